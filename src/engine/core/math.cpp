@@ -1,0 +1,47 @@
+#include "engine/core/math.h"
+
+#include <charconv>
+#include <glm/gtc/quaternion.hpp>
+
+namespace tesslo {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+  const char* end = text.data() + text.size();
+  uint32_t bits = 0;
+  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+  if (text.size() == 7) bits = bits << 8 | 0xff;
+  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+Quat FromEuler(Vec3 degrees) {
+  return glm::angleAxis(Radians(degrees.y), Vec3(0, 1, 0)) *
+         glm::angleAxis(Radians(degrees.x), Vec3(1, 0, 0)) *
+         glm::angleAxis(Radians(degrees.z), Vec3(0, 0, 1));
+}
+
+Vec3 ToEuler(Quat rotation) {
+  constexpr float kGimbalLock = 0.99999f;
+  const glm::mat3 m = glm::mat3_cast(rotation);
+  const float sinX = -m[2][1];
+  if (std::abs(sinX) > kGimbalLock) {
+    return {std::copysign(90.0f, sinX), Degrees(std::atan2(-m[0][2], m[0][0])), 0};
+  }
+  return {Degrees(std::asin(sinX)), Degrees(std::atan2(m[2][0], m[2][2])),
+          Degrees(std::atan2(m[0][1], m[1][1]))};
+}
+
+Quat Slerp(Quat from, Quat to, float factor) { return glm::slerp(from, to, Clamp01(factor)); }
+
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+  const glm::mat3 axes = glm::mat3_cast(rotation);
+  return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
+          Vec4(position, 1)};
+}
+
+Mat4 Inverse(const Mat4& matrix) {
+  return std::isnormal(glm::determinant(matrix)) ? glm::inverse(matrix) : Mat4(0);
+}
+
+}  // namespace tesslo

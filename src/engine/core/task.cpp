@@ -1,0 +1,125 @@
+#include "engine/core/task.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+
+namespace tesslo {
+namespace detail {
+
+/// A chain of coroutine frames: the started task and those it awaits. Control passes between them
+/// through the loop in Run, so a long run of awaits that never wait does not grow the stack.
+struct RunningTask {
+  void Begin() {
+    root->Begin(*this, nullptr);
+    Run();
+  }
+
+  void Run() {
+    isExecuting = true;
+    while (next && !isDone) std::exchange(next, nullptr).resume();
+    isExecuting = false;
+    if (!isDone && !root->frame_.done()) return;
+    if (root->frame_.done()) Guarded(origin, [&] { root->await_resume(); });
+    Stop();
+  }
+
+  void ResumeIfReady(TaskPhase phase) {
+    if (isDone || isExecuting || wait.phase != phase) return;
+    // The condition is foreign code too: it may throw, or stop this task.
+    std::optional<bool> isOver;
+    isExecuting = true;
+    Guarded(origin, [&] { isOver = wait.isOver(); });
+    isExecuting = false;
+    if (isDone || !isOver) return Stop();
+    if (!*isOver) return;
+    next = waiting;
+    Run();
+  }
+
+  void Stop() {
+    isDone = true;
+    if (isExecuting) return;
+    wait = {};
+    // Moved out first, because the destructors of its locals may stop this task again.
+    const std::optional<Task> frames = std::move(root);
+    root.reset();
+  }
+
+  std::optional<Task> root;
+  std::string_view origin;
+  std::coroutine_handle<> next;
+  std::coroutine_handle<> waiting;
+  Wait wait;
+  bool isExecuting = false;
+  bool isDone = false;
+};
+
+bool Suspend(RunningTask& task, std::coroutine_handle<> frame, Wait wait) {
+  if (task.isDone) return true;
+  if (wait.phase == TaskPhase::AfterUpdate && wait.isOver()) return task.isDone;
+  task.waiting = frame;
+  task.wait = std::move(wait);
+  return true;
+}
+
+void ContinueWith(RunningTask& task, std::coroutine_handle<> frame) { task.next = frame; }
+
+}  // namespace detail
+
+namespace {
+
+/// Sums of frame times fall a hair short of the round numbers that waits ask for.
+constexpr double kTimeSlack = 1e-6;
+
+std::vector<std::shared_ptr<detail::RunningTask>>& AllTasks() {
+  // Never destroyed: static task groups stop their tasks when the process ends.
+  static auto& tasks = *new std::vector<std::shared_ptr<detail::RunningTask>>;
+  return tasks;
+}
+
+Wait UntilTime(double (*now)(), float seconds) {
+  return {[now, frame = Clock::Frame(), end = now() + seconds - kTimeSlack] {
+    return Clock::Frame() > frame && now() >= end;
+  }};
+}
+
+}  // namespace
+
+Wait NextFrame() { return Seconds(0); }
+Wait EndOfFrame() {
+  return {[] { return true; }, TaskPhase::EndOfFrame};
+}
+Wait Seconds(float seconds) { return UntilTime(Clock::Now, seconds); }
+Wait RealSeconds(float seconds) { return UntilTime(Clock::RealTime, seconds); }
+Wait Until(std::function<bool()> condition) { return {std::move(condition)}; }
+
+void TaskHandle::Stop() const {
+  if (const auto task = task_.lock()) task->Stop();
+}
+
+bool TaskHandle::IsDone() const {
+  const auto task = task_.lock();
+  return !task || task->isDone;
+}
+
+TaskHandle TaskGroup::Start(Task task, std::string_view origin) {
+  const auto running = std::make_shared<detail::RunningTask>(std::move(task), origin);
+  std::erase_if(tasks_, [](const TaskHandle& handle) { return handle.IsDone(); });
+  tasks_.push_back(TaskHandle(running));
+  AllTasks().push_back(running);
+  running->Begin();
+  return TaskHandle(running);
+}
+
+void TaskGroup::StopAll() {
+  for (const TaskHandle& task : std::exchange(tasks_, {})) task.Stop();
+}
+
+void TaskGroup::ResumeAll(TaskPhase phase) {
+  auto& tasks = AllTasks();
+  // By index: resumed tasks start others, which have had their turn by starting.
+  for (size_t i = 0, count = tasks.size(); i < count; ++i) tasks[i]->ResumeIfReady(phase);
+  std::erase_if(tasks, [](const auto& task) { return task->isDone; });
+}
+
+}  // namespace tesslo

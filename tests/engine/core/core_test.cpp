@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/strings.h"
+
+namespace tesslo {
+namespace {
+
+TEST(Event, ListenersMayRemoveReenterAndThrowWhileItIsRaised) {
+  Event<int> event;
+  std::string heard;
+  ListenerId second{};
+  event.Add([&](int depth) {
+    heard += 'a';
+    event.Remove(second);
+    if (depth == 0) event.Invoke(1);
+    throw std::runtime_error("only this listener ends");
+  });
+  second = event.Add([&](int) { heard += 'b'; });
+  event.Add([&](int depth) { heard += std::to_string(depth); });
+  event.Invoke(0);
+  EXPECT_EQ(heard, "aa10");
+}
+
+TEST(Event, OutlivesItsOwnDestructionAndForgetsDeadOwners) {
+  auto event = std::make_unique<Event<>>();
+  auto owner = std::make_unique<Referable>();
+  int calls = 0;
+  event->Add([&] {
+    event.reset();
+    owner.reset();
+  });
+  event->Add(owner.get(), [&] { calls += 10; });
+  event->Add([&] { ++calls; });
+  event->Invoke();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(Strings, CountAndCutInUtf16UnitsWithoutSplittingACharacter) {
+  EXPECT_EQ(Utf16Length("a한😀"), 4u);
+  EXPECT_EQ(Utf16Prefix("a한😀b", 3), "a한");
+  EXPECT_EQ(Utf16Prefix("a한😀b", 4), "a한😀");
+  EXPECT_EQ(ToUtf8(ToCodePoints("a\xff")), "a\uFFFD");
+}
+
+TEST(Math, EulerAnglesSurviveTheRoundTrip) {
+  for (const Vec3 angles : {Vec3(10, -170, 30), Vec3(0, 0, 135), Vec3(-90, 40, 0)}) {
+    EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
+  }
+  EXPECT_NEAR((FromEuler({0, 0, 90}) * Vec3(1, 0, 0)).y, 1, 1e-5);
+}
+
+}  // namespace
+}  // namespace tesslo
