@@ -14,7 +14,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${TESSLO_OUTPUT_DIR}/bin")
 add_compile_options(
   -Wall -Wextra -Wshadow-field -Wnon-virtual-dtor -Werror
   -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-  -ffunction-sections -fdata-sections)
+  -pthread -ffunction-sections -fdata-sections)
 # Modules may call each other both ways; mold resolves that in any order.
 add_link_options(-fuse-ld=mold -Wl,--as-needed -Wl,--gc-sections)
 
@@ -28,5 +28,6 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-    env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+    env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()

@@ -133,13 +133,14 @@ class Reader {
   void ReadShared(const Json& json, const SharedType& type, void* value) {
     std::shared_ptr<Referable> target;
     if (json.is_string()) {
-      target = Linker().Asset(ReadText(json), type.assetType);
+      target = Linker().Asset(ReadText(json), type);
     } else {
       Expect(json.contains("class") && json.contains("fields"), "a path, or a class and fields");
       const ClassInfo* info = Classes::Find(ReadText(json["class"]));
       Expect(info && info->create, "a known class");
       target = info->create();
       Read(json["fields"], *info->members, dynamic_cast<void*>(target.get()));
+      target->Check();
     }
     Expect(type.set(value, std::move(target)), "a value of another class");
   }

@@ -23,7 +23,7 @@ class JsonLinker {
  public:
   virtual ~JsonLinker() = default;
   virtual RefBase Reference(const Json& json) = 0;
-  virtual std::shared_ptr<Referable> Asset(std::string_view path, std::string_view type) = 0;
+  virtual std::shared_ptr<Referable> Asset(std::string_view path, const SharedType& type) = 0;
 };
 
 /// Throws JsonError, also for absurdly deep nesting.

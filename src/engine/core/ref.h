@@ -46,6 +46,9 @@ class Referable {
 
   /// Calls a described method of a registered class. False when there is none of that name.
   bool Call(std::string_view method, const Argument& argument = {});
+  /// Asked of a shared value once a file has set its fields. Throws when they contradict each
+  /// other, which stops the content build at that line, or else fails the load.
+  virtual void Check() const {}
 
  protected:
   /// From here on every Ref to this object reads as none, also those made later.
@@ -83,8 +86,17 @@ class Ref : public RefBase {
     return Get();
   }
   T& operator*() const { return *operator->(); }
+  operator T*() const { return Get(); }
 
-  friend bool operator==(const Ref& a, const Ref& b) { return a.Target() == b.Target(); }
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return Target() == other.Target();
+  }
+  bool operator==(std::nullptr_t) const { return !Target(); }
+  template <class U>
+  bool operator==(U* other) const {
+    return Get() == other;
+  }
 };
 
 using Action = std::function<void()>;

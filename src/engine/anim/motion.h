@@ -1,0 +1,35 @@
+/// Endless gentle motion for scenery: clouds that drift, flowers that sway, a button that pulses.
+/// Each amount is the furthest swing from where the object starts.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tesslo {
+
+class Motion : public Component {
+ public:
+  Vec3 sway{0};
+  /// Degrees.
+  Vec3 rock{0};
+  /// A share of the scale.
+  Vec3 pulse{0};
+  /// Seconds for one swing there and back.
+  float period = 2;
+  /// Where in the period it starts, from 0 to 1.
+  float phase = 0;
+  /// Steady turning, in degrees a second.
+  Vec3 spin{0};
+
+  TESSLO_DESCRIBE(Motion, (Component), sway, rock, pulse, period, phase, spin)
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  Vec3 restEuler_{0};
+  Vec3 restScale_{1};
+  Vec3 offset_{0};
+  double time_ = 0;
+};
+
+}  // namespace tesslo

@@ -1,0 +1,153 @@
+#include "engine/device/desktop_device.h"
+
+#include <SDL_error.h>
+#include <SDL_misc.h>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/device/host.h"
+#include "engine/store/digest.h"
+#include "engine/store/files.h"
+#include "engine/store/storage.h"
+
+namespace tesslo {
+
+struct DesktopDevice::Overrides {
+  Platform platform = Platform::Android;
+  std::string id;
+  std::string name = "Tesslo tablet";
+  std::string model = "Desktop";
+  std::string operatingSystem = "Android";
+  std::string appVersion = TESSLO_VERSION;
+  std::optional<std::string> language;
+  std::optional<int> systemMemoryMegabytes;
+  int graphicsMemoryMegabytes = 0;
+  float dpi = 160;
+  NetworkKind network = NetworkKind::Wifi;
+  WifiSetup wifi;
+  std::optional<float> batteryLevel;
+  std::optional<BatteryStatus> batteryStatus;
+  std::optional<int64_t> freeMegabytes;
+  std::optional<int64_t> totalMegabytes;
+  bool removableStorage = false;
+  float volume = 1;
+  bool muted = false;
+  std::vector<std::string> installedApps;
+
+  TESSLO_DESCRIBE(Overrides, (), platform, id, name, model, operatingSystem, appVersion, language,
+                  systemMemoryMegabytes, graphicsMemoryMegabytes, dpi, network, wifi, batteryLevel,
+                  batteryStatus, freeMegabytes, totalMegabytes, removableStorage, volume, muted,
+                  installedApps)
+};
+
+DesktopDevice::DesktopDevice(std::string dataDir, DeviceOptions options)
+    : dataDir_(std::move(dataDir)), options_(options), overrides_(std::make_unique<Overrides>()) {}
+
+DesktopDevice::~DesktopDevice() = default;
+
+const DesktopDevice::Overrides& DesktopDevice::Refreshed() {
+  const std::string path = Files::Child(dataDir_, kOverridesFile);
+  try {
+    std::string text = Files::Read(path).value_or("");
+    if (text == overridesText_) return *overrides_;
+    overridesText_ = std::move(text);
+    Overrides fresh = overridesText_.empty() ? Overrides() : FromJson<Overrides>(overridesText_);
+    if (fresh.wifi != overrides_->wifi) wifi_ = SimulatedWifi(fresh.wifi);
+    *overrides_ = std::move(fresh);
+  } catch (const std::exception& error) {
+    Log::Error("{} is ignored: {}", path, error.what());
+  }
+  return *overrides_;
+}
+
+/// Made up once per data dir, so nothing that identifies the host leaves it.
+const std::string& DesktopDevice::StoredId() {
+  if (!id_.empty()) return id_;
+  const std::string path = Files::Child(dataDir_, "device_id");
+  id_ = Trim(Files::Read(path).value_or(""));
+  if (id_.empty()) {
+    id_ = ReplaceAll(NewGuid(), "-", "");
+    Guarded("the device id", [&] { Files::Replace(path, id_); });
+  }
+  return id_;
+}
+
+Platform DesktopDevice::GetPlatform() { return Refreshed().platform; }
+
+DeviceIdentity DesktopDevice::Identity() {
+  const Overrides& set = Refreshed();
+  return {set.id.empty() ? StoredId() : set.id, set.name, set.model, set.operatingSystem,
+          set.appVersion};
+}
+
+DeviceHardware DesktopDevice::Hardware() {
+  const Overrides& set = Refreshed();
+  return {set.systemMemoryMegabytes.value_or(Host::MemoryMegabytes()), set.graphicsMemoryMegabytes,
+          set.dpi};
+}
+
+std::string DesktopDevice::Language() { return Refreshed().language.value_or(Host::Language()); }
+
+NetworkKind DesktopDevice::Network() {
+  const NetworkKind kind = Refreshed().network;
+  return kind == NetworkKind::Wifi && !wifi_.IsJoined() ? NetworkKind::None : kind;
+}
+
+WifiService& DesktopDevice::Wifi() {
+  Refreshed();
+  return wifi_;
+}
+
+BatteryState DesktopDevice::Battery() {
+  const Overrides& set = Refreshed();
+  const BatteryState host = set.batteryLevel
+                                ? BatteryState{*set.batteryLevel, BatteryStatus::Discharging}
+                                : Host::Battery();
+  return {host.level, set.batteryStatus.value_or(host.status)};
+}
+
+StorageSpace DesktopDevice::Space() {
+  const Overrides& set = Refreshed();
+  const StorageSpace host = Host::Space(dataDir_);
+  return {set.freeMegabytes.value_or(host.freeMegabytes),
+          set.totalMegabytes.value_or(host.totalMegabytes)};
+}
+
+std::vector<StorageVolume> DesktopDevice::StorageVolumes() {
+  const bool isRemovable = Refreshed().removableStorage;
+  return {{Storage::PersistentFolder(), isRemovable, !isRemovable}};
+}
+
+float DesktopDevice::Volume() { return Clamp01(Refreshed().volume); }
+bool DesktopDevice::IsMuted() { return Refreshed().muted; }
+
+std::string DesktopDevice::TakeLauncherMessage() {
+  const std::string path = Files::Child(dataDir_, kLauncherMessageFile);
+  const std::optional<std::string> message = Files::Read(path);
+  if (!message) return {};
+  Files::Remove(path);
+  return std::string(Trim(*message));
+}
+
+bool DesktopDevice::IsInstalled(std::string_view package) {
+  return std::ranges::count(Refreshed().installedApps, package) > 0;
+}
+
+bool DesktopDevice::OpenApp(const std::string& package, const std::string& message) {
+  if (!IsInstalled(package)) return false;
+  opened_.push_back({package, message});
+  return true;
+}
+
+void DesktopDevice::OpenLink(const std::string& address) {
+  if (address.empty()) return;
+  opened_.push_back({address});
+  // Addresses come from downloaded data; any other kind could start a program of the host.
+  const bool isWeb = address.starts_with("https://") || address.starts_with("http://");
+  if (options_.useBrowser && isWeb && SDL_OpenURL(address.c_str()) != 0) {
+    Log::Warning("The browser did not open: {}", SDL_GetError());
+  }
+}
+
+}  // namespace tesslo

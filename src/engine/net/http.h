@@ -1,0 +1,106 @@
+/// HTTP requests that run between frames, on the main thread.
+///
+///     const HttpResponse response = co_await Http::Send({.url = url, .timeoutSeconds = 10});
+///     if (!response.Ok()) Log::Error("{}", response.error);
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tesslo {
+
+enum class HttpMethod { Get, Head, Post };
+
+struct HttpOptions {
+  std::string url;
+  HttpMethod method = HttpMethod::Get;
+  /// Posted as it is.
+  std::string body;
+  std::map<std::string, std::string> headers;
+  /// For the whole request, by the Clock's real time. With 0 only a long silence ends it.
+  double timeoutSeconds = 0;
+  /// Streams a good reply's body into this file, which is replaced only once all has arrived.
+  std::string toFile;
+  /// Hangs up after the headers: the size of something whose address is signed for GET alone.
+  bool headersOnly = false;
+};
+
+/// The failures other than an error status ("HTTP/1.1 404 Not Found") and kDiskFull. Callers match
+/// on these texts and log them, so none holds the address, which may be signed.
+namespace HttpError {
+
+inline constexpr std::string_view kBadAddress = "Not a web address";
+inline constexpr std::string_view kUnknownHost = "Unknown host";
+inline constexpr std::string_view kNoConnection = "No connection";
+inline constexpr std::string_view kUntrusted = "Secure connection failed";
+inline constexpr std::string_view kTooManyRedirects = "Too many redirects";
+inline constexpr std::string_view kTimedOut = "Timed out";
+inline constexpr std::string_view kInterrupted = "Transfer interrupted";
+inline constexpr std::string_view kTooLarge = "Reply too large";
+inline constexpr std::string_view kCannotSave = "Cannot save the download";
+inline constexpr std::string_view kAborted = "Aborted";
+
+}  // namespace HttpError
+
+struct HttpResponse {
+  bool Ok() const { return error.empty(); }
+  /// Ignores case; empty when the reply has no such header.
+  std::string Header(std::string_view name) const;
+  /// 0 when the reply does not say.
+  int64_t ContentLength() const;
+
+  /// Empty on success. A status from 400 up is a failure, and its body is still kept.
+  std::string error;
+  /// 0 when no reply came.
+  int status = 0;
+  std::string body;
+  /// By lower-case name.
+  std::map<std::string, std::string> headers;
+  /// From sending to the end of the reply, by the system's clock.
+  double seconds = 0;
+};
+
+class HttpTransfer;
+
+/// A handle to a request. Copies share it, and dropping the last one cancels it. An empty handle
+/// counts as aborted.
+class [[nodiscard]] HttpRequest {
+ public:
+  HttpRequest() = default;
+  explicit HttpRequest(std::shared_ptr<HttpTransfer> transfer) : transfer_(std::move(transfer)) {}
+
+  bool IsDone() const;
+  /// Whole once the request is done.
+  const HttpResponse& Result() const;
+  /// The share of the body that has arrived, from 0 to 1.
+  float Progress() const;
+  int64_t ReceivedBytes() const;
+  void Abort() const;
+
+ private:
+  std::shared_ptr<HttpTransfer> transfer_;
+};
+
+namespace Http {
+
+/// Only http and https, redirects included; certificates are verified.
+HttpRequest Send(HttpOptions options);
+HttpRequest Get(std::string url, double timeoutSeconds = 0);
+HttpRequest Post(std::string url, std::string body, std::string contentType,
+                 double timeoutSeconds = 0);
+
+/// Moves every request on; requests finish only in here. The runtime calls it each frame.
+void Poll();
+/// The number of requests that are not done.
+int InFlight();
+/// Blocks until there is something for Poll to do or the time is up; at once when nothing is in
+/// flight.
+void Wait(double seconds);
+/// Aborts every request and closes the connections. A later Send starts afresh.
+void Shutdown();
+
+}  // namespace Http
+}  // namespace tesslo

@@ -1,0 +1,105 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tesslo {
+namespace {
+
+constexpr int kLongestSide = 8192;
+constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegStart = "\xff\xd8";
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
+
+[[noreturn]] void ThrowDamaged() { throw std::runtime_error("the picture is damaged"); }
+
+uint32_t BigEndian(std::string_view bytes, size_t at, size_t length) {
+  if (at + length > bytes.size()) ThrowDamaged();
+  uint32_t number = 0;
+  for (const char byte : bytes.substr(at, length)) number = number << 8 | uint8_t(byte);
+  return number;
+}
+
+glm::ivec2 MeasureJpeg(std::string_view bytes) {
+  constexpr uint32_t kFiller = 0xffff;
+  constexpr uint32_t kBaselineFrame = 0xffc0;
+  constexpr uint32_t kProgressiveFrame = 0xffc2;
+  for (size_t at = kJpegStart.size();;) {
+    const uint32_t marker = BigEndian(bytes, at, 2);
+    if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+      return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+    }
+    at += marker == kFiller ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+  }
+}
+
+/// The library starts its codecs on first use, which two threads must not do at once.
+void StartCodecs() {
+  [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // It also keeps an error text for each thread, and frees it only for threads of its own.
+  thread_local const struct ThreadCleanup {
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+  } cleanup;
+}
+
+Pixel* RowFromBottom(const SDL_Surface& surface, int row) {
+  return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) +
+                                  (surface.h - 1 - row) * surface.pitch);
+}
+
+}  // namespace
+
+glm::ivec2 Bitmap::Measure(std::string_view bytes) {
+  glm::ivec2 size(0);
+  if (bytes.starts_with(kPngStart)) size = {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
+  if (bytes.starts_with(kJpegStart)) size = MeasureJpeg(bytes);
+  if (std::min(size.x, size.y) < 1) ThrowDamaged();
+  if (std::max(size.x, size.y) > kLongestSide) throw std::runtime_error("the picture is too large");
+  return size;
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  const glm::ivec2 size = Measure(bytes);
+  StartCodecs();
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface || surface->w != size.x || surface->h != size.y) ThrowDamaged();
+
+  Bitmap bitmap{size.x, size.y};
+  bitmap.pixels.reserve(size_t(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Pixel* row = RowFromBottom(*surface, y);
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + size.x);
+  }
+  return bitmap;
+}
+
+std::string Bitmap::ToPng() const {
+  StartCodecs();
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&pixels.at(size_t(y) * width), width, RowFromBottom(*surface, y));
+  }
+
+  std::string png;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &png;
+  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  if (IMG_SavePNG_RW(surface.get(), &sink, SDL_FALSE) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+  return png;
+}
+
+}  // namespace tesslo

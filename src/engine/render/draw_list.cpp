@@ -1,0 +1,233 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/render/mesh_geometry.h"
+#include "engine/render/polygon.h"
+#include "engine/render/texture_store.h"
+
+namespace tesslo {
+namespace {
+
+/// Blending less of the target than this costs less than the extra draw call that avoids it.
+constexpr float kLeastOpaqueShare = 0.03f;
+/// An edge that strays less than this per pixel counts as upright or level.
+constexpr float kLeastSlant = 1e-3f;
+
+TextureUse Use(const Texture* texture) {
+  return texture ? TextureUse{texture->Store(), texture->Store()->revision} : TextureUse();
+}
+
+/// Only the pose's plane counts, so that an object with no scale along z can still clip.
+Mat4 ClipToPlane(const Mat4& worldToClip, Mat4 pose) {
+  const Vec3 normal = glm::cross(Vec3(pose[0]), Vec3(pose[1]));
+  if (glm::length(normal) == 0) return Mat4(0);
+  pose[2] = Vec4(glm::normalize(normal), 0);
+  return glm::inverse(worldToClip * pose);
+}
+
+float FeatherOf(Vec4 plane, Vec2 pixelSize) {
+  const Vec2 perPixel = glm::abs(Vec2(plane)) * 2.0f / pixelSize;
+  const float length = glm::length(perPixel);
+  return std::min(perPixel.x, perPixel.y) > kLeastSlant * length ? length : 0;
+}
+
+bool IsBoxOffTarget(const Mat4& toClip, Vec3 min, Vec3 max) {
+  PassVertex corners[8]{};
+  for (int i = 0; i < 8; ++i) {
+    corners[i].position = toClip * Vec4(glm::mix(min, max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+  }
+  return IsOffTarget(corners);
+}
+
+void Fade(Pixel& color, float factor) {
+  for (uint8_t* channel : {&color.r, &color.g, &color.b, &color.a}) {
+    *channel = uint8_t(*channel * Clamp01(factor) + 0.5f);
+  }
+}
+
+}  // namespace
+
+SliceGrid Slice(const Rect& rect, const Sprite& sprite, float borderScale) {
+  const Vec4 border = borderScale > 0 ? sprite.border : Vec4(0);
+  const Vec2 low(border.x, border.y);
+  const Vec2 high(border.z, border.w);
+  const Vec2 room = glm::abs(rect.Size()) / glm::max(low + high, 1e-6f);
+  // Both axes shrink alike, so round corners stay round.
+  const Vec2 scale = glm::sign(rect.Size()) * std::min({borderScale, room.x, room.y});
+  const Rect uv = sprite.Uv();
+  const Vec2 toUv = uv.Size() / glm::max(sprite.Size(), 1e-6f);
+  return {{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()},
+          {uv.Min(), uv.Min() + low * toUv, uv.Max() - high * toUv, uv.Max()}};
+}
+
+struct DrawList::Brush {
+  Mat4 toClip;
+  const Texture* texture = nullptr;
+  const TextureStore* store = nullptr;
+  Color tint;
+  Vec2 uvOffset{0};
+  Vec2 uvScale{1};
+  bool isAdditive = false;
+  bool isOpaque = false;
+};
+
+DrawList::Brush DrawList::BrushFor(const Mat4& pose, const Paint& paint) const {
+  Brush brush{pass_.worldToClip * pose, paint.texture};
+  if (const Material* material = paint.material) {
+    if (!brush.texture) brush.texture = material->texture.get();
+    brush.tint = material->Tint();
+    brush.uvOffset = material->textureOffset;
+    brush.uvScale = material->textureScale;
+    brush.isAdditive = material->shader == Shader::Additive;
+  }
+  brush.store = brush.texture ? brush.texture->Store().get() : nullptr;
+  brush.isOpaque = !brush.store || paint.opaque || brush.store->isOpaque;
+  return brush;
+}
+
+void DrawList::AddQuad(const Mat4& pose, const Rect& rect, Color color, const Paint& paint,
+                       const Rect& uv) {
+  if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
+  const auto corner = [&](Vec2 at) { return DrawVertex{Vec3(rect.At(at), 0), uv.At(at), color}; };
+  const DrawVertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+  AddQuads(pose, corners, paint);
+}
+
+void DrawList::AddQuads(const Mat4& pose, std::span<const DrawVertex> vertices,
+                        const Paint& paint) {
+  AddPolygons(BrushFor(pose, paint), vertices, 4);
+}
+
+void DrawList::AddTriangles(const Mat4& pose, std::span<const DrawVertex> vertices,
+                            const Paint& paint) {
+  AddPolygons(BrushFor(pose, paint), vertices, 3);
+}
+
+void DrawList::AddSprite(const Mat4& pose, const Rect& rect, const Sprite& sprite, Color color,
+                         const Material* material, float borderScale) {
+  if (!sprite.texture || color.a <= 0) return;
+  const Paint paint = Paint::Of(sprite, material);
+  if (borderScale <= 0 || sprite.border == Vec4(0)) {
+    return AddQuad(pose, rect, color, paint, sprite.Uv());
+  }
+  const Brush brush = BrushFor(pose, paint);
+  const SliceGrid grid = Slice(rect, sprite, borderScale);
+  const auto at = [&](int x, int y) {
+    return DrawVertex{{grid.lines[x].x, grid.lines[y].y, 0}, {grid.uv[x].x, grid.uv[y].y}, color};
+  };
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      const DrawVertex cell[] = {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
+      const Vec3 span = cell[2].position - cell[0].position;
+      if (span.x != 0 && span.y != 0) AddPolygons(brush, cell, 4);
+    }
+  }
+}
+
+void DrawList::AddMesh(MeshDraw mesh, const Texture* texture) {
+  const bool isRigid = mesh.poses.size() == 1;
+  const MeshGeometry& shape = *mesh.geometry;
+  if (isRigid && IsBoxOffTarget(pass_.worldToClip * mesh.poses[0], shape.min, shape.max)) return;
+  pass_.batches.push_back(
+      {.kind = Batch::Kind::Mesh, .texture = Use(texture), .mesh = int(pass_.meshes.size())});
+  pass_.meshes.push_back(std::move(mesh));
+}
+
+void DrawList::PushClip(const Mat4& pose, const Rect& rect) {
+  const Mat4 toLocal = ClipToPlane(pass_.worldToClip, pose);
+  const Vec4 x = glm::row(toLocal, 0);
+  const Vec4 y = glm::row(toLocal, 1);
+  const Vec4 w = glm::row(toLocal, 3);
+  const auto edge = [&](Vec4 plane) { return Edge{plane, FeatherOf(plane, pass_.pixelSize)}; };
+  Clip clip{{edge(x - w * rect.x), edge(w * rect.Max().x - x), edge(y - w * rect.y),
+             edge(w * rect.Max().y - y)},
+            clips_.empty() ? Batch::kNone : clips_.back().mask};
+  const bool isFlattened = w == Vec4(0) || !std::isfinite(w.w);
+  if (isFlattened) clip.edges[0] = {Vec4(0, 0, 0, -1), 0};
+  clips_.push_back(clip);
+}
+
+void DrawList::PushClip(const Mat4& pose, const Rect& rect, const Sprite& shape,
+                        float borderScale) {
+  PushClip(pose, rect);
+  if (!shape.texture || shape.opaque) return;
+  clips_.back().mask = int(pass_.masks.size());
+  pass_.masks.push_back({Use(shape.texture.get()), ClipToPlane(pass_.worldToClip, pose),
+                         Slice(rect, shape, borderScale)});
+}
+
+void DrawList::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::AddPolygons(const Brush& brush, std::span<const DrawVertex> vertices,
+                           size_t corners) {
+  PassVertex placed[4];
+  for (; vertices.size() >= corners; vertices = vertices.subspan(corners)) {
+    bool isVisible = false;
+    for (size_t i = 0; i < corners; ++i) {
+      const DrawVertex& vertex = vertices[i];
+      placed[i] = {brush.toClip * Vec4(vertex.position, 1),
+                   vertex.uv * brush.uvScale + brush.uvOffset,
+                   Premultiplied(vertex.color * brush.tint)};
+      isVisible |= placed[i].color.a > 0;
+      // Premultiplied colour without alpha adds light, and needs no blend mode of its own.
+      if (brush.isAdditive) placed[i].color.a = 0;
+    }
+    const Corners polygon(placed, corners);
+    if (isVisible && !IsOffTarget(polygon)) AddClipped(brush, polygon, 0);
+  }
+}
+
+void DrawList::AddClipped(const Brush& brush, Corners corners, size_t firstEdge) {
+  if (corners.size() < 3) return;
+  for (size_t i = firstEdge; i < clips_.size() * 4; ++i) {
+    const Edge& edge = clips_[i / 4].edges[i % 4];
+    const Vec4 halfFeather(0, 0, 0, edge.feather / 2);
+    const Vec4 inner = edge.plane - halfFeather;
+    const auto isInside = [&](const PassVertex& v) { return glm::dot(inner, v.position) >= 0; };
+    if (std::ranges::all_of(corners, isInside)) continue;
+
+    AddClipped(brush, CornersOf(Cut(corners, inner)), i + 1);
+    if (edge.feather == 0) return;
+    const Vec4 outer = edge.plane + halfFeather;
+    Polygon rim = Cut(CornersOf(Cut(corners, outer)), -inner);
+    for (PassVertex& v : rim) {
+      Fade(v.color, glm::dot(outer, v.position) / (edge.feather * v.position.w));
+    }
+    return AddClipped(brush, CornersOf(rim), i + 1);
+  }
+  Append(brush, corners);
+}
+
+void DrawList::Append(const Brush& brush, Corners corners) {
+  const int mask = clips_.empty() ? Batch::kNone : clips_.back().mask;
+  const bool isOpaque =
+      brush.isOpaque && mask == Batch::kNone &&
+      std::ranges::all_of(corners, [](const PassVertex& v) { return v.color.a == 255; }) &&
+      TargetShare(corners) >= kLeastOpaqueShare;
+  // A mesh may be nearer than this polygon, so it has to stay.
+  if (isOpaque && pass_.meshes.empty() && CoversTarget(corners)) {
+    pass_.DropContents();
+    pass_.isCovering = true;
+  }
+
+  const Batch::Kind kind = isOpaque ? Batch::Kind::Opaque : Batch::Kind::Blended;
+  Batch* batch = pass_.batches.empty() ? nullptr : &pass_.batches.back();
+  if (!batch || batch->kind != kind || batch->mask != mask ||
+      batch->texture.store.get() != brush.store) {
+    batch = &pass_.batches.emplace_back(
+        Batch{kind, Use(brush.texture), mask, Batch::kNone, uint32_t(pass_.indices.size())});
+  }
+  if (brush.store) batch->texture.revision = brush.store->revision;
+
+  const auto first = uint32_t(pass_.vertices.size());
+  for (const PassVertex& corner : corners) pass_.vertices.push_back(corner);
+  for (uint32_t i = 2; i < corners.size(); ++i) {
+    for (const uint32_t corner : {0u, i - 1, i}) pass_.indices.push_back(first + corner);
+  }
+  batch->indexCount = uint32_t(pass_.indices.size()) - batch->firstIndex;
+}
+
+}  // namespace tesslo

@@ -1,0 +1,215 @@
+#include "engine/render/gl_painter.h"
+
+#include <GLES3/gl3.h>
+
+namespace tesslo {
+namespace {
+
+void Switch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+/// How triangles meet what is already there.
+struct Mode {
+  enum class Stencil { Ignore, MarkOnly, AvoidMarks };
+
+  bool blends = true;
+  bool writesDepth = false;
+  DepthTest depthTest = DepthTest::Visible;
+  Stencil stencil = Stencil::Ignore;
+};
+
+Mode ModeOf(const MeshDraw& mesh, const TextureUse& texture) {
+  Mode mode{.depthTest = mesh.depthTest};
+  if (mesh.shader == Shader::OutlineMask) mode.stencil = Mode::Stencil::MarkOnly;
+  if (mesh.shader == Shader::OutlineFill) mode.stencil = Mode::Stencil::AvoidMarks;
+  if (mesh.shader == Shader::Lit || mesh.shader == Shader::Unlit) {
+    mode.writesDepth = true;
+    mode.blends =
+        mesh.tint.a < 1 || !mesh.geometry->isOpaque || (texture.store && !texture.store->isOpaque);
+  }
+  return mode;
+}
+
+void Apply(const Mode& mode) {
+  Switch(GL_BLEND, mode.blends);
+  glDepthMask(mode.writesDepth);
+  // The driver numbers its comparisons in the same order.
+  glDepthFunc(GL_NEVER + std::clamp(int(mode.depthTest) - int(DepthTest::Never), 0, 7));
+  const bool paints = mode.stencil != Mode::Stencil::MarkOnly;
+  glColorMask(paints, paints, paints, paints);
+  Switch(GL_STENCIL_TEST, mode.stencil != Mode::Stencil::Ignore);
+  glStencilFunc(paints ? GL_NOTEQUAL : GL_ALWAYS, 1, 1);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void ClearDepth() {
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PassVertex),
+                        Offset(offset));
+}
+
+void ClearColor(Color color, const TextureStore* target) {
+  if (!target || target->options.IsOpaque()) color.a = 1;
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool HasMeshes(std::span<const Pass> passes) {
+  return std::ranges::any_of(passes, [](const Pass& pass) { return !pass.meshes.empty(); });
+}
+
+void Unpremultiply(Pixel& pixel) {
+  if (pixel.a == 0 || pixel.a == 255) return;
+  for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+    *channel = uint8_t(std::min(255, (*channel * 255 + pixel.a / 2) / pixel.a));
+  }
+}
+
+}  // namespace
+
+GlPainter::GlPainter() {
+  programs_.Use(true, nullptr);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  DescribeAttribute(GlPrograms::kPosition, 4, GL_FLOAT, offsetof(PassVertex, position));
+  DescribeAttribute(GlPrograms::kUv, 2, GL_FLOAT, offsetof(PassVertex, uv));
+  DescribeAttribute(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, offsetof(PassVertex, color));
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+GlPainter::~GlPainter() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+}
+
+void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
+  RefreshTexturesOf(passes);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  DrawPasses(passes, size, nullptr);
+}
+
+Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {
+  Refresh(target).BindAsTarget(false);
+  Bitmap bitmap{target->size.x, target->size.y};
+  bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  if (!target->isOpaque) std::ranges::for_each(bitmap.pixels, Unpremultiply);
+  return bitmap;
+}
+
+void GlPainter::DropOrphans() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.IsOrphan(); });
+}
+
+GlTexture& GlPainter::Refresh(const std::shared_ptr<TextureStore>& store) {
+  // An orphan's weak pointer pins its store's memory, so no new store can have that address.
+  GlTexture& texture = textures_.try_emplace(store.get(), store).first->second;
+  if (!texture.TakeChange(*store)) return texture;
+  if (store->source == TextureStore::Source::Passes) {
+    RefreshTexturesOf(store->passes);
+    texture.BindAsTarget(HasMeshes(store->passes));
+    DrawPasses(store->passes, store->size, store.get());
+  } else {
+    texture.Upload(*store);
+  }
+  return texture;
+}
+
+void GlPainter::RefreshTexturesOf(std::span<const Pass> passes) {
+  for (const Pass& pass : passes) {
+    for (const Batch& batch : pass.batches) {
+      if (batch.texture.store) Refresh(batch.texture.store);
+    }
+    for (const ShapeMask& mask : pass.masks) Refresh(mask.texture.store);
+  }
+}
+
+void GlPainter::DrawPasses(std::span<const Pass> passes, glm::ivec2 size,
+                           const TextureStore* target) {
+  glViewport(0, 0, size.x, size.y);
+  const auto fillsTarget = [](const Pass& pass) { return pass.isCovering || pass.clear; };
+  if (std::ranges::none_of(passes, fillsTarget)) ClearColor(Color::Clear(), target);
+  for (const Pass& pass : passes) {
+    if (pass.clear) ClearColor(*pass.clear, target);
+    if (!pass.batches.empty()) DrawPass(pass, target);
+  }
+}
+
+void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
+  const bool hasDepth = !pass.meshes.empty();
+  Switch(GL_DEPTH_TEST, hasDepth);
+  waitingRims_.clear();
+  if (hasDepth) {
+    ClearDepth();
+    meshShader_.Shade(pass);
+    Send(meshShader_.vertices, meshShader_.indices);
+  } else {
+    Send(pass.vertices, pass.indices);
+  }
+
+  for (const Batch& batch : pass.batches) {
+    // A texture cannot be read while it is drawn into.
+    if (target && batch.texture.store.get() == target) continue;
+    if (batch.kind == Batch::Kind::Mesh) {
+      DrawMesh(pass, batch);
+      continue;
+    }
+    DrawWaitingRims();
+    if (batch.kind == Batch::Kind::ClearDepth) ClearDepth();
+    Apply({.blends = batch.kind == Batch::Kind::Blended});
+    DrawTriangles(batch.texture, batch.mask == Batch::kNone ? nullptr : &pass.masks[batch.mask],
+                  {batch.firstIndex, batch.indexCount});
+  }
+  DrawWaitingRims();
+  Apply({});
+}
+
+void GlPainter::DrawMesh(const Pass& pass, const Batch& batch) {
+  const ShadedMesh& shaded = meshShader_.meshes[batch.mesh];
+  Mode mode = ModeOf(pass.meshes[batch.mesh], batch.texture);
+  const bool isSolid = !mode.blends && mode.depthTest == DepthTest::Visible;
+  if (!isSolid) DrawWaitingRims();
+  Apply(mode);
+  DrawTriangles(batch.texture, nullptr, shaded.body);
+  if (isSolid) {
+    waitingRims_.emplace_back(&batch.texture, shaded.rim);
+    return;
+  }
+  mode.blends = true;
+  mode.writesDepth = false;
+  Apply(mode);
+  DrawTriangles(batch.texture, nullptr, shaded.rim);
+}
+
+void GlPainter::DrawWaitingRims() {
+  if (waitingRims_.empty()) return;
+  Apply({});
+  for (const auto& [texture, rim] : waitingRims_) DrawTriangles(*texture, nullptr, rim);
+  waitingRims_.clear();
+}
+
+void GlPainter::Send(std::span<const PassVertex> vertices, std::span<const uint32_t> indices) {
+  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+}
+
+void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range) {
+  if (range.count == 0) return;
+  programs_.Use(texture.store != nullptr, mask);
+  if (mask) textures_.at(mask->texture.store.get()).Bind(GlPrograms::kMaskUnit);
+  if (texture.store) textures_.at(texture.store.get()).Bind(0);
+  glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                 Offset(range.first * sizeof(uint32_t)));
+  ++drawCalls_;
+}
+
+}  // namespace tesslo

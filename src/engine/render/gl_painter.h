@@ -1,0 +1,47 @@
+/// Draws passes through the current OpenGL ES 3 context. Internal to the renderer.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gl_programs.h"
+#include "engine/render/gl_texture.h"
+#include "engine/render/mesh_shader.h"
+
+namespace tesslo {
+
+class GlPainter {
+ public:
+  GlPainter();
+  ~GlPainter();
+
+  void DrawWindow(std::span<const Pass> passes, glm::ivec2 size);
+  /// The picture of a render texture's store.
+  Bitmap Read(const std::shared_ptr<TextureStore>& target);
+  /// Frees the driver's copies of the textures that are gone.
+  void DropOrphans();
+  /// How many there were since the last call.
+  int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+ private:
+  /// Uploads the texture, or draws it, if it has changed.
+  GlTexture& Refresh(const std::shared_ptr<TextureStore>& store);
+  void RefreshTexturesOf(std::span<const Pass> passes);
+  /// Into the bound target; `target` is none for the window.
+  void DrawPasses(std::span<const Pass> passes, glm::ivec2 size, const TextureStore* target);
+  void DrawPass(const Pass& pass, const TextureStore* target);
+  void DrawMesh(const Pass& pass, const Batch& batch);
+  void DrawWaitingRims();
+  void Send(std::span<const PassVertex> vertices, std::span<const uint32_t> indices);
+  void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range);
+
+  GlPrograms programs_;
+  std::unordered_map<const TextureStore*, GlTexture> textures_;
+  MeshShader meshShader_;
+  /// A rim blends with what lies behind it, so it waits until the solid meshes are all there.
+  std::vector<std::pair<const TextureUse*, IndexRange>> waitingRims_;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  int drawCalls_ = 0;
+};
+
+}  // namespace tesslo

@@ -1,0 +1,29 @@
+/// A mesh as triangles, with what soft edges and outlines need to know. Internal to the renderer.
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace tesslo {
+
+struct MeshGeometry {
+  static constexpr uint32_t kNoTriangle = ~0u;
+
+  /// Adds the triangle, turned to face the way of its normals, unless it has no area.
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  /// Works out the rest from `vertices` and `indices`.
+  void Finish();
+
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  /// For each vertex, the mean of all normals at its position, so that a grown mesh stays closed.
+  std::vector<Vec3> smoothNormals;
+  /// For each index, the triangle across the edge that starts there.
+  std::vector<uint32_t> neighbours;
+  /// For each bone, from the mesh's space into the bone's.
+  std::vector<Mat4> toBone;
+  Vec3 min{0};
+  Vec3 max{0};
+  bool isOpaque = true;
+};
+
+}  // namespace tesslo

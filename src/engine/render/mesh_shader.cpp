@@ -1,0 +1,166 @@
+#include "engine/render/mesh_shader.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/scene/screen.h"
+
+namespace tesslo {
+namespace {
+
+/// Light reaches this far round to the back, as a cosine, which keeps the shading soft.
+constexpr float kLightWrap = 0.45f;
+constexpr float kHighlightSharpness = 24;
+constexpr float kHighlightStrength = 0.35f;
+
+struct Pose {
+  Mat4 points;
+  glm::mat3 normals;
+};
+
+struct Surface {
+  Vec3 point{0};
+  Vec3 normal{0};
+};
+
+Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
+bool IsMirror(const Mat4& pose) { return glm::determinant(glm::mat3(pose)) < 0; }
+bool IsTwoSided(Shader shader) { return shader == Shader::Flat || shader == Shader::Additive; }
+
+/// The cofactors keep normals upright under uneven scale, and exist even when it is zero.
+Pose PoseOf(const Mat4& matrix) {
+  const glm::mat3 m(matrix);
+  const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  return {matrix, IsMirror(matrix) ? -cofactors : cofactors};
+}
+
+Surface Place(const MeshVertex& vertex, Vec3 normal, const std::vector<Pose>& poses) {
+  Surface surface;
+  float placed = 0;
+  const auto add = [&](const Pose& pose, float weight) {
+    surface.point += Apply(pose.points, vertex.position) * weight;
+    surface.normal += pose.normals * normal * weight;
+    placed += weight;
+  };
+  for (int i = 0; i < 4 && poses.size() > 1; ++i) {
+    const float pose = vertex.bones[i] + 1;
+    if (vertex.weights[i] > 0 && pose >= 1 && pose < float(poses.size())) {
+      add(poses[size_t(pose)], vertex.weights[i]);
+    }
+  }
+  if (placed == 0) add(poses.front(), 1);
+  return {surface.point / placed, surface.normal / std::max(glm::length(surface.normal), 1e-30f)};
+}
+
+Color Lit(Color color, Vec3 normal, Vec3 towardsViewer, const MeshDraw& mesh,
+          const Lighting& lighting) {
+  Vec3 light = lighting.ambient;
+  Vec3 added = Rgb(mesh.emission);
+  for (const Lighting::Beam& beam : lighting.beams) {
+    light += beam.color * glm::smoothstep(-kLightWrap, 1.0f, glm::dot(normal, beam.towardsLight));
+    if (mesh.gloss <= 0) continue;
+    const float facing = glm::dot(normal, glm::normalize(beam.towardsLight + towardsViewer));
+    if (facing > 0)
+      added += mesh.gloss * kHighlightStrength * std::pow(facing, kHighlightSharpness);
+  }
+  const Vec3 lit = Rgb(color) * light + added;
+  return {lit.r, lit.g, lit.b, color.a};
+}
+
+/// Positive for a triangle that runs counter-clockwise on the target, even partly behind the eye.
+float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
+  const Vec4 u = b - a;
+  const Vec4 v = c - a;
+  return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(u.x, u.y, u.w), Vec3(v.x, v.y, v.w)));
+}
+
+}  // namespace
+
+void MeshShader::Shade(const Pass& pass) {
+  vertices = pass.vertices;
+  indices = pass.indices;
+  meshes.clear();
+  for (const MeshDraw& mesh : pass.meshes) {
+    const auto firstVertex = uint32_t(vertices.size());
+    const auto bodyStart = uint32_t(indices.size());
+    AddVertices(pass, mesh);
+    AddBody(mesh, firstVertex);
+    const auto rimStart = uint32_t(indices.size());
+    if (!IsTwoSided(mesh.shader) && mesh.shader != Shader::OutlineMask) {
+      AddRim(pass, mesh, firstVertex);
+    }
+    meshes.push_back(
+        {{bodyStart, rimStart - bodyStart}, {rimStart, uint32_t(indices.size()) - rimStart}});
+  }
+}
+
+void MeshShader::AddVertices(const Pass& pass, const MeshDraw& mesh) {
+  const MeshGeometry& geometry = *mesh.geometry;
+  std::vector<Pose> poses;
+  for (const Mat4& matrix : mesh.poses) poses.push_back(PoseOf(matrix));
+  const Vec3 towardsViewer = -glm::normalize(Vec3(glm::row(pass.worldToClip, 2)));
+  const bool isOutline = mesh.shader == Shader::OutlineFill;
+  // In world units for each unit of w, so that it is equally wide at any distance.
+  const float growth = mesh.outlineWidth * 2 / Screen::kDesignHeight /
+                       glm::length(Vec3(glm::row(pass.worldToClip, 1)));
+
+  for (size_t i = 0; i < geometry.vertices.size(); ++i) {
+    const MeshVertex& vertex = geometry.vertices[i];
+    const Surface at = Place(vertex, isOutline ? geometry.smoothNormals[i] : vertex.normal, poses);
+    Vec4 position = pass.worldToClip * Vec4(at.point, 1);
+    if (isOutline) position += pass.worldToClip * Vec4(at.normal * growth * position.w, 0);
+    Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
+    if (mesh.shader == Shader::Lit)
+      color = Lit(color, at.normal, towardsViewer, mesh, pass.lighting);
+    vertices.push_back({position, vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
+    if (mesh.shader == Shader::Additive) vertices.back().color.a = 0;
+  }
+}
+
+void MeshShader::AddBody(const MeshDraw& mesh, uint32_t firstVertex) {
+  const std::vector<uint32_t>& corners = mesh.geometry->indices;
+  const float front = IsMirror(mesh.poses.back()) ? -1 : 1;
+  const auto at = [&](size_t corner) { return vertices[firstVertex + corners[corner]].position; };
+  facesViewer_.clear();
+  for (size_t i = 0; i < corners.size(); i += 3) {
+    facesViewer_.push_back(Winding(at(i), at(i + 1), at(i + 2)) * front > 0);
+    if (!facesViewer_.back() && !IsTwoSided(mesh.shader)) continue;
+    for (size_t corner = i; corner < i + 3; ++corner) {
+      indices.push_back(firstVertex + corners[corner]);
+    }
+  }
+}
+
+void MeshShader::AddRim(const Pass& pass, const MeshDraw& mesh, uint32_t firstVertex) {
+  const MeshGeometry& geometry = *mesh.geometry;
+  const bool isMirrored = IsMirror(mesh.poses.back());
+  for (size_t triangle = 0; triangle < facesViewer_.size(); ++triangle) {
+    for (size_t side = 0; facesViewer_[triangle] && side < 3; ++side) {
+      const uint32_t neighbour = geometry.neighbours[triangle * 3 + side];
+      if (neighbour != MeshGeometry::kNoTriangle && facesViewer_[neighbour]) continue;
+      uint32_t from = firstVertex + geometry.indices[triangle * 3 + side];
+      uint32_t to = firstVertex + geometry.indices[triangle * 3 + (side + 1) % 3];
+      if (isMirrored) std::swap(from, to);
+      AddRimQuad(from, to, pass.pixelSize);
+    }
+  }
+}
+
+void MeshShader::AddRimQuad(uint32_t from, uint32_t to, Vec2 pixelSize) {
+  const Vec4 a = vertices[from].position;
+  const Vec4 b = vertices[to].position;
+  // The edge's line on the target, in a form that holds with an end behind the eye.
+  const Vec2 along = (Vec2(b) * a.w - Vec2(a) * b.w) * pixelSize;
+  const float length = glm::length(along);
+  if (length == 0) return;
+  const Vec2 outwards = Vec2(along.y, -along.x) / length * 2.0f / pixelSize;
+  const auto outer = uint32_t(vertices.size());
+  for (const uint32_t inner : {from, to}) {
+    PassVertex faded = vertices[inner];
+    faded.position += Vec4(outwards * faded.position.w, 0, 0);
+    faded.color = {};
+    vertices.push_back(faded);
+  }
+  indices.insert(indices.end(), {from, outer, to, to, outer, outer + 1});
+}
+
+}  // namespace tesslo

@@ -1,0 +1,41 @@
+#include "engine/render/pass.h"
+
+#include <cstring>
+
+namespace tesslo {
+namespace {
+
+static_assert(sizeof(PassVertex) == sizeof(Vec4) + sizeof(Vec2) + sizeof(Pixel), "no padding");
+
+bool SameBytes(const std::vector<PassVertex>& a, const std::vector<PassVertex>& b) {
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PassVertex)) == 0);
+}
+
+}  // namespace
+
+void Pass::Reset(const Mat4& newWorldToClip, Vec2 newPixelSize) {
+  DropContents();
+  worldToClip = newWorldToClip;
+  pixelSize = newPixelSize;
+  isCovering = false;
+  lighting = {};
+  masks.clear();
+}
+
+void Pass::DropContents() {
+  clear.reset();
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  meshes.clear();
+}
+
+bool Pass::operator==(const Pass& other) const {
+  return worldToClip == other.worldToClip && pixelSize == other.pixelSize && clear == other.clear &&
+         batches == other.batches && SameBytes(vertices, other.vertices) &&
+         indices == other.indices && masks == other.masks && meshes == other.meshes &&
+         lighting == other.lighting;
+}
+
+}  // namespace tesslo

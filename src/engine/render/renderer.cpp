@@ -1,0 +1,125 @@
+#include "engine/render/renderer.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <chrono>
+
+#include "engine/core/log.h"
+#include "engine/render/collector.h"
+#include "engine/render/gl_painter.h"
+#include "engine/render/surfaceless_context.h"
+#include "engine/scene/screen.h"
+#include "engine/store/files.h"
+
+namespace tesslo::Renderer {
+namespace {
+
+struct State {
+  /// Declared before the painter, which needs it to the last.
+  std::optional<SurfacelessContext> ownContext;
+  std::optional<GlPainter> painter;
+  bool hasWindow = false;
+  Collector collector;
+  std::vector<Pass> shown;
+  std::vector<Pass> next;
+  FrameStats stats;
+};
+
+/// Never destroyed by the end of the process, when the driver may already be gone.
+State* state = nullptr;
+
+State& Current() {
+  if (!state) state = new State;
+  return *state;
+}
+
+/// The real cost of a frame is the one thing that the app's replaceable clock cannot tell.
+double SecondsSpentOn(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Graphics drivers keep a little memory in globals, which is lost if they are unloaded with their
+/// last context. So whatever is loaded by now stays.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  const auto list = [](dl_phdr_info* library, size_t, void* names) {
+    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(list, &libraries);
+  for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+void StartPainter() {
+  KeepDriverLoaded();
+  Current().painter.emplace();
+}
+
+Bitmap Read(const std::shared_ptr<TextureStore>& target) {
+  State& current = Current();
+  if (!current.painter) {
+    current.ownContext.emplace();
+    StartPainter();
+  }
+  Bitmap bitmap = current.painter->Read(target);
+  current.painter->TakeDrawCalls();
+  return bitmap;
+}
+
+}  // namespace
+
+void Open() {
+  Close();
+  StartPainter();
+  Current().hasWindow = true;
+}
+
+void Close() { delete std::exchange(state, nullptr); }
+
+bool Draw() {
+  State& current = Current();
+  FrameStats& stats = current.stats = {};
+  stats.collectSeconds = SecondsSpentOn([&] {
+    current.collector.Collect(current.next);
+    stats.changed = current.next != current.shown;
+  });
+  std::swap(current.shown, current.next);
+  if (current.painter) current.painter->DropOrphans();
+  if (!stats.changed || !current.hasWindow) return false;
+
+  stats.drawSeconds = SecondsSpentOn([&] {
+    Guarded("drawing", [&] { current.painter->DrawWindow(current.shown, Screen::Size()); });
+  });
+  stats.drawCalls = current.painter->TakeDrawCalls();
+  return stats.drew = true;
+}
+
+void Invalidate() { Current().shown.clear(); }
+
+const FrameStats& LastFrame() { return Current().stats; }
+
+Event<>& BeforeCapture() {
+  static Event<> event;
+  return event;
+}
+
+Bitmap Capture() {
+  BeforeCapture().Invoke();
+  const auto screen = RenderTexture::Create(Screen::Width(), Screen::Height(), PixelFormat::Rgb24);
+  Current().collector.Collect(screen->Store()->passes);
+  return Read(screen->Store());
+}
+
+Bitmap Capture(const RenderTexture& texture) {
+  BeforeCapture().Invoke();
+  std::vector<Pass> screen;
+  Current().collector.Collect(screen);
+  return Read(texture.Store());
+}
+
+void CaptureToFile(const std::string& pngFile) { Files::Replace(pngFile, Capture().ToPng()); }
+
+}  // namespace tesslo::Renderer

@@ -1,0 +1,41 @@
+/// Turns the cameras and drawables into the picture. Without a graphics context everything but the
+/// drawing itself still happens, and Capture gives the picture on demand.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/render_texture.h"
+
+namespace tesslo::Renderer {
+
+/// Draws into the window from now on. Its OpenGL ES 3 context must be current, with 24 bits of
+/// depth and 8 of stencil, and stay so until Close. Throws when the driver cannot do the job.
+void Open();
+/// Frees all that the driver holds, and the context that Capture made. Runtime::Shutdown calls it.
+void Close();
+
+/// Collects the frame and draws it into the window, unless it equals the last. Runtime::Frame
+/// calls this; true, like LastFrame().drew, when the window must swap.
+bool Draw();
+/// Has the next frame drawn even if it is the same, for a window that has lost its picture.
+void Invalidate();
+
+struct FrameStats {
+  /// It differs from the frame before; also known without a window.
+  bool changed = false;
+  bool drew = false;
+  int drawCalls = 0;
+  /// Real time spent collecting and comparing, and in calls to the driver.
+  double collectSeconds = 0;
+  double drawSeconds = 0;
+};
+const FrameStats& LastFrame();
+
+/// The screen, or a render texture, as things stand now. Throws when no context can be had.
+Bitmap Capture();
+Bitmap Capture(const RenderTexture& texture);
+/// Raised before each capture, for what keeps its picture up to date only when someone looks.
+Event<>& BeforeCapture();
+/// Throws when the file cannot be written.
+void CaptureToFile(const std::string& pngFile);
+
+}  // namespace tesslo::Renderer

@@ -1,0 +1,47 @@
+#include "engine/render/texture_store.h"
+
+namespace tesslo {
+namespace {
+
+uint8_t Scale(uint8_t value, uint8_t alpha) { return uint8_t((value * alpha + 127) / 255); }
+
+/// Every pixel of every picture passes here, and checking each would double a sanitized test run.
+[[clang::no_sanitize("address", "undefined")]] void Premultiply(uint8_t* pixel, size_t count) {
+  for (; count > 0; --count, pixel += sizeof(Pixel)) {
+    const uint8_t alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = Scale(pixel[channel], alpha);
+  }
+}
+
+}  // namespace
+
+TextureStore::TextureStore(Source from, glm::ivec2 pixelSize, TextureOptions chosen)
+    : source(from), size(pixelSize), options(chosen), isOpaque(chosen.IsOpaque()) {}
+
+void TextureStore::FinishDecoding() {
+  std::call_once(decoded_, [this] {
+    if (encoded.empty()) return;
+    try {
+      TakePicture(Bitmap::Decode(std::exchange(encoded, {})));
+    } catch (const std::exception& failure) {
+      error = failure.what();
+    }
+  });
+}
+
+void TextureStore::TakePicture(Bitmap bitmap) {
+  if (isOpaque) {
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  }
+  if (options.format == PixelFormat::Alpha8) {
+    for (const Pixel pixel : bitmap.pixels) bytes.push_back(pixel.a);
+  } else {
+    const auto* first = reinterpret_cast<const uint8_t*>(bitmap.pixels.data());
+    bytes.assign(first, first + bitmap.pixels.size() * sizeof(Pixel));
+    if (!isOpaque) Premultiply(bytes.data(), bitmap.pixels.size());
+  }
+  if (options.readable) readable = std::move(bitmap);
+}
+
+}  // namespace tesslo

@@ -1,0 +1,82 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/audio.h"
+#include "engine/core/clock.h"
+#include "engine/core/workers.h"
+#include "engine/debug/debug_gui.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/pointer_router.h"
+#include "engine/input/trigger_box.h"
+#include "engine/net/http.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/canvas.h"
+
+namespace tesslo::Runtime {
+namespace {
+
+bool isPaused = false;
+bool isQuitRequested = false;
+
+}  // namespace
+
+void Frame() {
+  Clock::Tick();
+  Workers::Deliver();
+  Http::Poll();
+  InputFeed::Apply();
+  Canvas::FitAll();
+  Scenes::LandRequests();
+
+  // A scene that has just landed starts first, so that no tap finds it unprepared.
+  Lifecycle::Start();
+  PointerRouter::Route();
+  TriggerBox::ReportContacts();
+  Lifecycle::Start();
+  Lifecycle::Update();
+  TaskGroup::ResumeAll(TaskPhase::AfterUpdate);
+  Tweens::StepAll(Clock::Delta());
+  Animator::StepAll(Clock::Delta());
+
+  // What was made during this frame starts now, so that it is never drawn unprepared.
+  Lifecycle::Start();
+  Lifecycle::LateUpdate();
+  Canvas::UpdateAll();
+  DebugGui::Update();
+  Renderer::Draw();
+
+  TaskGroup::ResumeAll(TaskPhase::EndOfFrame);
+  Audio::Update();
+  Lifecycle::FreeDestroyed();
+}
+
+void SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) == paused) return;
+  paused ? Lifecycle::Pause() : Lifecycle::Resume();
+}
+
+void RequestQuit() { isQuitRequested = true; }
+bool IsQuitRequested() { return isQuitRequested; }
+
+void Shutdown() {
+  Lifecycle::Quit();
+  Scenes::DestroyAll();
+  PointerRouter::Reset();
+  InputFeed::Reset();
+  Tweens::KillAll();
+  Tweens::StepAll(0);
+  Http::Shutdown();
+  Audio::Shutdown();
+  Workers::Shutdown();
+  GlyphAtlas::Shutdown();
+  Renderer::Close();
+  Assets::ReleaseAll();
+  Assets::UseBuiltIn(nullptr);
+}
+
+}  // namespace tesslo::Runtime

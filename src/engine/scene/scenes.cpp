@@ -1,0 +1,164 @@
+#include "engine/scene/scenes.h"
+
+#include <deque>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/tree_builder.h"
+
+namespace tesslo {
+
+Scene::Scene(std::string name) : holder_(std::move(name)) {
+  holder_.scene_ = this;
+  holder_.isActiveInTree_ = true;
+}
+
+void Scene::Populate(std::unique_ptr<Object> built) {
+  for (Object* root : std::vector(built->Children())) root->Relink(&holder_);
+  holder_.SpreadActivity();
+}
+
+namespace Scenes {
+namespace {
+
+struct Request {
+  std::string name;
+  /// None for an unload.
+  std::optional<LoadMode> mode;
+  AssetRequest file;
+  Completion<bool> landed;
+};
+
+std::deque<Request> requests;
+std::vector<std::unique_ptr<Scene>> loaded;
+/// Takes the objects made while no scene is loaded.
+std::unique_ptr<Scene> stray;
+std::unique_ptr<Scene> kept;
+
+Scene& OrNew(std::unique_ptr<Scene>& scene, const char* name) {
+  if (!scene) scene = std::make_unique<Scene>(name);
+  return *scene;
+}
+
+/// Destroy handlers may make new roots; those go too.
+void Clear(Scene& scene) {
+  while (!scene.Roots().empty()) scene.Holder().DestroyChildren();
+}
+
+void DestroyLoaded() {
+  for (size_t i = 0; i < loaded.size(); ++i) Clear(*loaded[i]);
+  Clear(Active());
+  loaded.clear();
+  if (stray) Clear(*stray);
+}
+
+auto FindLoaded(std::string_view name) {
+  return std::ranges::find_if(loaded, [name](const auto& scene) { return scene->Name() == name; });
+}
+
+bool LandUnload(const Request& request) {
+  const auto scene = FindLoaded(request.name);
+  if (scene == loaded.end()) return false;
+  Clear(**scene);
+  loaded.erase(scene);
+  return true;
+}
+
+bool LandLoad(const Request& request) {
+  const auto file = std::static_pointer_cast<Template>(request.file.Result());
+  std::unique_ptr<Object> built;
+  if (file) Guarded("a scene load", [&] { built = TreeBuilder::Build(*file); });
+  if (!built) {
+    Log::Error("The scene {} cannot be loaded", request.name);
+    return false;
+  }
+  if (request.mode == LoadMode::Single) {
+    DestroyLoaded();
+    Lifecycle::FreeDestroyed();
+    Assets::ReleaseAll();
+    Assets::KeepForScene(file);
+  }
+  loaded.emplace_back(std::make_unique<Scene>(request.name))->Populate(std::move(built));
+  OnLoaded().Invoke(request.name);
+  return true;
+}
+
+}  // namespace
+
+Completion<bool> Load(const std::string& name, LoadMode mode) {
+  Bundle& builtIn = Assets::BuiltIn();
+  const AssetRequest file = builtIn.LoadAsync(builtIn.FindPath(name, Template::kSceneType));
+  return requests.emplace_back(name, mode, file).landed;
+}
+
+Completion<bool> Unload(const std::string& name) { return requests.emplace_back(name).landed; }
+
+void LandRequests() {
+  // What creation handlers ask for waits a frame, so that every scene gets to start.
+  for (size_t left = requests.size(); left > 0; --left) {
+    if (requests.front().mode && !requests.front().file.IsDone()) return;
+    const Request request = std::move(requests.front());
+    requests.pop_front();
+    request.landed(request.mode ? LandLoad(request) : LandUnload(request));
+  }
+}
+
+void DestroyAll() {
+  DestroyLoaded();
+  Clear(Kept());
+  Clear(Active());
+  requests.clear();
+  Lifecycle::FreeDestroyed();
+}
+
+bool Exists(std::string_view name) {
+  return Assets::BuiltIn().FindPath(name, Template::kSceneType) != nullptr;
+}
+
+bool IsLoaded(std::string_view name) { return FindLoaded(name) != loaded.end(); }
+
+bool IsPending(std::string_view name) {
+  return std::ranges::any_of(requests, [name](const Request& request) {
+    return name.empty() || (request.mode && request.name == name);
+  });
+}
+
+std::vector<Scene*> Loaded() {
+  std::vector<Scene*> scenes;
+  for (const auto& scene : loaded) scenes.push_back(scene.get());
+  return scenes;
+}
+
+Scene& Active() { return loaded.empty() ? OrNew(stray, "") : *loaded.front(); }
+Scene& Kept() { return OrNew(kept, "Kept"); }
+
+Event<std::string>& OnLoaded() {
+  static Event<std::string> event;
+  return event;
+}
+
+std::vector<Object*> Roots(Search search) {
+  std::vector<Scene*> scenes = Loaded();
+  scenes.push_back(&OrNew(stray, ""));
+  scenes.push_back(&Kept());
+  std::vector<Object*> roots;
+  for (const Scene* scene : scenes) {
+    for (Object* root : scene->Roots()) {
+      if (root->IsActive() || search == Search::All) roots.push_back(root);
+    }
+  }
+  return roots;
+}
+
+Object* FindObject(std::string_view name, Search search) {
+  for (Object* root : Roots(search)) {
+    for (Object* object : root->Subtree(search)) {
+      if (object->name == name) return object;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace Scenes
+}  // namespace tesslo

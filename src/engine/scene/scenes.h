@@ -1,0 +1,77 @@
+/// The loaded scenes. Loads and unloads land between frames, in the order they were asked for.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tesslo {
+
+class Scene : public Referable {
+ public:
+  explicit Scene(std::string name);
+
+  const std::string& Name() const { return holder_.name; }
+  const std::vector<Object*>& Roots() const { return holder_.Children(); }
+  /// The hidden parent of the roots. Give it as a parent to put an object into this scene.
+  Object& Holder() { return holder_; }
+  /// Puts the roots of a built scene file into the scene, all before any handler runs.
+  void Populate(std::unique_ptr<Object> built);
+
+ private:
+  Object holder_;
+};
+
+enum class LoadMode {
+  /// Destroys every loaded scene before the new one is created.
+  Single,
+  /// On top of the loaded scenes.
+  Additive,
+};
+TESSLO_DESCRIBE_ENUM(LoadMode, Single, Additive)
+
+namespace Scenes {
+
+/// Completes after the scene's creation handlers have run. A scene that is missing or damaged is
+/// logged, changes nothing and completes with false.
+Completion<bool> Load(const std::string& name, LoadMode mode = LoadMode::Single);
+/// Unloads the oldest copy that is there once earlier requests have landed; false if none is.
+Completion<bool> Unload(const std::string& name);
+
+bool Exists(std::string_view name);
+bool IsLoaded(std::string_view name);
+/// Whether a load of that name, or with no name any request, has yet to land.
+bool IsPending(std::string_view name = {});
+/// Oldest first.
+std::vector<Scene*> Loaded();
+/// The scene of the last single load; it takes the objects that are made without a parent.
+Scene& Active();
+/// Holds the objects that are kept across scene changes. It is not among the loaded scenes.
+Scene& Kept();
+Event<std::string>& OnLoaded();
+
+/// The roots of the loaded scenes in order, then the kept ones.
+std::vector<Object*> Roots(Search search = Search::Active);
+Object* FindObject(std::string_view name, Search search = Search::Active);
+
+template <class T>
+T* Find(Search search = Search::Active) {
+  for (const Object* root : Roots(search)) {
+    if (T* match = root->FindBelow<T>(search)) return match;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindAll(Search search = Search::Active) {
+  std::vector<T*> matches;
+  for (Object* root : Roots(search)) {
+    for (T* match : root->AllBelow<T>(search)) matches.push_back(match);
+  }
+  return matches;
+}
+
+/// The runtime calls these: between frames, and at the end.
+void LandRequests();
+void DestroyAll();
+
+}  // namespace Scenes
+}  // namespace tesslo

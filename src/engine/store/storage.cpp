@@ -1,0 +1,54 @@
+#include "engine/store/storage.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/store/files.h"
+#include "engine/store/keyring.h"
+
+namespace tesslo::Storage {
+namespace {
+
+struct OpenStorage {
+  std::string dataDir;
+  std::string persistentFolder;
+  std::string package;
+  KeyValueStore preferences;
+  KeyValueStore credentials;
+};
+
+std::optional<OpenStorage> storage;
+
+OpenStorage& Current() {
+  if (!storage) throw std::logic_error("the storage is not open");
+  return *storage;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/tesslo";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.local/share/tesslo";
+}
+
+void Open(const std::string& dataDir, std::string_view package, StorageOptions options) {
+  Files::MakeFolder(dataDir);
+  const std::string root = std::filesystem::canonical(dataDir);
+  const std::string appFolder = Files::Child(root + "/Android/data", package);
+  const std::string persistentFolder = appFolder + "/files";
+  Files::MakeFolder(persistentFolder);
+  const auto makeCredentialMedium = options.useKeyring ? MakeKeyringMedium : MakeFileMedium;
+  storage = OpenStorage{root, persistentFolder, std::string(package),
+                        KeyValueStore(MakeFileMedium(appFolder + "/preferences.json")),
+                        KeyValueStore(makeCredentialMedium(appFolder + "/credentials.json"))};
+}
+
+const std::string& DataDir() { return Current().dataDir; }
+const std::string& PersistentFolder() { return Current().persistentFolder; }
+const std::string& Package() { return Current().package; }
+KeyValueStore& Preferences() { return Current().preferences; }
+KeyValueStore& Credentials() { return Current().credentials; }
+
+}  // namespace tesslo::Storage

@@ -1,0 +1,34 @@
+/// Where the app keeps things between runs: its folders, its preferences and its credentials.
+#pragma once
+
+#include "engine/store/key_value_store.h"
+
+namespace tesslo {
+
+struct StorageOptions {
+  /// Keeps credentials with the desktop's secret service where one runs. Only the real app sets it.
+  bool useKeyring = false;
+};
+
+namespace Storage {
+
+/// "tesslo" under the XDG data folder.
+std::string DefaultDataDir();
+
+/// Makes the folders and forgets what was open before. Throws FileError. The functions below throw
+/// until it has been called.
+void Open(const std::string& dataDir, std::string_view package, StorageOptions options = {});
+
+/// Absolute, and like the next without a slash at the end.
+const std::string& DataDir();
+/// `<data dir>/Android/data/<package>/files`. The folder shared with the launcher is three levels
+/// up, and so still inside the data dir.
+const std::string& PersistentFolder();
+const std::string& Package();
+
+KeyValueStore& Preferences();
+/// For passwords, sessions and tokens.
+KeyValueStore& Credentials();
+
+}  // namespace Storage
+}  // namespace tesslo

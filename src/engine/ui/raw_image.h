@@ -1,0 +1,25 @@
+/// Shows a texture, or a part of it, over its object's rectangle: a video, a page, a camera's view.
+#pragma once
+
+#include "engine/ui/graphic.h"
+
+namespace tesslo {
+
+class RawImage : public Graphic {
+ public:
+  float PreferredSize(Axis axis) override;
+  void Draw(DrawList& list, const Mat4& pose, Color tint) override;
+
+  /// Without one it shows plain colour.
+  std::shared_ptr<Texture> texture;
+  Rect uvRect = DrawList::kWholeTexture;
+
+  TESSLO_DESCRIBE(RawImage, (Graphic), texture, uvRect)
+
+ protected:
+  void BuildMesh(VertexStream& vertices) override;
+  void AddInputs(Fingerprint& inputs) override { inputs.Add(uvRect); }
+  Paint MeshPaint() const override { return {texture.get(), material.get()}; }
+};
+
+}  // namespace tesslo

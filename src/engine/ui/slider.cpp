@@ -1,0 +1,71 @@
+#include "engine/ui/slider.h"
+
+#include "engine/ui/canvas.h"
+
+namespace tesslo {
+
+Slider::Slider() { squash = 0; }
+
+void Slider::SetValue(float newValue) {
+  const float before = value;
+  SetValueSilently(newValue);
+  if (value != before) onValueChanged.Invoke(float(value));
+}
+
+void Slider::SetValueSilently(float newValue) {
+  if (std::isnan(newValue)) return;
+  value = std::max(minValue, std::min(wholeNumbers ? std::round(newValue) : newValue, maxValue));
+  Show();
+}
+
+void Slider::Show() {
+  if (fill) Span(*fill, 0, Fraction());
+  const float start = Fraction() * (1 - HandleSpan());
+  if (handle) Span(*handle, start, start + HandleSpan());
+}
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+  Selectable::OnPointerDown(event);
+  const Hit& hit = event.pressHit;
+  const bool isOnHandle = handle && ContainsScreenPoint(*handle, hit.cameraPoint, hit.camera);
+  grip_ = isOnHandle ? Fraction() - FractionAt(event).value_or(Fraction()) : 0;
+  if (!isOnHandle) OnDrag(event);
+}
+
+void Slider::OnDrag(const PointerEvent& event) {
+  const std::optional<float> fraction = FractionAt(event);
+  if (fraction && IsInteractable()) SetValue(Lerp(minValue, maxValue, *fraction + grip_));
+}
+
+void Slider::OnLateUpdate() {
+  Selectable::OnLateUpdate();
+  Show();
+}
+
+Axis Slider::TrackAxis() const {
+  return direction <= Direction::RightToLeft ? kHorizontal : kVertical;
+}
+
+bool Slider::IsReversed() const {
+  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+}
+
+std::optional<float> Slider::FractionAt(const PointerEvent& event) const {
+  const Object* part = handle ? handle.Get() : fill.Get();
+  const Object& track = part && part->Parent() ? *part->Parent() : Owner();
+  const std::optional<Vec2> local = ScreenToLocal(track, event.position, event.pressHit.camera);
+  const float length = track.Size()[TrackAxis()];
+  if (!local || length <= 0 || HandleSpan() >= 1) return std::nullopt;
+  const float along = (*local - track.LocalRect().Min())[TrackAxis()] / length;
+  return ((IsReversed() ? 1 - along : along) - HandleSpan() / 2) / (1 - HandleSpan());
+}
+
+void Slider::Span(Object& part, float from, float to) const {
+  Vec2 min = part.AnchorMin();
+  Vec2 max = part.AnchorMax();
+  min[TrackAxis()] = IsReversed() ? 1 - to : from;
+  max[TrackAxis()] = IsReversed() ? 1 - from : to;
+  part.SetAnchors(min, max);
+}
+
+}  // namespace tesslo

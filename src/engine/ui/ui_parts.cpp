@@ -1,0 +1,64 @@
+#include "engine/ui/ui_parts.h"
+
+#include <unordered_map>
+
+#include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_groups.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/selectable.h"
+
+namespace tesslo {
+namespace {
+
+struct Role {
+  /// Enters a component of this class into the parts; none for a class that is not one of them.
+  void (*enter)(UiParts&, Component&) = nullptr;
+  bool isCanvas = false;
+  bool isEffect = false;
+  bool isHitFilter = false;
+};
+
+template <class T, T* UiParts::* Field>
+void Match(Component& component, Role& role) {
+  if (!dynamic_cast<T*>(&component)) return;
+  role.enter = [](UiParts& parts, Component& one) { parts.*Field = static_cast<T*>(&one); };
+}
+
+Role FindRole(Component& component) {
+  Role role{.isCanvas = dynamic_cast<Canvas*>(&component) != nullptr,
+            .isEffect = dynamic_cast<MeshEffect*>(&component) != nullptr,
+            .isHitFilter = dynamic_cast<HitFilter*>(&component) != nullptr};
+  Match<Canvas, &UiParts::canvas>(component, role);
+  Match<CanvasGroup, &UiParts::group>(component, role);
+  Match<Graphic, &UiParts::graphic>(component, role);
+  Match<ParticleSystem, &UiParts::particles>(component, role);
+  Match<Mask, &UiParts::mask>(component, role);
+  Match<Selectable, &UiParts::control>(component, role);
+  Match<LayoutGroup, &UiParts::layout>(component, role);
+  Match<LayoutElement, &UiParts::element>(component, role);
+  Match<SizeFitter, &UiParts::fitter>(component, role);
+  return role;
+}
+
+const Role& RoleOf(Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+  if (isNew) entry->second = FindRole(component);
+  return entry->second;
+}
+
+}  // namespace
+
+UiParts::UiParts(const Object& object) {
+  for (const auto& component : object.Components()) {
+    const Role& role = RoleOf(*component);
+    if (!component->IsEnabled() && !role.isCanvas) continue;
+    if (role.enter) role.enter(*this, *component);
+    hasEffects |= role.isEffect;
+    hasHitFilters |= role.isHitFilter;
+  }
+}
+
+}  // namespace tesslo

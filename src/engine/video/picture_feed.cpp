@@ -1,0 +1,67 @@
+#include "engine/video/picture_feed.h"
+
+#include "engine/core/workers.h"
+
+namespace tesslo {
+namespace {
+
+/// A picture that is later than this was decoded for a time that a seek has left behind.
+constexpr double kLatestPicture = 1;
+
+}  // namespace
+
+PictureFeed::PictureFeed(std::shared_ptr<VideoDecoder> decoder, VideoPicture first,
+                         std::function<void(const std::string&)> onFailure)
+    : decoder_(std::move(decoder)),
+      onFailure_(std::move(onFailure)),
+      texture_(Texture::Blank(first.size.x, first.size.y, {.format = PixelFormat::Rgb24})),
+      decoded_(std::make_shared<VideoPicture>(std::move(first))) {
+  ShowDecoded();
+}
+
+void PictureFeed::Follow(double time) {
+  if (isDecoding_) return;
+  if (isDecodedNew_ && decoded_->start <= time && time < decoded_->end + kLatestPicture) {
+    ShowDecoded();
+  }
+  if (!Shows(time)) return Request(time);
+  const bool hasNext = isDecodedNew_ && decoded_->Covers(shownEnd_);
+  if (!hasNext && shownEnd_ != VideoDecoder::kForever) Request(shownEnd_);
+}
+
+void PictureFeed::ShowNow(double time) {
+  if (isDecoding_ || Shows(time)) return;
+  try {
+    decoder_->PictureAt(time, *decoded_);
+    ShowDecoded();
+  } catch (const std::exception& error) {
+    CallIfSet(onFailure_, error.what());
+  }
+}
+
+void PictureFeed::ShowDecoded() {
+  if (Vec2(decoded_->size) == texture_->Size()) texture_->Update(decoded_->pixels);
+  shownStart_ = decoded_->start;
+  shownEnd_ = decoded_->end;
+  isDecodedNew_ = false;
+}
+
+void PictureFeed::Request(double time) {
+  isDecoding_ = true;
+  Workers::Run([self = Ref(this), decoder = decoder_, picture = decoded_, time]() -> Action {
+    try {
+      decoder->PictureAt(time, *picture);
+    } catch (const std::exception& error) {
+      return [self, reason = std::string(error.what())] {
+        if (self) CallIfSet(self->onFailure_, reason);
+      };
+    }
+    return [self] {
+      if (!self) return;
+      self->isDecoding_ = false;
+      self->isDecodedNew_ = true;
+    };
+  });
+}
+
+}  // namespace tesslo

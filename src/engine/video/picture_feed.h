@@ -1,0 +1,39 @@
+/// Keeps a texture showing the right picture of a video, decoding one picture ahead on a worker.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/texture.h"
+#include "engine/video/video_decoder.h"
+
+namespace tesslo {
+
+class PictureFeed : public Referable {
+ public:
+  /// `first` is shown at once. `onFailure` gets the reason, and may destroy the feed.
+  PictureFeed(std::shared_ptr<VideoDecoder> decoder, VideoPicture first,
+              std::function<void(const std::string&)> onFailure);
+
+  /// Once a frame. Never waits: until the picture for `time` is ready the last one stays.
+  void Follow(double time);
+  /// Decodes the picture for `time` here and now, for a stepped clock that does not Follow.
+  void ShowNow(double time);
+
+  const std::shared_ptr<Texture>& Picture() const { return texture_; }
+
+ private:
+  bool Shows(double time) const { return shownStart_ <= time && time < shownEnd_; }
+  void ShowDecoded();
+  void Request(double time);
+
+  std::shared_ptr<VideoDecoder> decoder_;
+  std::function<void(const std::string&)> onFailure_;
+  std::shared_ptr<Texture> texture_;
+  double shownStart_ = 0;
+  double shownEnd_ = 0;
+  /// Like the decoder, a worker's while `isDecoding_`.
+  std::shared_ptr<VideoPicture> decoded_;
+  bool isDecoding_ = false;
+  bool isDecodedNew_ = false;
+};
+
+}  // namespace tesslo

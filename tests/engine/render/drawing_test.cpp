@@ -1,0 +1,173 @@
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/pass.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/engine/render/render_test.h"
+
+namespace tesslo {
+namespace {
+
+const Mat4 kInPlace(1);
+constexpr Color kRed{1, 0, 0};
+
+class Drawing : public RenderTest {
+ protected:
+  Drawing() {
+    AddAsset("Atlas", "Texture", Checkered({"rgww", "b.ww"}).ToPng());
+    AddDataAsset("Flag", "Sprite: {texture: Atlas, rect: [0, 0, 16, 16], size: 400}");
+    AddDataAsset("Block", "Sprite: {texture: Atlas, rect: [20, 4, 8, 8], size: 200}");
+  }
+};
+
+TEST_F(Drawing, SpritesShowUprightTintedAndInOrder) {
+  ShowScene(R"(
+    - {name: Eye, position: [0, 0, -10],
+       Camera: {orthographicSize: 5, backgroundColor: "#204060", cullingMask: 1}}
+    - {name: Flag, position: [-5, 0], SpriteRenderer: {sprite: Flag}}
+    - {name: Flipped, position: [5, 0], SpriteRenderer: {sprite: Flag, flipX: true}}
+    - {name: Near, position: [0, 3, 1], SpriteRenderer: {sprite: Block, color: "#ff000080"}}
+    - {name: Far, position: [0, 3, 2], SpriteRenderer: {sprite: Block}}
+    - {name: Raised, position: [0, 0, 9],
+       SpriteRenderer: {sprite: Block, color: "#00ff00", sortingOrder: 1}}
+    - {name: Beneath, SpriteRenderer: {sprite: Block}}
+    - {name: Culled, layer: 3, position: [0, -3], SpriteRenderer: {sprite: Block}}
+    - {name: Glow, position: [-9, 4],
+       SpriteRenderer: {sprite: Block, material: {shader: Additive, floats: {_Alpha: 0.25}}}})");
+
+  const Bitmap screen = Renderer::Capture();
+  const std::tuple<int, int, const char*> expected[] = {
+      {40, 60, "#ff0000"},  {60, 60, "#00ff00"},  {40, 40, "#0000ff"},
+      {60, 40, "#204060"},  {160, 60, "#ff0000"}, {100, 80, "#ff7f7f"},
+      {100, 50, "#00ff00"}, {100, 20, "#204060"}, {10, 90, "#6080a0"}};
+  for (const auto& [x, y, color] : expected) {
+    EXPECT_THAT(screen.At(x, y), IsColor(color)) << x << ", " << y;
+  }
+}
+
+TEST_F(Drawing, NestedAndRotatedClipsCutWithSoftEdges) {
+  Overlay([](DrawList& list) {
+    list.PushClip(Compose({100, 50, 0}, FromEuler({0, 0, 45}), {1, 1, 0}), {-30, -30, 60, 60});
+    list.PushClip(kInPlace, {100, 0, 100, 100});
+    list.AddQuad(kInPlace, kScreen, kRed);
+    list.PopClip();
+    list.PopClip();
+    list.PushClip(Compose({}, kNoRotation, Vec3(0)), kScreen);
+    list.AddQuad(kInPlace, kScreen, Color::White());
+    list.PopClip();
+    list.AddQuad(kInPlace, {0, 0, 10, 10}, {0, 1, 0});
+  });
+
+  const Bitmap screen = Renderer::Capture();
+  EXPECT_NEAR(CountPixels(screen, IsColor("#ff0000", 127)), 60 * 60 / 2, 50);
+  EXPECT_EQ(BoundsOf(screen, IsColor("#ff0000")).x, 100);
+  EXPECT_THAT(screen.At(128, 78), IsColor("#000000"));
+  EXPECT_GT(CountPixels(screen, IsColor("#800000", 110)), 50);
+  EXPECT_EQ(CountPixels(screen, IsColor("#00ff00")), 100);
+}
+
+TEST_F(Drawing, SlicingKeepsTheCornersOfAPictureAndOfAMask) {
+  const auto frame = Sprite::Of(Texture::FromBitmap(Checkered({".ww", "www", "wwb"})));
+  frame->border = Vec4(10);
+  Overlay([=](DrawList& list) {
+    list.AddSprite(kInPlace, {0, 0, 100, 100}, *frame, {}, nullptr, 1);
+    list.PushClip(kInPlace, {100, 0, 100, 100}, *frame, 1);
+    list.AddQuad(kInPlace, kScreen, kRed);
+  });
+
+  const Bitmap screen = Renderer::Capture();
+  EXPECT_EQ(BoundsOf(screen, IsColor("#0000ff")), (Rect{92, 0, 8, 8}));
+  EXPECT_EQ(CountPixels(screen, IsColor("#ff0000")), 100 * 100 - 8 * 8);
+  EXPECT_THAT(screen.At(103, 96), IsColor("#000000"));
+}
+
+TEST_F(Drawing, OneTextureIsOneBatchAndWhatCannotShowIsDropped) {
+  const auto flag = Assets::Load<Sprite>("Flag");
+  Pass pass;
+  DrawList list(pass);
+  list.AddSprite(kInPlace, {0, 0, 1, 1}, *flag);
+  list.AddQuad(kInPlace, {-1, -1, 2, 1.99f}, kRed);
+  list.AddQuad(kInPlace, {-1, -1, 2, 2}, kRed.WithAlpha(0.9f));
+  EXPECT_EQ(pass.vertices.size(), 12);
+
+  list.AddQuad(kInPlace, {-1, -1, 2, 2}, kRed);
+  for (const float x : {0.0f, 0.5f, 1.5f}) list.AddSprite(kInPlace, {x, 0, 1, 1}, *flag);
+  EXPECT_EQ(pass.vertices.size(), 12);
+  EXPECT_THAT(pass.batches, testing::ElementsAre(testing::Field(&Batch::kind, Batch::Kind::Opaque),
+                                                 testing::Field(&Batch::indexCount, 12)));
+}
+
+TEST_F(Drawing, AFrameChangesOnlyWithWhatItShowsAlsoThroughARenderTexture) {
+  AddDataAsset("Page", "RenderTexture: {width: 100, height: 100, format: Rgb565}");
+  ShowScene(R"(
+    - {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 5, cullingMask: 1}}
+    - {name: Shown, SpriteRenderer: {sprite: {texture: Page, size: 1000}}}
+    - {name: PageEye, position: [0, 0, -10],
+       Camera: {orthographicSize: 5, cullingMask: 2, targetTexture: Page}}
+    - {name: Flag, layer: 1, SpriteRenderer: {sprite: Flag}})");
+  EXPECT_FALSE(NextFrameChanges());
+  EXPECT_THAT(Renderer::Capture().At(90, 60), IsColor("#ff0000"));
+
+  Named("Flag").SetLocalPosition({-2, 0, 0});
+  EXPECT_TRUE(NextFrameChanges());
+  Named("PageEye").SetActive(false);
+  Named("Flag").Destroy();
+  EXPECT_FALSE(NextFrameChanges());
+  EXPECT_THAT(Renderer::Capture().At(90, 60), IsColor("#00ff00"));
+}
+
+TEST_F(Drawing, UpdatedRegionsReachTheScreen) {
+  const auto glyphs = Texture::Blank(3, 3, {.format = PixelFormat::Alpha8});
+  Overlay([=](DrawList& list) { list.AddQuad(kInPlace, {0, 0, 3, 3}, kRed, {glyphs.get()}); });
+  glyphs->Update(0, 0, 1, 1, std::vector<uint8_t>{255});
+  StepFrames();
+  Renderer::Capture();
+
+  glyphs->Update(1, 1, 2, 1, std::vector<uint8_t>{0, 128});
+  glyphs->Update(0, 2, 1, 1, std::vector<uint8_t>{64});
+  EXPECT_TRUE(NextFrameChanges());
+  const Bitmap screen = Renderer::Capture();
+  EXPECT_THAT(screen.At(0, 0), IsColor("#ff0000"));
+  EXPECT_THAT(screen.At(2, 1), IsColor("#800000"));
+  EXPECT_THAT(screen.At(0, 2), IsColor("#400000"));
+  EXPECT_THROW(glyphs->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::invalid_argument);
+}
+
+TEST_F(Drawing, AReadableTextureIsLosslessAndADamagedOneIsLoggedByName) {
+  const Bitmap faint{1, 2, {{201, 7, 99, 3}, {1, 2, 3, 0}}};
+  AddAsset("Map", "Texture", Texture::WithOptions(faint.ToPng(), {.readable = true}));
+  AddAsset("Junk", "Texture", "\xff\xd8 no picture");
+  AddAsset("Torn", "Texture", faint.ToPng().substr(0, 45));
+
+  EXPECT_EQ(Assets::Load<Texture>("Map")->Pixels()->pixels, faint.pixels);
+  EXPECT_EQ(Assets::Load<Texture>("Junk"), nullptr);
+  const auto torn = Assets::Load<Texture>("Torn");
+  Overlay([=](DrawList& list) { list.AddQuad(kInPlace, kScreen, {}, {torn.get()}); });
+  StepFrames();
+  EXPECT_THAT(Renderer::Capture().At(9, 9), IsColor("#000000"));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Junk"), testing::HasSubstr("Torn")));
+}
+
+TEST_F(Drawing, ACamerasSumsAgreeWithItsPicture) {
+  Screen::Resize(200, 150);
+  ShowScene(R"(
+    - {name: Eye, position: [1, 4, -10], rotation: [20, -5, 0], scale: 3,
+       Camera: {keepDesignArea: true}}
+    - {name: Dot, position: [3, 1, 1], scale: 0.3, SpriteRenderer: {sprite: Block}})");
+  Camera& camera = *Camera::Main();
+  EXPECT_FLOAT_EQ(camera.ViewSize(0).x, 12.8f);
+
+  const Vec3 dot = Named("Dot").WorldPosition();
+  for (const bool orthographic : {true, false}) {
+    camera.orthographic = orthographic;
+    const Vec3 onScreen = camera.WorldToScreen(dot);
+    const Rect drawn = BoundsOf(Renderer::Capture(), IsColor("#ffffff"));
+    EXPECT_LT(glm::distance(drawn.Center(), Vec2(onScreen)), 1);
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), dot), 1e-3f);
+    const Ray ray = camera.ScreenRay(onScreen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, dot)), dot), 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace tesslo

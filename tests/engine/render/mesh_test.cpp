@@ -1,0 +1,132 @@
+#include "engine/render/mesh_geometry.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/screen_fade.h"
+#include "tests/engine/render/render_test.h"
+
+namespace tesslo {
+namespace {
+
+using Meshes = RenderTest;
+using enum MeshPart::Shape;
+
+const std::string kEye =
+    "\n    - {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 5}}";
+
+float Volume(const MeshGeometry& mesh) {
+  float volume = 0;
+  const auto at = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    volume += glm::dot(at(i), glm::cross(at(i + 2), at(i + 1))) / 6;
+  }
+  return volume;
+}
+
+TEST_F(Meshes, EveryShapeIsClosedFacesOutwardsAndHasItsVolume) {
+  const std::vector<Vec2> ell{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+  const std::pair<MeshPart, float> cases[] = {
+      {{Box, {1, 2, 3}}, 6},
+      {{.shape = Box, .size = {2, 2, 2}, .radius = 0.1f}, 7.95f},
+      {{Sphere, {2, 4, 6}}, 8 * kPi},
+      {{Capsule, {2, 4, 2}}, 10 * kPi / 3},
+      {{Cylinder, {2, 3, 2}}, 3 * kPi},
+      {{Cone, {2, 3, 2}}, kPi},
+      {{Torus, {6, 2, 6}}, 4 * kPi * kPi},
+      {{.shape = Extrusion, .outline = ell}, 3},
+      {{.shape = Extrusion, .radius = 0.05f, .outline = ell}, 3}};
+  for (const auto& [part, volume] : cases) {
+    SCOPED_TRACE(EnumName(part.shape));
+
+    Mesh mesh;
+    mesh.parts = {part};
+    EXPECT_NEAR(Volume(*mesh.Geometry(500)), volume, volume / 50);
+    EXPECT_EQ(std::ranges::count(mesh.Geometry()->neighbours, MeshGeometry::kNoTriangle), 0);
+  }
+
+  Mesh faulty;
+  faulty.resourcePath = "Faulty";
+  faulty.triangles = {0, 1, 2};
+  EXPECT_TRUE(faulty.Geometry()->indices.empty());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Faulty")));
+}
+
+TEST_F(Meshes, AreLitFromAboveWithSoftEdgesAlsoWhenMirrored) {
+  ShowScene(kEye + R"(
+    - {name: Ball, MeshRenderer: {mesh: {parts: [{shape: Sphere, size: 8, color: "#ff0000"}]}}})");
+  for (const float x : {1.0f, -1.0f}) {
+    Named("Ball").SetLocalScale({x, 1, 1});
+    const Bitmap screen = Renderer::Capture();
+    EXPECT_THAT(screen.At(88, 75), IsColor("#ff0000"));
+    EXPECT_THAT(screen.At(115, 16), IsColor("#b00000", 15));
+    EXPECT_GT(CountPixels(screen, IsColor("#500000", 60)), 80);
+  }
+  StepFrames();
+  EXPECT_FALSE(NextFrameChanges());
+}
+
+TEST_F(Meshes, NearerOnesHideOthersUnlessThoseAreOnTopOrOutlined) {
+  AddAsset("White", "Texture", Checkered({"w"}).ToPng());
+  AddDataAsset("Cube", "Mesh: {parts: [{size: 4}]}");
+  AddDataAsset("Green", "Material: {shader: Unlit, color: '#00ff00'}");
+  ShowScene(kEye + R"(
+    - {name: Wall, position: [-3, 0, -5], MeshRenderer: {mesh: Cube, material: Green}}
+    - {name: Cube, MeshRenderer: {mesh: Cube, material: Green}}
+    - {name: Behind, position: [0, 0, 5], SpriteRenderer: {sprite: {texture: White}, size: 3}})");
+  auto& cube = Named("Cube").Require<MeshRenderer>();
+  cube.OwnMaterial().color = {1, 0, 0};
+  EXPECT_THAT(Renderer::Capture().At(85, 50), IsColor("#00ff00"));
+
+  cube.OwnMaterial().queue = DrawQueue::kOnTop;
+  EXPECT_THAT(Renderer::Capture().At(85, 50), IsColor("#ff0000"));
+
+  cube.OwnMaterial().queue = -1;
+  const auto mask = std::make_shared<Material>(), fill = std::make_shared<Material>();
+  mask->shader = Shader::OutlineMask;
+  fill->shader = Shader::OutlineFill;
+  fill->floats = {{"_ZTest", 8}, {"_OutlineWidth", 60}};
+  fill->colors = {{"_OutlineColor", {0, 0, 1}}};
+  cube.extraMaterials = {fill, mask};
+  const Bitmap outlined = Renderer::Capture();
+  EXPECT_THAT(outlined.At(85, 50), IsColor("#0000ff"));
+  EXPECT_THAT(outlined.At(100, 50), IsColor("#ff0000"));
+  EXPECT_THAT(outlined.At(122, 50), IsColor("#0000ff"));
+  EXPECT_THAT(outlined.At(130, 50), IsColor("#000000"));
+}
+
+TEST_F(Meshes, SkinFollowsItsBonesAndSurvivesLosingOne) {
+  ShowScene(kEye + R"(
+    - {name: Hip, children: [{name: Knee, position: [2, 0]}]}
+    - name: Skin
+      rotation: [-90, 0, 0]
+      SkinnedMeshRenderer:
+        bones: [Hip, Knee]
+        material: {shader: Flat}
+        mesh:
+          bones: [{position: 0}, {position: [2, 0, 0]}]
+          parts: [{shape: Quad, size: [2, 1, 0], position: [3, 0, 0], bone: 1}])");
+  const auto drawn = [] { return BoundsOf(Renderer::Capture(), IsColor("#ffffff")); };
+  EXPECT_EQ(drawn(), (Rect{120, 45, 20, 10}));
+  Named("Knee").SetLocalEuler({0, 0, 90});
+  EXPECT_EQ(drawn(), (Rect{115, 50, 10, 20}));
+  Named("Knee").Destroy();
+  Named("Hip").SetLocalPosition({-5, 0, 0});
+  EXPECT_EQ(drawn(), (Rect{70, 45, 20, 10}));
+}
+
+TEST_F(RenderTest, TheSceneChangesWhileTheFadeCoversIt) {
+  AddScene("Next", "- {name: Eye, Camera: {backgroundColor: '#0000ff'}}");
+  ShowScene(kEye);
+  Pixel whenLoaded;
+  const ListenerId listener =
+      Scenes::OnLoaded().Add([&](const auto&) { whenLoaded = Renderer::Capture().At(0, 0); });
+  const TaskHandle fade = ScreenFade::ToScene("Next", Color::White());
+  ScreenFade::ToScene("Test", Color::Black());
+  Step(1);
+  Scenes::OnLoaded().Remove(listener);
+
+  EXPECT_TRUE(fade.IsDone());
+  EXPECT_THAT(whenLoaded, IsColor("#ffffff"));
+  EXPECT_THAT(Renderer::Capture().At(0, 0), IsColor("#0000ff"));
+}
+
+}  // namespace
+}  // namespace tesslo

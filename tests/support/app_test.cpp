@@ -1,0 +1,54 @@
+#include "tests/support/app_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/store/files.h"
+
+namespace tesslo {
+
+AppTest::AppTest() : arguments_{.dataDir = DataDir()} { SetDevice(R"({"language":"en"})"); }
+AppTest::~AppTest() { Quit(); }
+
+LocalService& AppTest::Service() { return service_ ? *service_ : service_.emplace(); }
+
+void AppTest::Configure(const std::string& json) {
+  arguments_.config = folder / "config.json";
+  Files::Replace(arguments_.config, json);
+}
+
+void AppTest::SetDevice(const std::string& json) {
+  Files::Replace(DataDir() + "/device.json", json);
+}
+
+void AppTest::Start() {
+  arguments_.service = Service().BaseUrl();
+  app = std::make_unique<Driver>(arguments_, seed);
+}
+
+void AppTest::StartIn(const std::string& scene) {
+  arguments_.scene = scene;
+  app = std::make_unique<Driver>(arguments_, seed);
+}
+
+void AppTest::Quit() {
+  if (app) EXPECT_THAT(app->TakeErrors(), testing::IsEmpty());
+  app.reset();
+}
+
+void AppTest::InEarlierRun(const std::function<void()>& earlierRun) {
+  Service();
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    EXPECT_NO_THROW(earlierRun());
+    Quit();
+    // Not a return, which would have this copy of the fixture remove the folder and the service.
+    std::exit(HasFailure());
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (status != 0) throw std::runtime_error("the earlier run failed");
+}
+
+}  // namespace tesslo

@@ -1,0 +1,45 @@
+/// The real app, with a data folder and a local service of its own, played through the driver.
+/// A test fails if it leaves a logged error that it did not take.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "tests/support/local_service.h"
+#include "tools/drive/driver.h"
+
+namespace tesslo {
+
+class AppTest : public testing::Test {
+ protected:
+  AppTest();
+  ~AppTest() override;
+
+  /// Starts on first use.
+  LocalService& Service();
+  /// Laid over the settings of the next start.
+  void Configure(const std::string& json);
+  /// Replaces device.json. Tests start on an English device.
+  void SetDevice(const std::string& json);
+  std::string DataDir() const { return folder / "data"; }
+
+  /// From the beginning, against the service.
+  void Start();
+  /// Straight into a scene, without boot or service.
+  void StartIn(const std::string& scene);
+  /// An orderly quit.
+  void Quit();
+
+  /// Runs `earlierRun`, which may call Start, in a process of its own and then quits that app, so
+  /// that this test can go on to start again on the same data. Only before this process's Start.
+  void InEarlierRun(const std::function<void()>& earlierRun);
+
+  TempDir folder;
+  uint64_t seed = 1;
+  std::unique_ptr<Driver> app;
+
+ private:
+  LaunchArguments arguments_;
+  std::optional<LocalService> service_;
+};
+
+}  // namespace tesslo

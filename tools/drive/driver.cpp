@@ -1,0 +1,202 @@
+#include "tools/drive/driver.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/input/input_feed.h"
+#include "engine/net/http.h"
+#include "engine/render/renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+
+namespace tesslo {
+namespace {
+
+/// Holds the frame back until the requests are answered or a frame's worth of real time is over,
+/// so that no time-out fires before the service has had its time.
+void KeepPaceWithRequests() {
+  using RealClock = std::chrono::steady_clock;
+  const auto start = RealClock::now();
+  for (Http::Poll(); Http::InFlight() > 0; Http::Poll()) {
+    const double spent = std::chrono::duration<double>(RealClock::now() - start).count();
+    if (spent >= Driver::kFrameTime) return;
+    Http::Wait(Driver::kFrameTime - spent);
+  }
+}
+
+int FramesIn(double seconds) {
+  constexpr double kLongest = 24 * 3600;
+  if (!(seconds >= 0 && seconds <= kLongest)) throw DriveError("the time is out of range");
+  return static_cast<int>(std::lround(seconds / Driver::kFrameTime));
+}
+
+}  // namespace
+
+Driver::Driver(const LaunchArguments& arguments, uint64_t seed)
+    : clock_(std::make_shared<SteppedClock>(Clock::UnixMilliseconds())), seed_(seed) {
+  Log::Messages().Add(this, [this](const LogMessage& message) {
+    if (message.level >= LogLevel::Error) errors_.push_back(message.text);
+  });
+  Clock::Use(clock_);
+  Random::Seed(seed);
+  Launch(arguments);
+  StepFrame();
+}
+
+Driver::~Driver() { Runtime::Shutdown(); }
+
+void Driver::StepFrame() {
+  if (Runtime::IsQuitRequested()) throw DriveError("the app has quit");
+  KeepPaceWithRequests();
+  clock_->Advance(kFrameTime);
+  Runtime::Frame();
+}
+
+void Driver::Step(double seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) StepFrame();
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
+  for (int left = FramesIn(seconds); !condition(); --left) {
+    if (left == 0) return false;
+    StepFrame();
+  }
+  return true;
+}
+
+void Driver::WaitScene(const std::string& name, double seconds) {
+  if (!StepUntil([&] { return Scenes::IsLoaded(name); }, seconds)) Fail(name + " did not load");
+}
+
+void Driver::WaitTappable(const std::string& target, double seconds) {
+  if (!StepUntil([&] { return CanTap(target); }, seconds)) Fail(target + " cannot be tapped");
+}
+
+void Driver::WaitText(const std::string& text, double seconds) {
+  if (!StepUntil([&] { return Shows(text); }, seconds)) Fail('"' + text + "\" is not shown");
+}
+
+void Driver::DrainInput() {
+  while (!InputFeed::IsEmpty() && !Runtime::IsQuitRequested()) StepFrame();
+}
+
+void Driver::Press(Vec2 position) {
+  pointer_ = position;
+  InputFeed::MouseMove(FlipY(position));
+  InputFeed::MouseDown();
+  DrainInput();
+}
+
+void Driver::MoveTo(Vec2 position, double seconds) {
+  const Vec2 from = std::exchange(pointer_, position);
+  const int frames = std::max(FramesIn(seconds), 1);
+  for (int frame = 1; frame <= frames; ++frame) {
+    const float progress = static_cast<float>(frame) / static_cast<float>(frames);
+    InputFeed::MouseMove(FlipY(Lerp(from, position, progress)));
+    DrainInput();
+  }
+}
+
+void Driver::Release() {
+  InputFeed::MouseUp();
+  DrainInput();
+}
+
+void Driver::Tap(Vec2 position) {
+  Press(position);
+  Release();
+}
+
+void Driver::Tap(const std::string& target) {
+  const std::optional<Vec2> point = FindTapPoint(target);
+  if (!point) Fail(target + " cannot be tapped");
+  Tap(*point);
+}
+
+void Driver::WaitAndTap(const std::string& target, double seconds) {
+  WaitTappable(target, seconds);
+  Tap(target);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  FramesIn(seconds);  // Refused before the press, which would otherwise stay down.
+  Press(from);
+  MoveTo(to, seconds);
+  Release();
+}
+
+void Driver::Key(const std::string& name) {
+  InputFeed::KeyDown(name);
+  DrainInput();
+  InputFeed::KeyUp(name);
+  DrainInput();
+}
+
+void Driver::Type(const std::string& text) {
+  if (!Input::TextInputRequest()) Fail("nothing takes text");
+  InputFeed::Text(text);
+  DrainInput();
+}
+
+void Driver::Monkey(double seconds) {
+  // A source of its own, so that the monkey does not change the app's draws.
+  std::mt19937_64 chance(seed_++);
+  const auto share = [&] { return static_cast<float>(chance() % 1000) / 1000; };
+  const auto somewhere = [&] {
+    const std::vector<Vec2> targets = AllTapPoints();
+    if (targets.empty() || share() < 0.3f) return Vec2{share(), share()} * Screen::Size();
+    return targets[chance() % targets.size()];
+  };
+  const int64_t end = Clock::Frame() + FramesIn(seconds);
+  while (Clock::Frame() < end && !Runtime::IsQuitRequested()) {
+    const Vec2 start = somewhere();
+    share() < 0.75f ? Tap(start) : Drag(start, somewhere(), 0.3);
+    StepUntil(Runtime::IsQuitRequested, share() / 2);
+  }
+}
+
+void Driver::Resize(int width, int height) {
+  constexpr int kLargest = 8192;
+  if (std::min(width, height) < 1 || std::max(width, height) > kLargest) {
+    throw DriveError("the size is out of range");
+  }
+  Screen::Resize(width, height);
+  StepFrame();
+}
+
+void Driver::PauseAndResume() {
+  for (const bool paused : {true, false}) {
+    Runtime::SetPaused(paused);
+    StepFrame();
+  }
+}
+
+View Driver::Look() const {
+  View view{.errors = errors_, .objects = SeeObjects()};
+  for (const Scene* scene : Scenes::Loaded()) view.scenes.push_back(scene->Name());
+  return view;
+}
+
+bool Driver::Shows(const std::string& text) const {
+  return std::ranges::any_of(SeeObjects(),
+                             [&](const SeenObject& seen) { return Contains(seen.text, text); });
+}
+
+void Driver::Screenshot(const std::string& pngFile) const { Renderer::CaptureToFile(pngFile); }
+
+void Driver::Fail(const std::string& message) const {
+  const View view = Look();
+  std::vector<std::string> things;
+  for (const SeenObject& seen : view.objects) {
+    if (!seen.text.empty()) things.push_back('"' + seen.text + '"');
+    if (seen.tappable) things.push_back(seen.path.substr(seen.path.rfind('/') + 1));
+  }
+  throw DriveError(fmt::format("{}; scenes: {}; on screen: {}; errors: {}", message,
+                               Join(view.scenes, ", "), Join(things, ", "), Join(errors_, " | ")));
+}
+
+}  // namespace tesslo

@@ -1,0 +1,79 @@
+/// Plays the whole app without a window, on a stepped clock, through real pointer and key events.
+/// Positions are window pixels from the top left. What cannot be done throws a DriveError.
+/// The app's static state allows one driver in a process.
+#pragma once
+
+#include <stdexcept>
+
+#include "app/launch.h"
+#include "engine/core/clock.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "tools/drive/view.h"
+
+namespace tesslo {
+
+class DriveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver : public Referable {
+ public:
+  static constexpr double kFrameTime = 1.0 / 60;
+  /// How long, in the app's seconds, waits go on unless told otherwise.
+  static constexpr double kPatience = 30;
+
+  /// Launches the app and runs its first frame.
+  explicit Driver(const LaunchArguments& arguments, uint64_t seed = 1);
+  /// An orderly quit.
+  ~Driver() override;
+
+  void Step(double seconds);
+  void StepFrame();
+  /// False when the time ran out first.
+  bool StepUntil(const std::function<bool()>& condition, double seconds = kPatience);
+  void WaitScene(const std::string& name, double seconds = kPatience);
+  /// Until `target` can be tapped. A target is a shown text, an object's name, or the end of its
+  /// path ("Pair/Yes").
+  void WaitTappable(const std::string& target, double seconds = kPatience);
+  /// Until some text on the screen holds `text`.
+  void WaitText(const std::string& text, double seconds = kPatience);
+
+  void Tap(Vec2 position);
+  /// Throws unless a tap would reach the target right now.
+  void Tap(const std::string& target);
+  void WaitAndTap(const std::string& target, double seconds = kPatience);
+  void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
+  /// The parts of a drag, for looking at what happens in between.
+  void Press(Vec2 position);
+  void MoveTo(Vec2 position, double seconds = 0);
+  void Release();
+  void Key(const std::string& name);
+  void Type(const std::string& text);
+  /// Random taps and drags, mostly on things that take them.
+  void Monkey(double seconds);
+
+  void Resize(int width, int height);
+  /// Takes the focus away and gives it back.
+  void PauseAndResume();
+
+  View Look() const;
+  bool CanTap(const std::string& target) const { return FindTapPoint(target).has_value(); }
+  bool Shows(const std::string& text) const;
+  void Screenshot(const std::string& pngFile) const;
+  /// The errors logged so far, which are then forgotten.
+  std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+
+ private:
+  void DrainInput();
+  /// Adds what is on the screen, so that a failure explains itself.
+  [[noreturn]] void Fail(const std::string& message) const;
+
+  std::shared_ptr<SteppedClock> clock_;
+  std::vector<std::string> errors_;
+  uint64_t seed_;
+  Vec2 pointer_{0};
+};
+
+}  // namespace tesslo
