@@ -1,0 +1,13 @@
+/// Paints drawings with Cairo.
+#pragma once
+
+#include "tools/pack/pictures/drawing.h"
+
+struct _cairo_surface;
+
+namespace tesslo {
+
+/// Fills an image surface, which is as large as the drawing's Pixels().
+void PaintSvg(const Drawing& drawing, _cairo_surface* surface);
+
+}  // namespace tesslo

@@ -1,0 +1,59 @@
+#include "tools/pack/ui_texts.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+
+namespace tesslo {
+namespace {
+
+constexpr char kResource[] = "Table/UI_LOCAL_MSG";
+constexpr char kHeader[] = "key\tko\ten\tfr\tes\tzh\n";
+constexpr std::string_view kMasterTable = "ui_text";
+const std::initializer_list<std::string_view> kLanguages{"ko", "en", "fr", "es", "zh"};
+
+std::string LineOf(const SourceNode& row) {
+  row.AllowOnly(kLanguages);
+  std::string line = row.key;
+  for (const std::string_view language : kLanguages) {
+    const SourceNode& cell = row.Require(language);
+    if (cell.IsNull() || Trim(cell.Text()).empty()) cell.Fail("the text is empty");
+    if (cell.text.find_first_of("\t\r") != std::string::npos) cell.Fail("the text holds a tab");
+    line += '\t' + ReplaceAll(Trim(cell.text), "\n", "\\n");
+  }
+  return line + '\n';
+}
+
+}  // namespace
+
+std::set<std::string> BuildUiTexts(std::span<const SourceFile> sources,
+                                   std::span<const TableFile> tables, BuiltAssets& assets) {
+  const std::vector<const SourceFile*> files = SourcesOfKind(sources, {SourceKind::Texts});
+  std::map<std::string, const SourceNode*> rows;
+  for (const SourceFile* file : files) {
+    if (!file->bundle.empty()) file->yaml.Fail("texts are built in, so they belong under assets/");
+    for (const SourceNode& row : file->yaml.Members()) {
+      const auto [other, isNew] = rows.emplace(row.key, &row);
+      if (!isNew) {
+        row.Fail(fmt::format("the text key {} is also at {}:{}", row.key, other->second->file,
+                             other->second->line));
+      }
+    }
+  }
+
+  std::set<std::string> keys;
+  std::string text = kHeader;
+  for (const auto& [key, row] : rows) {
+    keys.insert(key);
+    text += LineOf(*row);
+  }
+  if (!files.empty()) assets.Add({{files.front()}, {kResource, asset_type::kText}, text});
+
+  for (const TableFile& table : tables) {
+    if (table.schema->name != kMasterTable) continue;
+    for (const TableRow& row : table.rows) keys.insert(row.Text(table.schema->Key().name));
+  }
+  return keys;
+}
+
+}  // namespace tesslo

@@ -1,0 +1,15 @@
+/// Joins the modules' *.texts.yaml files into the one text table that the app ships with.
+#pragma once
+
+#include <set>
+
+#include "tools/pack/common/built_asset.h"
+#include "tools/pack/tables/table_rows.h"
+
+namespace tesslo {
+
+/// Gives every key that the app can look up: those of the files and of the master table.
+std::set<std::string> BuildUiTexts(std::span<const SourceFile> sources,
+                                   std::span<const TableFile> tables, BuiltAssets& assets);
+
+}  // namespace tesslo
