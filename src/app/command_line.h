@@ -1,0 +1,16 @@
+/// The arguments that the app and its driver share.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/launch.h"
+
+namespace tesslo {
+
+/// Gives the exit code when the program has nothing more to do: after --help, or a mistake.
+/// With `seed`, --seed is taken too.
+std::optional<int> ReadCommandLine(int count, char** words, const std::string& description,
+                                   LaunchArguments& arguments, uint64_t* seed = nullptr);
+
+}  // namespace tesslo

@@ -1,0 +1,31 @@
+#include "app/components.h"
+
+// Each module defines Register<Module>Classes in its classes.cpp.
+#define TESSLO_MODULE(Module)       \
+  void Register##Module##Classes(); \
+  Register##Module##Classes()
+
+namespace tesslo {
+
+void RegisterAllClasses() {
+  // The engine.
+  TESSLO_MODULE(Scene);
+  TESSLO_MODULE(Anim);
+  TESSLO_MODULE(Audio);
+  TESSLO_MODULE(Render);
+  TESSLO_MODULE(Input);
+  TESSLO_MODULE(Ui);
+
+  // The app.
+  TESSLO_MODULE(Shell);
+  TESSLO_MODULE(Service);
+  TESSLO_MODULE(Profiles);
+  TESSLO_MODULE(DataCollection);
+  TESSLO_MODULE(Bundles);
+  TESSLO_MODULE(Gallery);
+  TESSLO_MODULE(Audio);
+  TESSLO_MODULE(Video);
+  TESSLO_MODULE(Render);
+}
+
+}  // namespace tesslo

@@ -1,0 +1,8 @@
+/// The one place that knows every class that scene files can name.
+#pragma once
+
+namespace tesslo {
+
+void RegisterAllClasses();
+
+}  // namespace tesslo

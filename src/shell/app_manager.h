@@ -1,0 +1,31 @@
+/// This app's manager: the handle through which everything reaches the shell. It also holds the
+/// lesson progress of the current kid.
+#pragma once
+
+#include "shell/common_app_manager.h"
+
+namespace tesslo {
+
+class IDataController;
+
+class AppManager : public CommonAppManager {
+ public:
+  /// None during a restart, and when a scene was opened on its own.
+  static inline Ref<AppManager> instance;
+
+  /// Restarts, unless a restart is under way already. Fits a message box's callback.
+  static void Restart();
+
+  /// Also remembers the scene to come back to.
+  void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message) override;
+
+  /// None until a kid has been chosen.
+  std::shared_ptr<IDataController> dataController;
+
+  TESSLO_DESCRIBE(AppManager, (CommonAppManager))
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace tesslo

@@ -1,0 +1,30 @@
+/// The busy overlay, shown while a request or a download runs. After a while it offers a way out.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tesslo {
+
+class LoadingPopup : public Component {
+ public:
+  /// Calls `onLoaded` once the overlay is there, at once if it is already. Callers that wait
+  /// together share one overlay and are called in order, even if it is hidden meanwhile.
+  static void Show(Action onLoaded);
+  /// The same for tasks, and for callers with nothing to start.
+  static Completion<> Show();
+  /// Does nothing when there is no overlay.
+  static void Hide();
+  static bool IsShowing();
+
+  /// Stops every task of the app manager, and hides.
+  void OnClickCancelButton();
+
+  Ref<Object> cancelButton;
+
+  TESSLO_DESCRIBE(LoadingPopup, (Component), cancelButton, OnClickCancelButton)
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace tesslo

@@ -1,0 +1,80 @@
+#include "shell/localized_text_manager.h"
+
+#include <algorithm>
+
+#include "content/masterdata/tables/app_tables.h"
+#include "engine/assets/assets.h"
+#include "engine/core/strings.h"
+#include "shell/debug.h"
+
+namespace tesslo::LocalizedTextManager {
+namespace {
+
+constexpr const char* kLocalTable = "Table/UI_LOCAL_MSG";
+
+struct Column {
+  SystemLanguage language;
+  const char* code;
+  std::string MasterInfoUIText::* text;
+};
+
+/// In the local table's order, after the key.
+constexpr Column kColumns[] = {
+    {SystemLanguage::Korean, "ko", &MasterInfoUIText::KoKr},
+    {SystemLanguage::English, "en", &MasterInfoUIText::EnUs},
+    {SystemLanguage::French, "fr", &MasterInfoUIText::FrFr},
+    {SystemLanguage::Spanish, "es", &MasterInfoUIText::EsEs},
+    {SystemLanguage::ChineseSimplified, "zh", &MasterInfoUIText::ZhCn},
+};
+
+const Column& ColumnOf(SystemLanguage language) {
+  const auto column = std::ranges::find(kColumns, language, &Column::language);
+  return column == std::end(kColumns) ? ColumnOf(SystemLanguage::English) : *column;
+}
+
+using Table = std::unordered_map<std::string, MasterInfoUIText>;
+
+Table LoadTable() {
+  const auto file = Assets::Load<TextAsset>(kLocalTable);
+  if (!file) {
+    Debug::LogError("not found LocalTable : [{}]", kLocalTable);
+    return {};
+  }
+  Table table;
+  const std::vector<std::string> lines = Split(ReplaceAll(file->bytes, "\r", ""), '\n');
+  for (const std::string& line : std::span(lines).subspan(1)) {
+    std::vector<std::string> cells = Split(line, '\t');
+    if (cells.size() <= std::size(kColumns)) continue;
+    MasterInfoUIText& row = table[cells[0]];
+    for (size_t i = 0; i < std::size(kColumns); ++i) row.*kColumns[i].text = cells[i + 1];
+  }
+  return table;
+}
+
+const MasterInfoUIText* FindRow(const std::string& key) {
+  static const Table local = LoadTable();
+  const auto row = local.find(key);
+  return row == local.end() ? MasterTableUIText::GetInfo(key) : &row->second;
+}
+
+}  // namespace
+
+std::string GetText(const std::string& key) {
+  const MasterInfoUIText* row = FindRow(key);
+  if (!row) {
+    Debug::LogError("not found UiText key : {}", key);
+    return key;
+  }
+  std::string text = GetText(*row);
+  if (!text.empty()) return text;
+  Debug::LogError("found UI text is null or empty, key : {}", key);
+  return key;
+}
+
+std::string GetText(const MasterInfoUIText& info) {
+  return ReplaceAll(info.*ColumnOf(systemLanguage).text, "\\n", "\n");
+}
+
+std::string GetLanguageAsCode() { return ColumnOf(systemLanguage).code; }
+
+}  // namespace tesslo::LocalizedTextManager

@@ -1,0 +1,103 @@
+#include "shell/message_box_popup.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "shell/debug.h"
+#include "shell/popup_scene.h"
+
+namespace tesslo {
+namespace {
+
+/// Above and below the panel, together.
+constexpr float kScreenMargins = 60;
+
+struct Request {
+  std::string message;
+  bool isMultiButton = false;
+  Action onClickYes;
+  Action onClickNo;
+};
+
+PopupScene scene("MessagePopupScene");
+Request request;
+Ref<MessageBoxPopup> instance;
+
+void Show(Request next) {
+  MessageBoxPopup::Hide();
+  request = std::move(next);
+  scene.Open();
+}
+
+void CloseAndCall(Action answer) {
+  MessageBoxPopup::Hide();
+  CallIfSet(answer);
+}
+
+}  // namespace
+
+void MessageBoxPopup::ShowMessageBox(std::string message, Action onClickYes) {
+  Show({std::move(message), false, std::move(onClickYes)});
+}
+
+void MessageBoxPopup::ShowMessageBox(std::string message, Action onClickYes, Action onClickNo) {
+  Show({std::move(message), true, std::move(onClickYes), std::move(onClickNo)});
+}
+
+Completion<> MessageBoxPopup::Tell(std::string message) {
+  const Completion<> closed;
+  ShowMessageBox(std::move(message), closed);
+  return closed;
+}
+
+Completion<bool> MessageBoxPopup::Ask(std::string message) {
+  const Completion<bool> answer;
+  ShowMessageBox(std::move(message), [answer] { answer(true); }, [answer] { answer(false); });
+  return answer;
+}
+
+bool MessageBoxPopup::IsShowing() { return instance != nullptr; }
+bool MessageBoxPopup::IsNoButtonExist() { return request.isMultiButton; }
+
+void MessageBoxPopup::ClickYesButton() {
+  if (instance) instance->OnClickYesButton();
+}
+
+void MessageBoxPopup::ClickNoButton() {
+  if (instance && IsNoButtonExist()) instance->OnClickNoButton();
+}
+
+void MessageBoxPopup::Hide() {
+  instance = nullptr;
+  request = {};
+  scene.Close();
+}
+
+void MessageBoxPopup::OnStart() {
+  buttonGroups.at(0)->SetActive(!request.isMultiButton);
+  buttonGroups.at(1)->SetActive(request.isMultiButton);
+  messageText->text = request.message;
+  messageText->alignment = Alignment::MiddleLeft;
+  GrowPanel();
+  instance = this;
+}
+
+void MessageBoxPopup::GrowPanel() {
+  const int steps = static_cast<int>(request.message.size()) / std::max(textLength, 1);
+  const float byLength = static_cast<float>(steps) * messageText->fontSize;
+  // Bytes know nothing of line breaks. What the screen cannot hold is left to the text, to shrink.
+  const float needed = messageText->PreferredHeight() - messageText->Owner().Size().y;
+  const float room = messageText->OwnCanvas()->Owner().Size().y - kScreenMargins - panel->Size().y;
+  panel->SetSize(panel->Size() + Vec2(0, std::min(std::max(byLength, needed), room)));
+}
+
+void MessageBoxPopup::OnClickYesButton() {
+  Debug::Log("OnClickYesButton");
+  CloseAndCall(request.onClickYes);
+}
+
+void MessageBoxPopup::OnClickNoButton() {
+  Debug::Log("OnClickNoButton");
+  CloseAndCall(request.onClickNo);
+}
+
+}  // namespace tesslo

@@ -1,0 +1,50 @@
+/// The message box, with OK or with yes and no. A new box replaces the one before, whose callbacks
+/// are dropped. Messages come in already localized.
+///
+///     if (co_await MessageBoxPopup::Ask(ToLocalizedText("POPUP_ASK_EXIT"))) ...
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tesslo {
+
+class Text;
+
+class MessageBoxPopup : public Component {
+ public:
+  /// A button closes the box and then calls its callback, which may be none.
+  static void ShowMessageBox(std::string message, Action onClickYes = {});
+  static void ShowMessageBox(std::string message, Action onClickYes, Action onClickNo);
+  /// The same two for tasks.
+  static Completion<> Tell(std::string message);
+  static Completion<bool> Ask(std::string message);
+
+  /// False while the box is still loading.
+  static bool IsShowing();
+  static bool IsNoButtonExist();
+  /// Press the button, if it is showing.
+  static void ClickYesButton();
+  static void ClickNoButton();
+  /// Closes the box without an answer.
+  static void Hide();
+
+  void OnClickYesButton();
+  void OnClickNoButton();
+
+  Ref<Text> messageText;
+  /// Grows with the message.
+  Ref<Object> panel;
+  /// The OK button's group, then that of yes and no.
+  std::vector<Ref<Object>> buttonGroups;
+  /// The bytes of message for which the panel grows by one font size.
+  int textLength = 30;
+
+  TESSLO_DESCRIBE(MessageBoxPopup, (Component), messageText, panel, buttonGroups, textLength,
+                  OnClickYesButton, OnClickNoButton)
+
+ private:
+  void OnStart() override;
+  void GrowPanel();
+};
+
+}  // namespace tesslo

@@ -1,0 +1,56 @@
+#include "shell/debug.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/input/input_feed.h"
+#include "shell/debug_log_manager.h"
+#include "shell/file_debug_log.h"
+#include "shell/fps_label.h"
+#include "tests/shell/shell_test.h"
+
+namespace tesslo {
+namespace {
+
+using DebugLog = ShellTest;
+
+TEST_F(DebugLog, WithTheLogOffTheFileGetsOnlyErrorsAndForcedLines) {
+  const std::string logs = Storage::PersistentFolder() + "/Vesk/DebugLog";
+  Log::SetEnabled(false);
+  auto& file = Object::Create("Log").Add<FileDebugLog>();
+  Debug::Log("dropped");
+  Debug::LogWarning(DLogType::ProfileSync, false, "dropped");
+  EXPECT_THAT(Files::ListFiles(logs), testing::IsEmpty());
+
+  Debug::Log(DLogType::ProfileSync, true, "step {}", 1);
+  Debug::Log("dropped");
+  Debug::LogError("a \"bad\" thing");
+  file.Destroy();
+  const Json entries = ParseJson(*Files::Read(logs + "/" + Files::ListFiles(logs).at(0)));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0]["l"], "[ProfileSync] step 1");
+  EXPECT_EQ(entries[1]["t"], "Error");
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(DebugLog, TheListKeepsTheNewest99) {
+  const auto& list = Object::Create("App").Add<DebugLogManager>().LogList();
+  for (int line = 1; line <= 120; ++line) Debug::LogWarning("line {}", line);
+  EXPECT_EQ(list.size(), 99u);
+  EXPECT_THAT(list.front(), testing::MatchesRegex("<color=yellow>.[0-9:]{8}. line 120\n</color>"));
+}
+
+TEST_F(DebugLog, TheWheelSizesTheFrameRateWithinLimits) {
+  FPSLabel::Create();
+  InputFeed::MouseMove({30, 690});
+  for (const auto& [notch, limit] : {std::pair{1.0f, 0.25f}, {-1.0f, 0.02f}}) {
+    for (int turn = 0; turn < 30; ++turn) {
+      InputFeed::Wheel({0, notch});
+      StepFrames();
+    }
+    EXPECT_EQ(Scenes::Find<FPSLabel>()->HeightShare(), limit);
+  }
+}
+
+}  // namespace
+}  // namespace tesslo
