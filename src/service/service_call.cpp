@@ -1,0 +1,59 @@
+#include "service/service_call.h"
+
+#include "service/accounts/account_manager.h"
+#include "shell/app_manager.h"
+#include "shell/global_state_data.h"
+#include "shell/loading_popup.h"
+#include "shell/message_box_popup.h"
+#include "shell/util/common_extension.h"
+
+namespace tesslo {
+
+void ShowTextBox(std::string_view key, Action onOk) {
+  MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), std::move(onOk));
+}
+
+void ShowResultBox(ErrCode errCode, Action onOk) {
+  ShowTextBox(EnumName(errCode), std::move(onOk));
+}
+
+void ShowRestartBox(std::string_view key) { ShowTextBox(key, AppManager::Restart); }
+
+Credentials Credentials::Current() {
+  const SessionSet& pair = CommonGlobalStateData::sessionSet;
+  return {pair.Session(), pair.AccId(), CommonGlobalStateData::accessToken,
+          AccountManager::AccType()};
+}
+
+namespace detail {
+
+void BeginCall(const CallStyle& style, Action send) {
+  style.popup == CallStyle::Popup::WhileWaiting ? LoadingPopup::Show(std::move(send)) : send();
+}
+
+void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error, Action handle) {
+  if (!outcome.transferred) {
+    Log::Write(style.level, style.transferLog + error);
+  } else if (!outcome.Ok()) {
+    Log::Write(style.level, style.refusalLog + EnumName(outcome.errCode));
+  }
+  const Action hideAndHandle = [handle] {
+    LoadingPopup::Hide();
+    handle();
+  };
+  switch (style.popup) {
+    case CallStyle::Popup::None: return handle();
+    case CallStyle::Popup::WhileWaiting: return hideAndHandle();
+    case CallStyle::Popup::AfterReply: return LoadingPopup::Show(hideAndHandle);
+  }
+}
+
+void FinishChange(CallOutcome outcome, const FinishCallback& onFinish) {
+  if (!outcome.transferred) ShowTextBox(kDnsFailure);
+  CallIfSet(onFinish, outcome.Ok());
+  // The service's reason comes last, so that it replaces a vaguer box of the caller's.
+  if (outcome.transferred && !outcome.Ok()) ShowResultBox(outcome.errCode);
+}
+
+}  // namespace detail
+}  // namespace tesslo

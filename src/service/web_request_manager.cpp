@@ -1,0 +1,132 @@
+#include "service/web_request_manager.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "service/accounts/account_manager.h"
+#include "service/accounts/global_account.h"
+#include "service/message_text.h"
+#include "service/service_call.h"
+#include "shell/app_manager.h"
+#include "shell/app_settings.h"
+#include "shell/common_device_state.h"
+#include "shell/global_state_data.h"
+
+namespace tesslo {
+namespace {
+
+/// The body stays out of the log: it carries passwords and tokens.
+HttpRequest Post(const std::string& address, const std::string& body, int seconds) {
+  Log::Info("SendUrl : {}", address);
+  Log::Info("msgType : {}", EnumName(MessageText::TypeOf(body)));
+  return Http::Post(address, body, "application/json", seconds);
+}
+
+void SignOutAndRestart() {
+  ShowResultBox(ErrCode::VUMS_EXPIRED_REFRESH_TOKEN, [] {
+    GlobalAccount{}.Save();
+    AppManager::Restart();
+  });
+}
+
+/// NONE once the global access token is a fresh one.
+TaskOf<ErrCode> RefreshAccessToken() {
+  const Completion<bool, ErrCode, std::string> refreshed;
+  AccountManager::Instance().RefreshAccessToken(refreshed);
+  const auto [success, errCode, accessToken] = co_await refreshed;
+  co_return success || errCode != ErrCode::NONE ? errCode : ErrCode::UNKNOWN;
+}
+
+}  // namespace
+
+void WebRequestManager::OnCreate() {
+  if (instance) return Owner().Destroy();
+  instance = this;
+  uri = AppSettings::Current().VersionUri();
+  datacollectionUri = AppSettings::Current().DataCollectionUri();
+  Owner().KeepAcrossScenes();
+}
+
+void WebRequestManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+  StopAllTasks();
+  for (const DeliveryCallback& callback : std::exchange(deliveries_, {})) {
+    Guarded("a learning event's sender", [&] { CallIfSet(callback, false, 0); });
+  }
+}
+
+bool WebRequestManager::IsVersionUri() const { return uri == AppSettings::Current().VersionUri(); }
+
+bool WebRequestManager::IsNetwork() { return VeskInternetManager::IsNetwork(); }
+bool WebRequestManager::IsCarrierNetwork() { return VeskInternetManager::IsCarrierNetwork(); }
+bool WebRequestManager::IsWifiNetwork() { return VeskInternetManager::IsWifiNetwork(); }
+
+std::string WebRequestManager::WriteRecord(const ValueType& type, const void* record) {
+  return WriteJsonText(type, record);
+}
+
+bool WebRequestManager::ReadRecord(const std::string& text, const ValueType& type, void* record) {
+  if (text.empty()) return false;
+  try {
+    ReadJsonText(text, type, record);
+    return true;
+  } catch (const JsonError& error) {
+    Log::Warning("A reply could not be read: {}", error.what());
+    return false;
+  }
+}
+
+void WebRequestManager::SendAsJson(std::string json, TextCallback callback) {
+  Start(&WebRequestManager::uri, std::move(json), HttpError::kTimedOut, std::move(callback));
+}
+
+void WebRequestManager::SendDataCollection(std::string json, DeliveryCallback callback) {
+  if (!instance) return CallIfSet(callback, false, 0);
+  instance->StartTask(instance->SendPostDataCollection(std::move(json), std::move(callback)));
+}
+
+void WebRequestManager::Start(Address address, std::string body, std::string_view timeOutError,
+                              TextCallback callback) {
+  if (!instance) return;
+  instance->StartTask(
+      instance->SendPost(address, std::move(body), std::string(timeOutError), std::move(callback)));
+}
+
+Task WebRequestManager::SendPost(Address address, std::string body, std::string timeOutError,
+                                 TextCallback callback) {
+  bool mayRefresh = MessageText::TypeOf(body) != MsgType::GLOBAL_AUTH_REFRESH_TOKEN_REQ;
+  while (true) {
+    const HttpResponse response = co_await Post(this->*address, body, delayTime);
+    if (!response.Ok()) {
+      const bool isLate = response.error == HttpError::kTimedOut;
+      co_return CallIfSet(callback, false, "", isLate ? timeOutError : response.error);
+    }
+    if (Log::IsEnabled()) Log::Info("responseData : {}", MessageText::ForLog(response.body));
+    if (!callback) co_return;
+
+    ErrCode errCode = MessageText::CodeOf(response.body);
+    if (errCode == ErrCode::VUMS_EXPIRED_REFRESH_TOKEN) co_return SignOutAndRestart();
+    if (errCode != ErrCode::VUMS_EXPIRED_ACCESS_TOKEN) co_return callback(true, response.body, "");
+
+    if (std::exchange(mayRefresh, false)) errCode = co_await RefreshAccessToken();
+    if (errCode != ErrCode::NONE) co_return ShowRestartBox(EnumName(errCode));
+    body = MessageText::ChangeAccessToken(body, CommonGlobalStateData::accessToken);
+  }
+}
+
+Task WebRequestManager::SendPostDataCollection(std::string body, DeliveryCallback callback) {
+  const auto delivery = deliveries_.insert(deliveries_.end(), callback);
+  const HttpResponse response = co_await Post(datacollectionUri, body, delayTime);
+  deliveries_.erase(delivery);
+
+  if (response.error == HttpError::kTimedOut) {
+    Log::Error("Time Out");
+  } else if (!response.Ok()) {
+    Log::Error("SendPostDataCollection request.error : {}", response.error);
+  } else if (Log::IsEnabled()) {
+    Log::Info("SendPostDataCollection responseData : {}", MessageText::ForLog(response.body));
+  }
+  CallIfSet(callback, response.Ok(), response.status);
+}
+
+}  // namespace tesslo

@@ -1,0 +1,37 @@
+/// A failure that a test orders for chosen requests. docs/service.md has the whole story.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "service/messages/codes.h"
+
+namespace tesslo::server {
+
+struct Fault {
+  static constexpr int kAlways = -1;
+
+  /// Which requests: posts of this type, and posts or downloads whose path contains this text.
+  std::optional<MsgType> msgType;
+  std::string path;
+  /// How many of them pass before it strikes, and how many it strikes.
+  int skip = 0;
+  int times = 1;
+
+  int delayMs = 0;
+
+  // With one of these the request is not carried out.
+  std::optional<ErrCode> errCode;
+  std::optional<int> status;
+  std::optional<std::string> reply;
+  bool hang = false;
+
+  // With one of these it is, and its answer is damaged on the way back.
+  bool cut = false;
+  bool corrupt = false;
+
+  TESSLO_DESCRIBE(Fault, (), msgType, path, skip, times, delayMs, errCode, status, reply, hang, cut,
+                  corrupt)
+};
+
+}  // namespace tesslo::server

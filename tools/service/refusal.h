@@ -1,0 +1,20 @@
+/// How an operation answers with an error code. What it wrote before refusing is kept.
+#pragma once
+
+#include <string>
+
+#include "service/messages/codes.h"
+
+namespace tesslo::server {
+
+struct Refusal {
+  ErrCode code;
+  /// Goes into the reply, so that the app can go on to verify that account.
+  std::string accountId;
+};
+
+inline void Require(bool holds, ErrCode otherwise) {
+  if (!holds) throw Refusal{otherwise};
+}
+
+}  // namespace tesslo::server
