@@ -1,0 +1,93 @@
+#include <unicode/coll.h>
+
+#include <algorithm>
+
+#include "engine/core/clock.h"
+#include "engine/device/device.h"
+#include "engine/store/files.h"
+#include "profiles/editions.h"
+#include "service/accounts/session_files.h"
+#include "shell/config_player_prefs.h"
+#include "shell/global_state_data.h"
+
+namespace tesslo {
+namespace {
+
+bool IsSignedIn() { return !CommonGlobalStateData::sessionSet.IsNullOrEmpty(); }
+
+CONFIGIDX KeyForSignIn() {
+  return IsSignedIn() ? CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL
+                      : CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED;
+}
+
+}  // namespace
+
+Event<>& PM_Sriranka_Embed::CurrentProfileSaved() {
+  static Event<> event;
+  return event;
+}
+
+std::string PM_Sriranka_Embed::GetCurrentProfileSavePath() {
+  return IsSignedIn() ? Files::Child(LauncherAccountFolder(), ProfileFolder::kSignedInCurrentFile)
+                      : Files::Child(LauncherFolder().Path(), ProfileFolder::kSignedOutCurrentFile);
+}
+
+void PM_Sriranka_Embed::LoadCurrentProfileFile() {
+  ConfigPlayerPrefs::setString(KeyForSignIn(),
+                               ProfileFolder::FirstLineOf(GetCurrentProfileSavePath()));
+}
+
+CONFIGIDX PM_Sriranka_Embed::CurrentKey() const { return KeyForSignIn(); }
+
+void PM_Sriranka_Embed::Remember(const std::string& currentId) {
+  IProfileManager::Remember(currentId);
+  Guarded("sharing the current profile",
+          [&] { Files::Replace(GetCurrentProfileSavePath(), currentId + "\n"); });
+  CurrentProfileSaved().Invoke();
+}
+
+void PM_Sriranka_Embed::Sort(std::vector<ProfilePtr>& profiles) const {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::Collator> collator(
+      icu::Collator::createInstance(Device::Current().Language().c_str(), status));
+  std::ranges::sort(profiles, [&](const ProfilePtr& a, const ProfilePtr& b) {
+    if (!collator) return a->name() < b->name();
+    return collator->compareUTF8(a->name(), b->name(), status) == UCOL_LESS;
+  });
+}
+
+void PM_Sriranka_Embed::OnInitialize(Action onSuccess, Action) {
+  Log::Info("ProfileManager OnInitialize");
+  Log::Info("Profile init offline");
+  StartFromFiles(onSuccess);
+}
+
+void PM_Sriranka_Embed::OnUpdateProfile(Action onSuccess, Action onFailed) {
+  if (!LocalStorageLoad()) return CallIfSet(onFailed);
+  OnUpdateProfileList();
+  CallIfSet(onSuccess);
+}
+
+bool PM_Sriranka_Embed::IsNamePreventDuplication(const std::string& name) {
+  return LocalStorageLoad() && IProfileManager::IsNamePreventDuplication(name);
+}
+
+void PM_Sriranka_Embed::OnCreateProfile(ProfilePtr info, Action onSuccess, Action onFailed) {
+  if (info) {
+    info->SetCreateTime(Clock::UnixMilliseconds());
+    info->SetUpdateTime(0);
+  }
+  CreateOnDevice(info, onSuccess, onFailed);
+}
+
+void PM_Sriranka_Embed::OnDeleteProfile(ProfilePtr info, Action onSuccess, Action onFailed) {
+  if (info && IsDeleted()) info->SetUpdateTime(Clock::UnixMilliseconds());
+  DeleteOnDevice(info, onSuccess, onFailed);
+}
+
+void PM_Sriranka_Embed::OnEditProfile(ProfilePtr info, Action onSuccess, Action onFailed) {
+  if (info) info->SetUpdateTime(Clock::UnixMilliseconds());
+  EditOnDevice(info, onSuccess, onFailed);
+}
+
+}  // namespace tesslo

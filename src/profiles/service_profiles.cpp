@@ -1,0 +1,99 @@
+// The half of IProfileManager that keeps profiles on a server.
+#include <algorithm>
+
+#include "profiles/profile_manager.h"
+#include "service/web_server_manager.h"
+
+namespace tesslo {
+namespace {
+
+bool IsUsable(const Profile& profile) { return ProfileInfo(profile).IsWellFormed(); }
+
+}  // namespace
+
+void IProfileManager::Store(const Profile& profile) {
+  if (!IsUsable(profile)) return Log::Error("Skipped a profile whose id cannot name a file");
+  profileDic_[profile.profId] = std::make_shared<ProfileInfo>(profile);
+}
+
+bool IProfileManager::ReplaceStore(const std::vector<Profile>& profiles) {
+  auto former = std::exchange(profileDic_, {});
+  for (const Profile& profile : profiles) Store(profile);
+  if (profileDic_.empty()) {
+    profileDic_ = std::move(former);
+    return false;
+  }
+  OnUpdateProfileList();
+  return true;
+}
+
+bool IProfileManager::SetProfileUpdate(const std::vector<Profile>& profiles) {
+  std::vector<std::string> former;
+  for (const auto& [id, profile] : profileDic_) former.push_back(id);
+  if (!ReplaceStore(profiles)) return false;
+  LocalStorageSaveProfileAll(former);
+  return true;
+}
+
+void IProfileManager::StartFromService(Action adopt, Action onSuccess, Action onFailed) {
+  initialize_ = false;
+  RefreshFromService(
+      [=, this] {
+        adopt();
+        initialize_ = true;
+        CallIfSet(onSuccess);
+      },
+      [onFailed] {
+        Log::Info("profile fail");
+        CallIfSet(onFailed);
+      });
+}
+
+void IProfileManager::RefreshFromService(Action onSuccess, Action onFailed) {
+  ProfileList(Bind(waiting_.get(), [=, this](const std::vector<Profile>& profiles) {
+    CallIfSet(ReplaceStore(profiles) ? onSuccess : onFailed);
+  }));
+}
+
+FinishCallback IProfileManager::Finishing(Action onSuccess, Action onFailed) {
+  return Bind(waiting_.get(), [=](bool success) { CallIfSet(success ? onSuccess : onFailed); });
+}
+
+void IProfileManager::CreateOnService(ProfilePtr info, Action onSuccess, Action onFailed) {
+  if (!info || !IsCreated()) return CallIfSet(onFailed);
+  ProfileCreate(*info, Finishing(onSuccess, onFailed));
+  OnUpdateProfileList();
+}
+
+void IProfileManager::DeleteOnService(ProfilePtr info, Action onSuccess, Action onFailed) {
+  if (!info || !IsDeleted()) return CallIfSet(onFailed);
+  ProfileDelete(*info, Finishing(onSuccess, onFailed));
+}
+
+void IProfileManager::EditOnService(ProfilePtr info, Action onSuccess, Action onFailed) {
+  if (!info) return CallIfSet(onFailed);
+  const Action announce = [this, onSuccess] {
+    CallIfSet(OnCurrentProfileChanged);
+    CallIfSet(onSuccess);
+  };
+  ProfileEdit(*info, Finishing(announce, onFailed));
+}
+
+void IProfileManager::ProfileList(ListCallback response) {
+  WebServerManager::Instance().ProfileList(
+      [response](const ProfileListAck& reply) { CallIfSet(response, reply.profiles); });
+}
+
+void IProfileManager::ProfileCreate(const ProfileInfo& info, FinishCallback onFinish) {
+  WebServerManager::Instance().ProfileCreate(info, std::move(onFinish));
+}
+
+void IProfileManager::ProfileDelete(const ProfileInfo& info, FinishCallback onFinish) {
+  WebServerManager::Instance().ProfileDelete(info, std::move(onFinish));
+}
+
+void IProfileManager::ProfileEdit(const ProfileInfo& info, FinishCallback onFinish) {
+  WebServerManager::Instance().ProfileEdit(info, std::move(onFinish));
+}
+
+}  // namespace tesslo
