@@ -47,6 +47,8 @@ TEST_F(SceneCompiler, NamesTheFileAndLineOfEachMistake) {
       {"Probe: {other: Plain}", "Plain has no component that suits this field"},
       {"Probe: {objects: [Twin]}", "the reference Twin is ambiguous"},
       {"Probe: {onSay: .Shout}", "unknown method .Shout"},
+      {"Probe: {onSay: .Note}\n  Probe#2: {}",
+       ".Note is a method of several components; name one, as Object:Class.Note"},
       {"Probe: {prefab: Gone}", "unknown asset Gone of type Template"},
       {"Probe: {titleTextKey: HELLO}", "unknown text key HELLO"},
       {"use: Gone", "unknown template Gone"},

@@ -191,15 +191,22 @@ Json ValueCompiler::CompileCall(const SourceNode& node, const EventType& event) 
 
   const auto objects = objects_.Resolve(call.substr(0, dot), holder_, node);
   if (objects.size() != 1) node.Fail(call + " names several objects");
+  const ObjectTable::Target* found = nullptr;
+  const Method* method = nullptr;
   for (const ObjectTable::Target& target : objects.front()) {
-    const Method* method = target.info->members->FindMethod(name);
-    if (!method) continue;
-    if (argument && !method->parameter) node.Fail(call + " takes no argument");
-    if (!argument && method->parameter && !event.hasValue) node.Fail(call + " needs an argument");
-    return Json::array(
-        {Encode(target), name, argument ? Compile(*argument, method->parameter()) : Json()});
+    const Method* candidate = target.info->members->FindMethod(name);
+    if (!candidate) continue;
+    // An audio source and a video player on one object both play: the file must say which.
+    if (found)
+      node.Fail(call + " is a method of several components; name one, as Object:Class." + name);
+    found = &target;
+    method = candidate;
   }
-  node.Fail("unknown method " + call);
+  if (!found) node.Fail("unknown method " + call);
+  if (argument && !method->parameter) node.Fail(call + " takes no argument");
+  if (!argument && method->parameter && !event.hasValue) node.Fail(call + " needs an argument");
+  return Json::array(
+      {Encode(*found), name, argument ? Compile(*argument, method->parameter()) : Json()});
 }
 
 }  // namespace tesslo
