@@ -11,6 +11,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/shadow.h"
+#include "engine/ui/snap_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -19,7 +20,7 @@ namespace tesslo {
 void RegisterUiClasses() {
   RegisterClasses<Canvas, CanvasRaycaster, CanvasGroup, Mask, Graphic, Image, RawImage, Shadow>();
   RegisterClasses<LayoutElement, SizeFitter, HorizontalLayout, VerticalLayout, GridLayout>();
-  RegisterClasses<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, Dropdown>();
+  RegisterClasses<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, SnapList, Dropdown>();
   RegisterClasses<Text, InputField>();
 }
 

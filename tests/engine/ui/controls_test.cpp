@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_list.h"
 #include "engine/ui/toggle.h"
 #include "tests/engine/input/pointer_test.h"
 
@@ -113,6 +114,41 @@ TEST_F(Controls, AListPulledPastItsEndGivesAndSpringsBack) {
   list.movement = ScrollView::Movement::Clamped;
   Pull({0, 100}, {0, -100});
   EXPECT_NEAR(Scrolled(), 0, 0.1);
+}
+
+TEST_F(Controls, ASnapListComesToRestWithAnEntryOnItsMarker) {
+  ShowOnCanvas(R"(
+      {name: Wheel, size: 300, Image: {}, Mask: {}, SnapList: {content: Rows, marker: Mark},
+       children: [{name: Mark, position: [0, -100], size: [300, 100]},
+         {name: Rows, anchor: stretch-top, pivot: [0.5, 1], VerticalLayout: {},
+          SizeFitter: {vertical: true},
+          children: [{name: "Row${index}", repeat: {count: 10}, size: [300, 100], Image: {}}]}]})");
+  SnapList& wheel = The<SnapList>("Wheel");
+  std::vector<int> heard;
+  wheel.onCurrentChanged.Add([&](int index) { heard.push_back(index); });
+  StepFrames();
+  EXPECT_EQ(wheel.Current(), 2);
+  EXPECT_NEAR(Scrolled(), 0, 0.1);
+
+  // A fling coasts on, then settles with an entry on the marker.
+  Pull({0, 0}, {0, 240});
+  Release();
+  Step(3);
+  const int afterFling = wheel.Current();
+  EXPECT_GE(afterFling, 4);
+  EXPECT_NEAR(Scrolled(), (afterFling - 2) * 100.0f, 0.1);
+
+  wheel.SnapTo(0);
+  Step(1);
+  EXPECT_NEAR(Scrolled(), -200, 0.1);
+  wheel.JumpTo(42);
+  EXPECT_EQ(wheel.Current(), 9);
+  StepFrames();
+  EXPECT_THAT(heard, ElementsAre(afterFling, 0, 9));
+
+  Named("Rows").DestroyChildren();
+  StepFrames(2);
+  EXPECT_EQ(wheel.Current(), -1);
 }
 
 TEST_F(Controls, WheelScrollbarAndCodeAgreeOnThePosition) {
