@@ -46,8 +46,10 @@ class Component : public Referable {
   virtual void OnEnable() {}
   /// Once, before the first active frame, in creation order.
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  /// A class that does not override these is called once and then left out of those phases, so
+  /// an override never calls them.
+  virtual void OnUpdate() { handlesFrames_ &= ~kHandlesUpdate; }
+  virtual void OnLateUpdate() { handlesFrames_ &= ~kHandlesLateUpdate; }
   virtual void OnDisable() {}
   /// Only after OnCreate. The rest of the dying tree can still be reached.
   virtual void OnDestroy() {}
@@ -74,8 +76,12 @@ class Component : public Referable {
   void Settle();
   void End();
 
+  static constexpr uint8_t kHandlesUpdate = 1;
+  static constexpr uint8_t kHandlesLateUpdate = 2;
+
   Object* owner_ = nullptr;
   TaskGroup tasks_;
+  uint8_t handlesFrames_ = kHandlesUpdate | kHandlesLateUpdate;
   bool isEnabled_ = true;
   bool isCreated_ = false;
   bool isActive_ = false;

@@ -5,11 +5,18 @@ namespace {
 
 // Walked by index, because handlers create components.
 std::vector<Component*> created;
+/// Those of them that may still handle these phases.
+std::vector<Component*> updating;
+std::vector<Component*> lateUpdating;
 std::vector<std::unique_ptr<Referable>> destroyed;
 
 }  // namespace
 
-void Lifecycle::Enrol(Component& component) { created.push_back(&component); }
+void Lifecycle::Enrol(Component& component) {
+  created.push_back(&component);
+  updating.push_back(&component);
+  lateUpdating.push_back(&component);
+}
 void Lifecycle::FreeLater(std::unique_ptr<Referable> one) { destroyed.push_back(std::move(one)); }
 
 void Lifecycle::Start() {
@@ -25,10 +32,20 @@ void Lifecycle::Start() {
   }
 }
 
-void Lifecycle::RunStarted(void (Component::*handler)()) {
-  for (size_t i = 0; i < created.size(); ++i) {
-    if (created[i]->isActive_ && created[i]->isStarted_) created[i]->Run(handler);
+void Lifecycle::RunStarted(std::vector<Component*>& components, void (Component::*handler)(),
+                           uint8_t bit) {
+  const auto isLeftOut = [bit](const Component* one) {
+    return one->isEnding_ || !(one->handlesFrames_ & bit);
+  };
+  bool leavesOut = false;
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component& component = *components[i];
+    if (component.isActive_ && component.isStarted_ && !isLeftOut(&component)) {
+      component.Run(handler);
+    }
+    leavesOut |= isLeftOut(&component);
   }
+  if (leavesOut) std::erase_if(components, isLeftOut);
 }
 
 void Lifecycle::RunCreated(void (Component::*handler)()) {
@@ -37,15 +54,18 @@ void Lifecycle::RunCreated(void (Component::*handler)()) {
   }
 }
 
-void Lifecycle::Update() { RunStarted(&Component::OnUpdate); }
-void Lifecycle::LateUpdate() { RunStarted(&Component::OnLateUpdate); }
+void Lifecycle::Update() { RunStarted(updating, &Component::OnUpdate, Component::kHandlesUpdate); }
+void Lifecycle::LateUpdate() {
+  RunStarted(lateUpdating, &Component::OnLateUpdate, Component::kHandlesLateUpdate);
+}
 void Lifecycle::Pause() { RunCreated(&Component::OnPause); }
 void Lifecycle::Resume() { RunCreated(&Component::OnResume); }
 void Lifecycle::Quit() { RunCreated(&Component::OnQuit); }
 
 void Lifecycle::FreeDestroyed() {
   while (!destroyed.empty()) {
-    std::erase_if(created, [](const Component* component) { return component->isEnding_; });
+    const auto isEnding = [](const Component* component) { return component->isEnding_; };
+    for (auto* list : {&created, &updating, &lateUpdating}) std::erase_if(*list, isEnding);
     std::exchange(destroyed, {}).clear();
   }
 }

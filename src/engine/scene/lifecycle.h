@@ -23,7 +23,8 @@ class Lifecycle {
 
   static void Enrol(Component& component);
   static void FreeLater(std::unique_ptr<Referable> destroyed);
-  static void RunStarted(void (Component::*handler)());
+  static void RunStarted(std::vector<Component*>& components, void (Component::*handler)(),
+                         uint8_t bit);
   static void RunCreated(void (Component::*handler)());
 };
 

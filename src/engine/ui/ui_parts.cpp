@@ -12,6 +12,8 @@
 namespace tesslo {
 namespace {
 
+constexpr size_t kRecentRoles = 64;
+
 struct Role {
   /// Enters a component of this class into the parts; none for a class that is not one of them.
   void (*enter)(UiParts&, Component&) = nullptr;
@@ -44,8 +46,18 @@ Role FindRole(Component& component) {
 
 const Role& RoleOf(Component& component) {
   static std::unordered_map<const std::type_info*, Role> roles;
-  const auto [entry, isNew] = roles.try_emplace(&typeid(component));
+  // Asked for every component in every frame: a few classes make up nearly all of them.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    const Role* role = nullptr;
+  };
+  static Recent recent[kRecentRoles];
+  const std::type_info* type = &typeid(component);
+  Recent& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % kRecentRoles];
+  if (slot.type == type) return *slot.role;
+  const auto [entry, isNew] = roles.try_emplace(type);
   if (isNew) entry->second = FindRole(component);
+  slot = {type, &entry->second};
   return entry->second;
 }
 
