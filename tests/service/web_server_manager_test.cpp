@@ -1,7 +1,9 @@
 #include "service/web_server_manager.h"
 #include "profiles/profile_info.h"
+#include "service/embed_web_server.h"
 #include "service/messages/dashboard_messages.h"
 #include "service/messages/legacy_account_messages.h"
+#include "service/messages/sync_messages.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "shell/kids_apps_message.h"
@@ -222,6 +224,37 @@ TEST_F(Facade, TheDashboardAndTheLessonCallsSpeakForTheCurrentKid) {
                        R"("exerciseId":5000000001,"dateTime":0})");
   EXPECT_EQ(posted[2], R"({"msgType":2611,"accessToken":"t","accountType":1,"profId":""})");
   Service().ClearFaults();
+}
+
+TEST_F(Facade, OnlyTheKoreaEditionHasAnEmbeddedServer) {
+  EXPECT_EQ(EmbedWebServer::Instance(), nullptr);
+}
+
+class KoreaFacade : public Facade {
+ protected:
+  KoreaFacade() { Configure(R"({"edition":"KoreaEmbed","embedded":true})"); }
+};
+
+TEST_F(KoreaFacade, TheEmbeddedServerLastsAndTheEmbeddedListGoesOut) {
+  IEmbedWebServer* server = EmbedWebServer::Instance();
+  ASSERT_NE(server, nullptr);
+  EXPECT_EQ(EmbedWebServer::Instance(), server);
+
+  const std::string session = SignInWithSession();
+  const Completion<embed_ProfileListAck> listed;
+  Server().RequestEmbeddedProfileList(listed);
+  EXPECT_THAT(Await(listed).profiles, SizeIs(4));
+  EXPECT_THAT(Posted(MsgType::PROFILE_LIST_REQ, {{session, "SESSION"}}),
+              ElementsAre(R"({"msgType":1303,"session":"SESSION","logAccId":"sample-durnwick"})"));
+}
+
+TEST_F(Facade, TheEmbeddedListIsNotAskedForOutsideTheLauncher) {
+  const Completion<embed_ProfileListAck> listed;
+  Server().RequestEmbeddedProfileList(listed);
+  EXPECT_EQ(Box(), ToLocalizedText(kDnsFailure));
+  EXPECT_THAT(Service().Journal(), IsEmpty());
+  ExpectRestartOnOk();
+  EXPECT_FALSE(listed.IsDone());
 }
 
 }  // namespace
