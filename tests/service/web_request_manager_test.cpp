@@ -2,6 +2,7 @@
 #include "service/accounts/global_account_info.h"
 #include "service/messages/profile_messages.h"
 #include "service/messages/startup_messages.h"
+#include "service/messages/sync_messages.h"
 #include "service/messages/token_account_messages.h"
 #include "service/service_call.h"
 #include "shell/config_player_prefs.h"
@@ -182,6 +183,27 @@ TEST_F(WebRequests, ALearningEventIsPostedAsItsTextAndAlwaysAnswered) {
   WebRequestManager::SendDataCollection(event, nowhere);
   EXPECT_EQ(nowhere.Result(), std::tuple(false, 0));
   Service().ClearFaults();
+}
+
+TEST_F(WebRequests, APlayLogGoesToTheDataCollectionAddressAndIsChecked) {
+  const Json reply = ParseJson(Service().Post(
+      R"({"msgType":1213,"email":"durnwick@example.com","pw":"Meadow123","accountType":2})"));
+  CommonGlobalStateData::sessionSet.SetSession(reply.at("session"), reply.at("accId"));
+  const DataCollectionAllTogetherV2Req upload{.dataCollectionPackets = {R"({"msgType":5501})"}};
+
+  const Completion<bool, DataCollectionAllTogetherV2Ack, std::string> uploaded;
+  WebRequestManager::SendDataCollection(Signed(upload), uploaded);
+  EXPECT_EQ(std::get<1>(Await(uploaded)).errCode, ErrCode::NONE);
+  EXPECT_THAT(Posted(MsgType::DATACOLLECTION_ALL_TOGETHER_V2_REQ, {{reply.at("session"), "S"}}),
+              ElementsAre(R"({"msgType":5003,"session":"S","logAccId":"sample-durnwick",)"
+                          R"("dataCollectionPackets":["{\"msgType\":5501}"]})"));
+
+  Service().AddFault({.path = "datacollection", .errCode = ErrCode::VUMS_EXPIRED_REFRESH_TOKEN});
+  const Completion<bool, DataCollectionAllTogetherV2Ack, std::string> signedOut;
+  WebRequestManager::SendDataCollection(Signed(upload), signedOut);
+  EXPECT_EQ(Box(), ToLocalizedText("VUMS_EXPIRED_REFRESH_TOKEN"));
+  ExpectRestartOnOk();
+  EXPECT_FALSE(signedOut.IsDone());
 }
 
 TEST_F(WebRequests, RepliesWithSecretsAreLoggedByTypeAndCodeOnly) {
