@@ -28,6 +28,7 @@ class WebClientTest : public AppTest {
     SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop"})");
   }
   void SetUp() override {
+    Service();
     StartIn("Dialogs");
     CommonGlobalStateData::appIdentificationMid = "Tesslo2_Stem";
     StartTransport();
