@@ -68,6 +68,19 @@ TEST_F(WebRequests, AnExpiredAccessTokenIsRenewedOnceAndTheSameRequestPostedWith
                           R"("accountType":1})"));
 }
 
+TEST_F(WebRequests, ARequestWithoutATokenIsPostedAgainAsItWasAfterTheRenewal) {
+  SignIn();
+  CommonGlobalStateData::sessionSet.SetSession("sample-durnwick-session", "sample-durnwick");
+  Service().AddFault(
+      {.msgType = MsgType::PROFILE_LIST_REQ, .errCode = ErrCode::VUMS_EXPIRED_ACCESS_TOKEN});
+  const auto [success, reply, error] = Send(Signed(ProfileListReq{}));
+  EXPECT_EQ(reply.errCode, ErrCode::NONE);
+  const std::string body =
+      R"({"msgType":1303,"session":"sample-durnwick-session","logAccId":"sample-durnwick"})";
+  EXPECT_THAT(Service().Journal(MsgType::PROFILE_LIST_REQ), ElementsAre(body, body));
+  EXPECT_THAT(Service().Journal(MsgType::GLOBAL_AUTH_REFRESH_TOKEN_REQ), SizeIs(1));
+}
+
 TEST_F(WebRequests, AnExpiryRightAfterTheRenewalEndsInItsBoxAndARestart) {
   SignIn();
   Service().AddFault({.msgType = MsgType::PROFILE_GA_LIST_REQ,
