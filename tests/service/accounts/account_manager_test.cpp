@@ -170,6 +170,20 @@ TEST_F(Accounts, ALogInByEmailIsStoredAndALogOutEndsIt) {
   }
 }
 
+TEST_F(Accounts, ARefusedLogOutKeepsTheAccountAndTellsNobody) {
+  LogIn("parent@example.com", kPassword);
+  const GlobalAccount account = GlobalAccount::LoadFromPlayerPrefs();
+  Service().AddFault(
+      {.msgType = MsgType::GLOBAL_AUTH_LOGOUT_REQ, .errCode = ErrCode::SYS_DB_ERROR});
+  Manager().LogOut();
+  EXPECT_EQ(Box(), ToLocalizedText("SYS_DB_ERROR"));
+  TapOk();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(AccountManager::Email(), "parent@example.com");
+  EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().accessToken, account.accessToken);
+  EXPECT_EQ(State::accessToken, account.accessToken);
+}
+
 TEST_F(Accounts, APhoneLogInShowsTheNumberAndARefusalIsAnsweredAfterItsBox) {
   LoadingPopup::Show([] {});
   const Completion<ErrCode, std::string> refused;
