@@ -63,7 +63,7 @@ class WebClientTest : public AppTest {
   /// The text of the box that is up, once it is.
   std::string Box() {
     StepUntil(MessageBoxPopup::IsShowing);
-    return app->Look().objects.empty() ? "" : MessageText();
+    return MessageText();
   }
   /// Closes the box through its button.
   void TapOk() {
