@@ -49,10 +49,9 @@ void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& err
 }
 
 void FinishChange(CallOutcome outcome, const FinishCallback& onFinish) {
-  if (!outcome.transferred) ShowTextBox(kDnsFailure);
   CallIfSet(onFinish, outcome.Ok());
-  // The service's reason comes last, so that it replaces a vaguer box of the caller's.
-  if (outcome.transferred && !outcome.Ok()) ShowResultBox(outcome.errCode);
+  // The reason comes last, so that it replaces a vaguer box of the caller's.
+  if (!outcome.Ok()) ShowTextBox(outcome.TextKey());
 }
 
 }  // namespace detail

@@ -55,9 +55,11 @@ bool IsWebAddress(const std::string& address) {
   return lower.starts_with("https://") || lower.starts_with("http://");
 }
 
-/// The phase becomes part of a file name, and the addresses receive the parent's password.
+/// The phase becomes part of a file name, and the addresses receive the parent's password. A
+/// refusal need not name a phase, but what it does name is held to the same rule.
 bool IsUsable(const VersionCheckGetRegionsAck& reply) {
-  return Files::IsSafeSegment(reply.phase) &&
+  const bool mayLackPhase = reply.errCode != ErrCode::NONE && reply.phase.empty();
+  return (mayLackPhase || Files::IsSafeSegment(reply.phase)) &&
          std::ranges::all_of(reply.regionURLs, [](const regionURL& region) {
            return IsWebAddress(region.URI) && IsWebAddress(region.DataCollectionURI);
          });
@@ -93,7 +95,7 @@ void CommonWebServerManager::VersionCheck() {
                                           .deviceId = DeviceId(),
                                           .phase = WebRequestManager::instance->phase};
   WebRequestManager::Send(request, [this](bool success, const auto& reply, const auto& error) {
-    if (!success || (reply.errCode == ErrCode::NONE && !IsUsable(reply))) {
+    if (!success || !IsUsable(reply)) {
       const std::string reason = success ? "Unusable phase or address" : error;
       Log::Info("VersionCheckGetRegionsReq error message : {}", reason);
       return versionCheckEnd.Invoke(kNoReply, reason, {});

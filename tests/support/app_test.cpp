@@ -28,6 +28,8 @@ void AppTest::Start() {
 
 void AppTest::StartIn(const std::string& scene) {
   arguments_.scene = scene;
+  // So that a restart, which boots, meets the test's own service.
+  if (service_) arguments_.service = service_->BaseUrl();
   app = std::make_unique<Driver>(arguments_, seed);
 }
 

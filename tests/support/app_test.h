@@ -24,7 +24,7 @@ class AppTest : public testing::Test {
 
   /// From the beginning, against the service.
   void Start();
-  /// Straight into a scene, without boot or service.
+  /// Straight into a scene, without boot, and without service unless one was started.
   void StartIn(const std::string& scene);
   /// An orderly quit.
   void Quit();

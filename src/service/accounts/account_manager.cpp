@@ -65,7 +65,10 @@ void AccountManager::ExcuteOnChangedAction(ErrCode errCode, Action onPrevSceneLo
 
 Action AccountManager::GoBackToPrevSceneAction(ErrCode errCode, Action onPrevSceneLoaded) {
   return [=] {
-    if (errCode == ErrCode::NONE) AppManager::instance->BeforeSceneChange(onPrevSceneLoaded);
+    // During a restart there is no way back to go.
+    if (errCode == ErrCode::NONE && AppManager::instance) {
+      AppManager::instance->BeforeSceneChange(onPrevSceneLoaded);
+    }
   };
 }
 
