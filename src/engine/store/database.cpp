@@ -7,7 +7,7 @@
 namespace tesslo {
 namespace {
 
-/// Enough for any master database.
+/// The most of a read-only file that is mapped into memory.
 constexpr int64_t kLargestMapping = 256 << 20;
 
 constexpr const char* kInMemory = ":memory:";
