@@ -35,6 +35,8 @@ class BundlesPage : public Component {
 
  protected:
   void OnStart() override;
+  /// A tab change ends the saying half way, so the page comes back with no word lit.
+  void OnEnable() override { ShowSentence(-1); }
 
  private:
   Task Open();
