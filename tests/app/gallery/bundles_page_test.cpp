@@ -49,12 +49,14 @@ TEST_F(BundlesPage, ShowsTheServedBundleAndARowAndLightsEachWordAsItIsHeard) {
                                "quack!"));
   EXPECT_GT(TakePeak(), 0.05f);
 
+  app->Tap("SayTopic");
+  app->Step(1);
+  EXPECT_GT(TakePeak(), 0.05f) << "the topic's own sound, which its row names";
+  EXPECT_EQ(LitWord(), "");
+
   app->Tap("Replay");
   app->Step(0.2);
   EXPECT_EQ(LitWord(), "One");
-  app->Tap("SayTopic");
-  app->Step(1);
-  EXPECT_GT(TakePeak(), 0.05f);
 }
 
 }  // namespace
