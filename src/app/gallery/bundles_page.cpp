@@ -60,12 +60,20 @@ std::string RowText(const TableSchema& table, const void* row) {
 void BundlesPage::OnStart() { StartTask(Open()); }
 
 Task BundlesPage::Open() {
+  if (!MasterTableTessloTopic::IsLoaded()) {
+    MasterData::LoadFile(ContentFolder() + "/served/master/" + MasterData::FileName(kPhase));
+  }
+  ShowTopic();
+
   const std::string name = ToLowerAscii(bundleName);
   std::shared_ptr<Bundle> bundle = AssetbundleManager::GetAssetBundle(name);
   if (!bundle) {
     // The bundle manager fetches bundles from the service; the gallery opens the served file.
     bundle = co_await Bundle::OpenAsync(ContentFolder() + kServedFolder + name);
-    if (!bundle) co_return;
+    if (!bundle) {
+      bundleIndex->text = fmt::format("The bundle {} cannot be opened; the log says why.", name);
+      co_return;
+    }
     AssetbundleManager::assetBundles[name] = bundle;
   }
   AssetbundleManager::useAssetbundle = true;
@@ -76,11 +84,6 @@ Task BundlesPage::Open() {
     index += fmt::format("{}  <b>{}</b>\n", entry.type, entry.path);
   }
   bundleIndex->text = index;
-
-  if (!MasterTableTessloTopic::IsLoaded()) {
-    MasterData::LoadFile(ContentFolder() + "/served/master/" + MasterData::FileName(kPhase));
-  }
-  ShowTopic();
   ShowCard();
   Speak();
 }
@@ -90,8 +93,11 @@ void BundlesPage::ShowCard() {
   if (!card) throw std::runtime_error("the bundle has no template " + cardPath);
   cardHolder->DestroyChildren();
   Object& made = card->Instantiate(&*cardHolder);
-  sentence_ = made.FindChild("Sentence")->Require<Text>();
-  made.FindChild("Replay")->Require<Button>().onClick.Add(this, &BundlesPage::Speak);
+  Object* sentence = made.FindChild("Sentence");
+  Object* replay = made.FindChild("Replay");
+  if (!sentence || !replay) throw std::runtime_error(cardPath + " lacks Sentence or Replay");
+  sentence_ = sentence->Require<Text>();
+  replay->Require<Button>().onClick.Add(this, &BundlesPage::Speak);
   words_ = Resources::Load<WordTimes>(sentencePath);
   voice->clip = Resources::Load<AudioClip>(sentencePath);
   ShowSentence(-1);
