@@ -8,6 +8,7 @@
 #include "tools/pack/content_output.h"
 #include "tools/pack/documents.h"
 #include "tools/pack/pictures/picture_builder.h"
+#include "tools/pack/pictures/row_pictures.h"
 #include "tools/pack/sound/sound_builder.h"
 #include "tools/pack/tables/master_database.h"
 #include "tools/pack/ui_texts.h"
@@ -59,6 +60,7 @@ ContentSummary BuildEverything(const ContentOptions& options) {
   }
   const std::set<std::string> textKeys = BuildUiTexts(sources, tables, assets);
   BuildPictures(sources, pictureSet, cache, assets);
+  CheckPicturesOfRows(tables, assets);
   BuildSounds(sources, tables, rowSpeech, cache, assets);
   BuildVideos(sources, pictureSet, cache, assets);
   BuildDocuments(sources, ReadTheme(options.source), textKeys, assets);

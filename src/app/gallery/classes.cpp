@@ -1,9 +1,11 @@
+#include "app/gallery/bundles_page.h"
 #include "app/gallery/popups_page.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/register_classes.h"
 #include "engine/ui/text.h"
 
 namespace tesslo {
 
-void RegisterGalleryClasses() { RegisterClasses<PopupsPage>(); }
+void RegisterGalleryClasses() { RegisterClasses<PopupsPage, BundlesPage>(); }
 
 }  // namespace tesslo

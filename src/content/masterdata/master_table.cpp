@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/strings.h"
@@ -19,23 +20,28 @@ T& As(void* property) {
 template <class Number>
 bool ReadNumbers(std::string_view text, std::vector<Number>& numbers) {
   if (text.empty()) return true;
-  for (const std::string& piece : Split(text, kListSeparator)) {
-    std::string_view digits = Trim(piece);
+  numbers.reserve(std::ranges::count(text, kListSeparator) + 1);
+  for (std::string_view rest = text;;) {
+    const size_t end = rest.find(kListSeparator);
+    std::string_view digits = Trim(rest.substr(0, end));
     if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
     const std::optional<Number> number = ParseNumber<Number>(digits);
     if (!number) return false;
     numbers.push_back(*number);
+    if (end == std::string_view::npos) return true;
+    rest.remove_prefix(end + 1);
   }
-  return true;
 }
 
 /// False when the cell does not suit its kind.
 bool ReadCell(const Statement& query, int cell, ColumnKind kind, void* property) {
   using namespace column;
   switch (kind) {
-    case ColumnKind::Int:
-      As<Int>(property) = static_cast<Int>(query.Integer(cell));
-      return std::in_range<Int>(query.Integer(cell));
+    case ColumnKind::Int: {
+      const int64_t number = query.Integer(cell);
+      As<Int>(property) = static_cast<Int>(number);
+      return std::in_range<Int>(number);
+    }
     case ColumnKind::Long: As<Long>(property) = query.Integer(cell); break;
     case ColumnKind::Double: As<Double>(property) = query.Real(cell); break;
     case ColumnKind::Text: As<Text>(property) = query.Text(cell); break;
@@ -46,12 +52,12 @@ bool ReadCell(const Statement& query, int cell, ColumnKind kind, void* property)
       return date.has_value();
     }
     case ColumnKind::TextList:
-      if (const Text text = query.Text(cell); !text.empty()) {
+      if (const std::string_view text = query.TextView(cell); !text.empty()) {
         As<TextList>(property) = Split(text, kListSeparator);
       }
       break;
-    case ColumnKind::IntList: return ReadNumbers(query.Text(cell), As<IntList>(property));
-    case ColumnKind::LongList: return ReadNumbers(query.Text(cell), As<LongList>(property));
+    case ColumnKind::IntList: return ReadNumbers(query.TextView(cell), As<IntList>(property));
+    case ColumnKind::LongList: return ReadNumbers(query.TextView(cell), As<LongList>(property));
   }
   return true;
 }

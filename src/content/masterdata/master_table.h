@@ -57,13 +57,16 @@ class MasterTable {
     return place == places_.end() ? nullptr : &rows_[place->second];
   }
 
-  /// All rows, in the database's order.
+  /// All rows, in the database's order; none before the first Load.
   static std::span<const Row> GetDic() { return rows_; }
+  /// False until Load has begun: a table that is never loaded can be told from an empty one.
+  static bool IsLoaded() { return isLoaded_; }
 
   /// Replaces the rows. Throws DatabaseError or MasterDataError, keeping those read until then.
   static void Load(const Database& database) {
     rows_.clear();
     places_.clear();
+    isLoaded_ = true;
     Sink sink;
     detail::ReadRows(database, Row::Schema(), sink);
   }
@@ -82,6 +85,7 @@ class MasterTable {
 
   static inline std::vector<Row> rows_;
   static inline std::unordered_map<Key, size_t> places_;
+  static inline bool isLoaded_ = false;
 };
 
 }  // namespace tesslo

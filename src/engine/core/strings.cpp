@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
+
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -37,6 +39,7 @@ std::string_view Trim(std::string_view text) {
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> pieces;
+  pieces.reserve(std::ranges::count(text, separator) + 1);
   for (size_t end; (end = text.find(separator)) != std::string_view::npos;) {
     pieces.emplace_back(text.substr(0, end));
     text.remove_prefix(end + 1);

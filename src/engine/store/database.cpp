@@ -7,6 +7,9 @@
 namespace tesslo {
 namespace {
 
+/// The most of a read-only file that is mapped into memory.
+constexpr int64_t kLargestMapping = 256 << 20;
+
 constexpr const char* kInMemory = ":memory:";
 constexpr int kBusyTimeoutMilliseconds = 5000;
 
@@ -60,9 +63,12 @@ bool Statement::IsNull(int column) const {
 int64_t Statement::Integer(int column) const { return sqlite3_column_int64(handle_.get(), column); }
 double Statement::Real(int column) const { return sqlite3_column_double(handle_.get(), column); }
 
-std::string Statement::Text(int column) const {
+std::string Statement::Text(int column) const { return std::string(TextView(column)); }
+
+std::string_view Statement::TextView(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle_.get(), column));
-  return text ? std::string(text, sqlite3_column_bytes(handle_.get(), column)) : std::string();
+  return text ? std::string_view(text, sqlite3_column_bytes(handle_.get(), column))
+              : std::string_view();
 }
 
 Database::Database(const std::string& path, Access access) : handle_(nullptr, sqlite3_close_v2) {
@@ -75,6 +81,8 @@ Database::Database(const std::string& path, Access access) : handle_(nullptr, sq
   handle_.reset(handle);
   if (result != SQLITE_OK) throw DatabaseError(path + ": " + sqlite3_errstr(result));
   sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
+  // A read-only file is read where it lies, in place of copying each page that a query visits.
+  if (!canWrite) ExecuteScript(fmt::format("PRAGMA mmap_size = {}", kLargestMapping));
 }
 
 Database Database::InMemory() { return Database(kInMemory, Access::ReadWrite); }

@@ -40,6 +40,8 @@ class Statement {
   int64_t Integer(int column) const;
   double Real(int column) const;
   std::string Text(int column) const;
+  /// The same without a copy; good until the statement moves on.
+  std::string_view TextView(int column) const;
 
  private:
   friend class Database;

@@ -74,7 +74,9 @@ TEST(MasterData, LoadsOnlyItsOwnTablesAndReportsABadDatabase) {
       "INSERT INTO launcher_dashboard (launcher_dashboard_mid) VALUES (4)");
   EXPECT_TRUE(MasterData::Load("qa"));
   EXPECT_NE(MasterTableBooks::GetInfo(4), nullptr);
+  EXPECT_TRUE(MasterTableSongs::IsLoaded() && MasterTableSongs::GetDic().empty());
   EXPECT_EQ(MasterTableLauncherDashboard::GetInfo(4), nullptr);
+  EXPECT_FALSE(MasterTableLauncherDashboard::IsLoaded());
 
   database.ExecuteScript("DROP TABLE songs");
   EXPECT_FALSE(MasterData::Load("qa"));
