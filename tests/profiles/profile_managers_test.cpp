@@ -1,12 +1,15 @@
 #include <filesystem>
 
+#include "content/masterdata/master_data.h"
 #include "engine/store/files.h"
+#include "profiles/editions.h"
 #include "profiles/profile_manager.h"
 #include "shell/app_manager.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "shell/util/common_extension.h"
 #include "tests/support/managers_test.h"
+#include "tools/pack/tables/master_database.h"
 
 namespace tesslo {
 namespace {
@@ -158,6 +161,28 @@ TEST_F(ProfileManagers, TheLimitsComeFromTheMasterDataWhenItHasThem) {
   EXPECT_EQ(Profiles().GetProfileIdx(-1), nullptr);
   EXPECT_FALSE(Profiles().IsNamePreventDuplication("kid1"));
   EXPECT_TRUE(Profiles().IsNamePreventDuplication("Kid1"));
+
+  for (const auto& [text, limit] : {std::pair("12", 12), {"twelve", 12}, {"0", 12}, {"3", 3}}) {
+    const TempDir tables;
+    Files::Replace(tables / "constant_value.yaml",
+                   fmt::format("- {{constant_value_mid: profile_create_limited_online, "
+                               "constant_text: \"{}\"}}\n",
+                               text));
+    const std::string file = tables / "master.bytes";
+    Files::Replace(file, BuildMasterDatabase(ReadTableFiles(tables.Path())));
+    MasterData::LoadFile(file);
+    Profiles().OnUpdateProfileCreateLimit();
+    EXPECT_EQ(Profiles().MaxCreateLimit, limit) << text;
+  }
+  EXPECT_FALSE(Profiles().IsCreated());
+}
+
+TEST_F(ProfileManagers, AnEditionWithoutAManagerOfItsOwnGetsTheOnlineOne) {
+  Open(R"({"edition": "Crateview"})");
+  Boot();
+  EXPECT_NE(dynamic_cast<PM_Common_Online*>(&Profiles()), nullptr);
+  // Once for each boot.
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("Crateview"), HasSubstr("Crateview")));
 }
 
 TEST_F(ProfileManagers, SignedInTheOnlineEditionAsksTheService) {
@@ -204,6 +229,13 @@ TEST_F(ProfileManagers, SignedInTheOnlineEditionAsksTheService) {
   Refresh();
   EXPECT_THAT(Listed(), ElementsAre("Benji", "Mia"));
   EXPECT_FALSE(Files::IsFolder(Persistent() + "/Vesk/Profile"));
+
+  // A restart while signed in starts the manager twice; both are answered.
+  const Completion<> first;
+  const Completion<> second;
+  Profiles().OnInitialize(first, {});
+  Profiles().OnInitialize(second, {});
+  EXPECT_TRUE(Await(first) && Await(second));
 
   // A refusal fails the change and shows the service's reason.
   Service().AddFault(
