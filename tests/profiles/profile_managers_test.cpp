@@ -391,6 +391,13 @@ TEST_F(ProfileManagers, TheDurnwickEditionStampsEveryChangeOnTheDevice) {
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL),
             Profiles().CurrentProfile()->profile_ID());
   EXPECT_EQ(Line(folder + "CurrentProfileLogOut.data"), anna);
+
+  // A kid chosen in another app of the family is current here at the next start.
+  SignInLauncher("", "");
+  Files::Replace(folder + "CurrentProfileLogOut.data", "zed\n");
+  PM_Sriranka_Embed::LoadCurrentProfileFile();
+  Boot();
+  EXPECT_EQ(Current(), "Zed");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
+#include "service/accounts/global_account_info.h"
 #include "service/web_request_manager.h"
 #include "shell/global_state_data.h"
 #include "tests/support/managers_test.h"
@@ -26,6 +27,7 @@ class LearningEvents : public ManagersTest {
   void Play() {
     const Completion<> started;
     Profiles().OnInitialize(started, {});
+    EXPECT_TRUE(Await(started));
     GlobalStateData::subjectID = 3;
     GlobalStateData::subjectGroupID = 21;
     GlobalStateData::lessonID = 7;
@@ -166,6 +168,19 @@ TEST_F(LearningEvents, AfterARestartNothingIsPostedUntilTheAddressIsKnownAgain) 
   EXPECT_EQ(Waiting(), 1u);
   Send();
   EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
+}
+
+TEST_F(LearningEvents, ASignedInParentsEventsCarryTheirAccount) {
+  Open();
+  UseService();
+  SignIn("parent@example.com");
+  Play();
+  Recorder::UnitOpen();
+  Send();
+  const GlobalAccount account = GlobalAccountInfo::SignedInAccount();
+  EXPECT_THAT(Arrived(), ElementsAre(HasSubstr(fmt::format(
+                             R"("accId":"sample-parent","profId":"sample-mia","sessionId":"V2_{}")",
+                             account.sessionId))));
 }
 
 TEST_F(LearningEvents, WithoutConsentOrARecorderNothingIsQueued) {
