@@ -141,6 +141,21 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   EXPECT_THAT(Profiles().ReadDeleteProfileFile().value(), SizeIs(1));
 }
 
+TEST_F(ProfileManagers, AKidMadeBeforeAQuitIsCurrentAfterIt) {
+  InEarlierRun([this] {
+    Open(kOnline);
+    Boot();
+    const ProfilePtr kid = NewKid("Ben");
+    EXPECT_TRUE(
+        Change([&](Action ok, Action failed) { Profiles().OnCreateProfile(kid, ok, failed); }));
+    Profiles().SetCurrentProfile(kid);
+  });
+  Open(kOnline);
+  Boot();
+  EXPECT_EQ(Current(), "Ben");
+  EXPECT_THAT(Listed(), ElementsAre("Ben", "Guest"));
+}
+
 TEST_F(ProfileManagers, TheLimitsComeFromTheMasterDataWhenItHasThem) {
   Open(kOnline);
   Boot();
