@@ -171,7 +171,7 @@ TEST_F(ProfileManagers, TheLimitsComeFromTheMasterDataWhenItHasThem) {
   EXPECT_FALSE(Profiles().IsCreated());
   EXPECT_FALSE(Change(
       [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Eleven"), ok, failed); }));
-  EXPECT_THAT(FilesIn(Persistent() + "/Vesk/Profile"), SizeIs(10));
+  EXPECT_THAT(Files::ListFiles(Persistent() + "/Vesk/Profile"), SizeIs(10));
   EXPECT_EQ(Profiles().GetProfileIdx(10), nullptr);
   EXPECT_EQ(Profiles().GetProfileIdx(-1), nullptr);
   EXPECT_FALSE(Profiles().IsNamePreventDuplication("kid1"));
@@ -285,7 +285,8 @@ TEST_F(ProfileManagers, TheKoreaEditionMirrorsTheLaunchersServerForStartsWithout
   EXPECT_THAT(Service().Journal(MsgType::PROFILE_LIST_REQ),
               ElementsAre(fmt::format(R"({{"msgType":1303,{}}})", signedBy)));
   const std::string folder = Launcher("Vesk_KoreaEmbed/Profile/Account/sample-korea");
-  EXPECT_THAT(FilesIn(folder), ElementsAre("sample-minjun.profile", "sample-seoyeon.profile"));
+  EXPECT_THAT(Files::ListFiles(folder),
+              ElementsAre("sample-minjun.profile", "sample-seoyeon.profile"));
   EXPECT_EQ(Current(), "서연");
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_ONLINE), "sample-seoyeon");
 
@@ -309,7 +310,7 @@ TEST_F(ProfileManagers, TheKoreaEditionMirrorsTheLaunchersServerForStartsWithout
 
   // The next start with a network writes the service's list; without one it reads it back.
   Boot();
-  EXPECT_THAT(FilesIn(folder),
+  EXPECT_THAT(Files::ListFiles(folder),
               UnorderedElementsAre(ben->profile_ID() + ".profile", "sample-seoyeon.profile"));
   SetOnline(false);
   const size_t asked = Service().Journal().size();
@@ -321,7 +322,7 @@ TEST_F(ProfileManagers, TheKoreaEditionMirrorsTheLaunchersServerForStartsWithout
   SignInLauncher("", "");
   Boot();
   EXPECT_THAT(Listed(), ElementsAre("Guest"));
-  EXPECT_THAT(FilesIn(Launcher("Vesk_KoreaEmbed/Profile/NotAccount")), SizeIs(1));
+  EXPECT_THAT(Files::ListFiles(Launcher("Vesk_KoreaEmbed/Profile/NotAccount")), SizeIs(1));
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_LOCAL),
             Profiles().CurrentProfile()->profile_ID());
 }
@@ -401,7 +402,7 @@ TEST_F(ProfileManagers, TheDurnwickEditionStampsEveryChangeOnTheDevice) {
   SignInLauncher("sample-durnwick-session", "sample-durnwick");
   Boot();
   const std::string account = Launcher("Vesk/Profile/Account");
-  EXPECT_THAT(FilesIn(account + "/sample-durnwick"), SizeIs(1));
+  EXPECT_THAT(Files::ListFiles(account + "/sample-durnwick"), SizeIs(1));
   EXPECT_EQ(Line(account + "/CurrentProfileLogin.data"), Profiles().CurrentProfile()->profile_ID());
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL),
             Profiles().CurrentProfile()->profile_ID());

@@ -61,10 +61,6 @@ void ManagersTest::SetOnline(bool online) {
 
 IProfileManager& ManagersTest::Profiles() { return *ProfileManager::Instance(); }
 
-std::vector<std::string> ManagersTest::FilesIn(const std::string& path) const {
-  return Files::ListFiles(path);
-}
-
 std::string ManagersTest::Persistent() { return Storage::PersistentFolder(); }
 
 }  // namespace tesslo

@@ -29,8 +29,6 @@ class ManagersTest : public AppTest {
   bool Await(const Completion<Values...>& done) {
     return app->StepUntil([&] { return done.IsDone(); });
   }
-  /// The names of the files in a folder.
-  std::vector<std::string> FilesIn(const std::string& path) const;
   /// The folder that the app's own files are in.
   static std::string Persistent();
 };
