@@ -60,6 +60,7 @@ void PM_Common_Online::OnEditProfile(ProfilePtr info, Action onSuccess, Action o
 void PM_Common_Online::ProfileList(ListCallback response) {
   CallOrRestart(Signed(GAProfileListReq{}), kListCall, [response](GAProfileListAck reply) {
     RemoveDemoProfiles(reply.profiles);
+    if (reply.profiles.empty()) Log::Error("The account has no kid profile");
     CallIfSet(response, reply.profiles);
   });
 }

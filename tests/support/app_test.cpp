@@ -10,7 +10,7 @@ namespace tesslo {
 AppTest::AppTest() : arguments_{.dataDir = DataDir()} { SetDevice(R"({"language":"en"})"); }
 AppTest::~AppTest() { Quit(); }
 
-LocalService& AppTest::Service() { return service_ ? *service_ : service_.emplace(); }
+LocalService& AppTest::Service() { return service_ ? *service_ : service_.emplace(contentDir_); }
 
 void AppTest::Configure(const std::string& json) {
   arguments_.config = folder / "config.json";

@@ -16,6 +16,8 @@ class AppTest : public testing::Test {
 
   /// Starts on first use.
   LocalService& Service();
+  /// The service will serve this folder in place of the built content. Before its first use.
+  void ServeContent(std::string contentDir) { contentDir_ = std::move(contentDir); }
   /// Laid over the settings of the next start.
   void Configure(const std::string& json);
   /// Replaces device.json. Tests start on an English device.
@@ -40,6 +42,7 @@ class AppTest : public testing::Test {
  private:
   LaunchArguments arguments_;
   std::optional<LocalService> service_;
+  std::string contentDir_;
 };
 
 }  // namespace tesslo

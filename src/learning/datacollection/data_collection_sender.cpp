@@ -24,6 +24,8 @@ std::string RefusedFile() { return Storage::PersistentFolder() + "/datacollectio
 
 void DataCollectionSender::OnCreate() {
   instance = this;
+  // Restarts do not end it; only the process does.
+  Owner().KeepAcrossScenes();
   queue_.Load(QueueFile());
   Debug::Log("Load dataCollectionSenderData Count : {}", queue_.Count());
 }

@@ -5,6 +5,7 @@
 #include "engine/store/object_format.h"
 #include "engine/store/storage.h"
 #include "learning/datacollection/data_collection_sender.h"
+#include "profiles/editions.h"
 #include "service/message_text.h"
 #include "service/messages/learning_event_messages.h"
 #include "service/messages/sync_messages.h"
@@ -40,10 +41,10 @@ std::string LogRoot() {
 }
 
 /// Throws for an id that is no plain name.
-std::string ProfileFolder(std::string_view profileId) { return Files::Child(LogRoot(), profileId); }
+std::string LogFolder(std::string_view profileId) { return Files::Child(LogRoot(), profileId); }
 
 std::string MergeFile(std::string_view profileId) {
-  return ProfileFolder(profileId) + "/AppData" + kMergeData;
+  return LogFolder(profileId) + "/AppData" + kMergeData;
 }
 
 /// The sync makes such paths by putting a profile id from outside into another path.
@@ -70,6 +71,12 @@ std::optional<Value> FieldOf(const std::optional<LogManager::MergeRecord>& recor
 
 }  // namespace
 
+void LogManager::OnCreate() {
+  instance = this;
+  // A kid's log must not go on under another kid.
+  PM_Sriranka_Embed::CurrentProfileSaved().Add(this, &LogManager::FileClose);
+}
+
 template <class Record>
 bool LogManager::LogRecord(const Record& logData) const {
   if (!logEnabled || !DataCollectionSender::instance) return false;
@@ -88,7 +95,7 @@ void LogManager::CreateLogFile(const std::string& profileId) {
   const std::string time =
       FormatTime(Clock::UnixMilliseconds(), "%Y_%m_%dT%H_%M_%S", TimeZone::Utc);
   logFilename_ = OrNothing([&] {
-    const std::string base = fmt::format("{}/{}_{}", ProfileFolder(profileId), time, kProductName);
+    const std::string base = fmt::format("{}/{}_{}", LogFolder(profileId), time, kProductName);
     Files::Append(base + kOpenLog, "");
     return base;
   });
@@ -138,7 +145,7 @@ void LogManager::DeleteFile(const std::string& path) {
 void LogManager::DeleteFolder(const std::string& profileId) {
   FileClose();
   OrNothing([&] {
-    const std::string folder = ProfileFolder(profileId);
+    const std::string folder = LogFolder(profileId);
     if (Files::ListFiles(folder).empty() && Files::ListFolders(folder).empty()) {
       Files::RemoveFolder(folder);
     }

@@ -77,7 +77,7 @@ class LogManager : public Component {
   TESSLO_DESCRIBE(LogManager, (Component), logEnabled)
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnPause() override { FileClose(); }
   void OnQuit() override { FileClose(); }
   void OnDestroy() override { FileClose(); }

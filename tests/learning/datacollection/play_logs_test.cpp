@@ -3,6 +3,7 @@
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 #include "learning/datacollection/log_manager.h"
+#include "profiles/editions.h"
 #include "service/messages/sync_messages.h"
 #include "shell/global_state_data.h"
 #include "tests/support/engine_test.h"
@@ -49,6 +50,11 @@ TEST_F(PlayLogs, ALogIsNamedAfterItsTimeAndEndsWhenTheAppPauses) {
   EXPECT_FALSE(logs.IsFileStream());
   EXPECT_THAT(Files::ListFiles(root + "mia"), ElementsAre(base + ".log", base + ".log_1"));
   EXPECT_THAT(logs.GetProfileLogFolders(), Optional(ElementsAre(root + "mia")));
+
+  // In the edition whose kids are shared with the launcher's other apps, so does a change of kid.
+  logs.CreateLogFile("leo");
+  PM_Sriranka_Embed().SetCurrentProfile(std::make_shared<ProfileInfo>("mia;g_ic_pa_chimg_0"));
+  EXPECT_FALSE(logs.IsFileStream());
 }
 
 TEST_F(PlayLogs, ListingEndsLeftoverLogsWithoutReplacingAny) {
