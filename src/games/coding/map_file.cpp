@@ -14,18 +14,9 @@ namespace tesslo {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
 constexpr float kRoboModelX = 1000;
 constexpr float kRoboModelY = 1000;
 constexpr float kRoboModelZ = 200;
-
-bool IsBlank(std::string_view line) { return line.find_first_not_of(kBlanks) == line.npos; }
-
-std::string_view WithoutBlanks(std::string_view text) {
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == text.npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -36,7 +27,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     if (end == text.npos) break;
     text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
   }
-  while (!lines.empty() && IsBlank(lines.back())) lines.pop_back();
+  while (!lines.empty() && Trim(lines.back()).empty()) lines.pop_back();
   return lines;
 }
 
@@ -61,13 +52,13 @@ class MapReader {
   }
 
   int Integer(std::string_view field, std::string_view what) const {
-    const std::optional<int> value = ParseNumber<int>(WithoutBlanks(field));
+    const std::optional<int> value = ParseNumber<int>(Trim(field));
     if (!value) Fail(fmt::format("the {} \"{}\" is no whole number", what, field));
     return *value;
   }
 
   float Decimal(std::string_view field, std::string_view what) const {
-    const std::optional<float> value = ParseNumber<float>(WithoutBlanks(field));
+    const std::optional<float> value = ParseNumber<float>(Trim(field));
     if (!value || !std::isfinite(*value)) {
       Fail(fmt::format("the {} \"{}\" is no decimal number written with a point", what, field));
     }
