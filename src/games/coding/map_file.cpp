@@ -175,6 +175,16 @@ Vec2 DragMapData::HandPosition() const {
   return {roboX, roboY - ROBO_CORRECTION_Y * layout.perScale};
 }
 
+std::string RoboModelPath(std::string_view color) {
+  return fmt::format("Prefabs/RoboModel/Robo{}", color);
+}
+
+std::string RoboTexturePath(std::string_view color) {
+  return fmt::format("RenderTexture/Robo{}Texture", color);
+}
+
+std::string RoboRendererName(std::string_view color) { return fmt::format("robo_{}", color); }
+
 std::string MapPath(int exerciseID, int gamePlayCount) {
   return fmt::format("StemCoding_{}/MapData/map{}", exerciseID, gamePlayCount);
 }
@@ -219,6 +229,13 @@ DragMapData ParseDragMap(std::string_view text) {
                                   map.roboColors.size()));
   }
   return map;
+}
+
+bool PaletteFits(const BlockMapData& map, size_t places) {
+  if (map.strBlockList.size() <= places) return true;
+  Log::Error("The coding map's palette needs {} places, and the scene has {}",
+             map.strBlockList.size(), places);
+  return false;
 }
 
 std::optional<BlockMapData> ReadBlockMap(std::string_view path,

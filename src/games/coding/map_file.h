@@ -88,6 +88,12 @@ struct DragMapData {
   Vec2 HandPosition() const;
 };
 
+/// The robot of that colour: its model template, the texture that its camera fills, and the name
+/// of the object that shows it on the board.
+std::string RoboModelPath(std::string_view color);
+std::string RoboTexturePath(std::string_view color);
+std::string RoboRendererName(std::string_view color);
+
 /// Where a robot's model stands, far from the board, to be filmed into its texture. Each further
 /// robot of a map stands `shift` further along.
 Vec3 RoboModelPosition(float shift = 0);
@@ -98,6 +104,10 @@ std::string MapPath(int exerciseID, int gamePlayCount);
 /// Both throw MapError.
 BlockMapData ParseBlockMap(std::string_view text);
 DragMapData ParseDragMap(std::string_view text);
+
+/// Whether a scene with that many palette places can show every block of the map; when it cannot,
+/// the error is logged and the stage does not start.
+bool PaletteFits(const BlockMapData& map, size_t places);
 
 /// The map of the file at `path`, or none with the reason logged as an error. No text means that
 /// there is no such file.

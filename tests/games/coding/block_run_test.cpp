@@ -1,4 +1,5 @@
 #include "games/coding/block_run.h"
+#include "games/coding/block_strip.h"
 
 #include <gmock/gmock.h>
 
@@ -59,6 +60,20 @@ TEST(BlockRun, TheAnswerListsEverySlotUpToTheLastFilledOne) {
   EXPECT_THAT(AnswerList({none, none}), IsEmpty());
   EXPECT_EQ(StartStateFor({none, up}), StartBtnState::On);
   EXPECT_EQ(StartStateFor({none, none}), StartBtnState::Off);
+}
+
+TEST(BlockRun, ADroppedBlockFindsItsSlotAndItsMeaning) {
+  EXPECT_EQ(BlockSpritePath("obtain"), "Image/coding_block_obtain");
+  EXPECT_EQ(BlockOfSprite("coding_block_left"), left);
+  EXPECT_EQ(BlockOfSprite("coding_block_obtain"), obtain);
+  for (const char* sprite : {"coding_block_none", "coding_block_", "left", "coding_btn_start"}) {
+    EXPECT_EQ(BlockOfSprite(sprite), std::nullopt) << sprite;
+  }
+  EXPECT_EQ(SlotName(11), "empty_11");
+  EXPECT_EQ(SlotIndexOf(SlotName(11)), 11);
+  for (const char* name : {"empty", "empty_", "empty_x", "empty_-1", "TileMap_3", "block_2"}) {
+    EXPECT_EQ(SlotIndexOf(name), std::nullopt) << name;
+  }
 }
 
 TEST(BlockRun, AMarkedConnectorBlocksTheStepAndTheProgramGoesOn) {

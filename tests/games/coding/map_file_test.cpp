@@ -55,6 +55,10 @@ TEST(CodingMap, ADragMapGivesItsRobotsAndPlacesThem) {
   EXPECT_EQ(layout.MapPoation({2, 1}), Vec2(367, 266.5f));
   EXPECT_EQ(layout.RoboPosition({2, 1}), Vec2(367, 296.5f));
   EXPECT_EQ(MapPath(7, 2), "StemCoding_7/MapData/map2");
+  EXPECT_EQ(RoboModelPosition(), Vec3(1000, 1000, 200));
+  EXPECT_EQ(RoboModelPath("Red"), "Prefabs/RoboModel/RoboRed");
+  EXPECT_EQ(RoboTexturePath("Red"), "RenderTexture/RoboRedTexture");
+  EXPECT_EQ(RoboRendererName("Red"), "robo_Red");
 }
 
 TEST(CodingMap, AMalformedMapIsRefusedWithItsLineAndReason) {
@@ -113,7 +117,10 @@ TEST(CodingMap, ReadingLogsWhyThereIsNoMap) {
   EXPECT_EQ(map->layout.mapX, 1);
   EXPECT_FLOAT_EQ(map->layout.tileSize, 400.5f);
   EXPECT_EQ(map->mapData.Rows(), 1);
-  EXPECT_EQ(log.errors.size(), 2u);
+  EXPECT_TRUE(PaletteFits(*map, 1));
+  EXPECT_FALSE(PaletteFits(*map, 0));
+  EXPECT_THAT(log.errors,
+              testing::Contains("The coding map's palette needs 1 places, and the scene has 0"));
 }
 
 TEST(CodingMap, EachValueHasItsPieceAndOverlay) {
