@@ -1,7 +1,6 @@
 // The sample course's coding maps, as the app loads them from their bundles: each parses, each
 // block map is solved by the program written beside it, and every START of a drag map leads to END.
-#include <filesystem>
-
+#include "app/launch.h"
 #include "engine/assets/bundle.h"
 #include "games/coding/block_run.h"
 #include "games/coding/drag_route.h"
@@ -18,10 +17,8 @@ constexpr int kLongestRoute = 40;
 class CodingContent : public EngineTest {
  protected:
   static std::optional<std::string> MapText(int exercise, int stage) {
-    const std::filesystem::path served =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../content/served/Android";
     const std::shared_ptr<Bundle> bundle =
-        Bundle::Open(served / fmt::format("stemcoding_{}", exercise));
+        Bundle::Open(ContentFolder() + fmt::format("/served/Android/stemcoding_{}", exercise));
     if (!bundle) return std::nullopt;
     const auto text = bundle->Load<TextAsset>(MapPath(exercise, stage));
     if (!text) return std::nullopt;
