@@ -1,9 +1,13 @@
 #include "app/gallery/popups_page.h"
+#include "app/gallery/widgets_pages.h"
 #include "engine/core/register_classes.h"
 #include "engine/ui/text.h"
 
 namespace tesslo {
 
-void RegisterGalleryClasses() { RegisterClasses<PopupsPage>(); }
+void RegisterGalleryClasses() {
+  RegisterClasses<PopupsPage>();
+  RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
+}
 
 }  // namespace tesslo
