@@ -12,12 +12,14 @@ Ref<CoroutineCaller> coroutineCaller;
 
 }  // namespace
 
-void SendMessageTo(std::string_view objectName, std::string_view method, const std::string& text) {
-  Object* target = Scenes::FindObject(objectName);
-  if (!target) return;
+void SendMessageTo(Object& target, std::string_view method, const std::string& text) {
   Argument argument;
   if (!text.empty()) argument = text;
-  target->CallComponents(method, argument);
+  target.CallComponents(method, argument);
+}
+
+void SendMessageTo(std::string_view objectName, std::string_view method, const std::string& text) {
+  if (Object* target = Scenes::FindObject(objectName)) SendMessageTo(*target, method, text);
 }
 
 void TargetStateMachine::On(TargetState happened, Animator& animator, const StateInfo& info,
@@ -67,10 +69,11 @@ void MoveRandomly::Apply(Animator& animator, const StateInfo&, int) {
 }
 
 void CallSendMessage::Apply(Animator&, const StateInfo&, int) {
-  if (!Scenes::FindObject(gameObjectName)) return;
-  WaitForSeconds(waitingTime, [name = gameObjectName, method = methodName, text = valueName] {
-    SendMessageTo(name, method, text);
-  });
+  Object* target = Scenes::FindObject(gameObjectName);
+  if (!target) return;
+  WaitForSeconds(waitingTime, Bind(target, [target, method = methodName, text = valueName] {
+                   SendMessageTo(*target, method, text);
+                 }));
 }
 
 void touchAniStateValue::OnStateEnter(Animator& animator, const StateInfo&, int) {

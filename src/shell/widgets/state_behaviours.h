@@ -99,5 +99,6 @@ class touchAniStateValue : public StateBehaviour {
 /// Has the object of that name run the method, with the text if there is one; nothing when either
 /// is missing.
 void SendMessageTo(std::string_view objectName, std::string_view method, const std::string& text);
+void SendMessageTo(Object& target, std::string_view method, const std::string& text);
 
 }  // namespace tesslo
