@@ -91,7 +91,7 @@ float LoopScrollRect::NewItemAtStart() {
 float LoopScrollRect::DeleteItemAtEnd() {
   if (cells_.size() < 2) return 0;
   const float length = LengthOf(*cells_.back()) + spacing;
-  if (CellSpan().end - length < ViewSpan().end + threshold) return 0;
+  if (CellSpan().end - length < ViewSpan().end + Keep()) return 0;
   cells_.back()->Destroy();
   cells_.pop_back();
   --itemEnd_;
@@ -102,7 +102,7 @@ float LoopScrollRect::DeleteItemAtEnd() {
 float LoopScrollRect::DeleteItemAtStart() {
   if (cells_.size() < 2) return 0;
   const float length = LengthOf(*cells_.front()) + spacing;
-  if (ViewSpan().start - length < threshold) return 0;
+  if (ViewSpan().start - length < Keep()) return 0;
   cells_.front()->Destroy();
   cells_.pop_front();
   ++itemStart_;
@@ -112,6 +112,7 @@ float LoopScrollRect::DeleteItemAtStart() {
 }
 
 bool LoopScrollRect::UpdateEnds(Span view, Span cells, float expandOffset) {
+  expandOffset_ = expandOffset;
   float endTotal = 0;
   if (view.end > cells.end - expandOffset) {
     float size = NewItemAtEnd();

@@ -71,10 +71,14 @@ class LoopScrollRect : public ScrollView {
   Vec2 Along(float distance) const;
   void PrepareContent();
   void Layout();
+  /// What a cell that goes must leave beyond the view: never less than what makes a cell come,
+  /// or the two would take turns.
+  float Keep() const { return std::max(threshold, expandOffset_); }
 
   std::deque<Ref<Object>> cells_;
   int itemStart_ = 0;
   int itemEnd_ = 0;
+  float expandOffset_ = 0;
 };
 
 }  // namespace tesslo

@@ -115,6 +115,14 @@ TEST_F(Lists, TheStripMakesItsEndCellBeforeTheViewReachesIt) {
   strip.content->SetAnchoredPosition({-51, 0});
   StepFrames(1);
   EXPECT_EQ(strip.EndItem(), 5) << "the last card still reached 149 beyond the view";
+  // With a margin below the strip's own, cards neither come and go by turns.
+  strip.threshold = 10;
+  std::vector<int> ends;
+  for (int frame = 0; frame < 4; ++frame) {
+    StepFrames(1);
+    ends.push_back(strip.EndItem());
+  }
+  EXPECT_THAT(ends, ElementsAre(5, 5, 5, 5));
 }
 
 TEST_F(Lists, DotsFollowTheBarAndAGlideEndsSafely) {
