@@ -18,6 +18,13 @@
 #include "shell/sound_components.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_text_displayer.h"
+#include "shell/widgets/clip_events.h"
+#include "shell/widgets/curve_path.h"
+#include "shell/widgets/effects.h"
+#include "shell/widgets/loop_scroll_manager.h"
+#include "shell/widgets/scroll_rect_ensure_visible.h"
+#include "shell/widgets/state_behaviours.h"
+#include "shell/widgets/touch_and_labels.h"
 
 namespace tesslo {
 
@@ -31,6 +38,17 @@ void RegisterShellClasses() {
   RegisterClasses<PlayButtonSound, SelfDeactivator, SelfPlaySound, SelfStopSound>();
   RegisterClasses<BatteryIndicator, BatteryManager>();
   RegisterClasses<DebugLogManager, DebugViewer, FileDebugLog, FPSLabel>();
+  RegisterClasses<VeskVerticalScrollView, VeskHorizontalScrollView, LoopHorizontalWuzzScrollRect,
+                  LoopScrollManager, LoopScrollItem, SampleLoopScrollManager, SampleLoopScrollItem,
+                  ScrollRectEnsureVisible>();
+  RegisterClasses<OutlineModel, UITextOutline, ShadowCreator, ShaderFloatAccessor,
+                  UVHorizontalScroll, TextSpacing, RaycastTargetOnly>();
+  RegisterClasses<CoroutineCaller, TargetStateMachine, CallIntParameter, RandomParameters,
+                  MoveRandomly, CallSendMessage, touchAniStateValue>();
+  RegisterClasses<Common::Animation::CommonAnimationClipEvent, ActiveAnimationClipEvent,
+                  SoundPlayAnimationClipEvent, AnimationClipEventController,
+                  AnimationEventController, TouchEventSender, ButtonTrigger, VersionTextCheck,
+                  InputFieldTab, PathCreator, PathPlacer>();
 }
 
 }  // namespace tesslo

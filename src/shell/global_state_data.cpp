@@ -36,6 +36,9 @@ bool IsPopupScene() {
 }
 
 std::string PindoraAppID() {
+  // Worked out once it can be: the master data does not change within a process.
+  static std::string pindoraAppID;
+  if (!pindoraAppID.empty()) return pindoraAppID;
   const AssetbundleSettings& settings = assetbundleSettings();
   const std::string key =
       fmt::format("{}_{}_{}", appIdentificationMid, PlatformWord(), settings.marketRegion);
@@ -44,13 +47,18 @@ std::string PindoraAppID() {
     Debug::LogError("not found MasterInfoAppID : {}", key);
     return {};
   }
-  return fmt::format("{}.{}", row->AppID, settings.releaseYear);
+  pindoraAppID = fmt::format("{}.{}", row->AppID, settings.releaseYear);
+  return pindoraAppID;
 }
 
 std::string PindoraDashboardAppID() {
   constexpr size_t kParts = 3;
+  static std::string pindoraDashboardAppID;
+  if (!pindoraDashboardAppID.empty()) return pindoraDashboardAppID;
   const std::vector<std::string> parts = Split(PindoraAppID(), '.');
-  return parts.size() < kParts ? "" : Join(std::span(parts).first(kParts), ".");
+  if (parts.size() < kParts) return "";
+  pindoraDashboardAppID = Join(std::span(parts).first(kParts), ".");
+  return pindoraDashboardAppID;
 }
 
 }  // namespace CommonGlobalStateData

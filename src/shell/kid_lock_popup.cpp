@@ -14,6 +14,7 @@ namespace tesslo {
 namespace {
 
 constexpr int kLargestNumber = 99;
+constexpr std::string_view kKeypad = "Keypad ";
 const Tweens::Punch kShake{.amount = {22, 0, 0}, .seconds = 0.4f};
 
 PopupScene scene("KidsLockPopupScene");
@@ -85,10 +86,11 @@ void KidLockPopup::OnClose() { Answer(false); }
 
 void KidLockPopup::OnUpdate() {
   if (!BackButtonKeyBinding::HasKeyboard(Owner())) return;
+  // By the keys, not by typed text, which the window gives only to a field that asks for it.
   for (const Keystroke& stroke : Input::Keystrokes()) {
-    for (const char character : stroke.text) {
-      if (IsActive() && character >= '0' && character <= '9') TypeDigit(character);
-    }
+    std::string_view key = stroke.key;
+    if (key.starts_with(kKeypad)) key.remove_prefix(kKeypad.size());
+    if (IsActive() && key.size() == 1 && key[0] >= '0' && key[0] <= '9') TypeDigit(key[0]);
   }
 }
 

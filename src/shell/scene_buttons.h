@@ -32,6 +32,9 @@ class BackToPreviousScene : public Component {
 /// Loads a scene by name, outside the scene stack.
 class LoadSceneButton : public Component {
  public:
+  /// Whether a scene of that name is loaded.
+  static bool HasScene(std::string_view name) { return Scenes::IsLoaded(name); }
+
   std::string sceneName;
   bool needsKidslock = false;
   LoadMode loadSceneMode = LoadMode::Additive;

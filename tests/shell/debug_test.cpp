@@ -40,6 +40,23 @@ TEST_F(DebugLog, TheListKeepsTheNewest99) {
   EXPECT_THAT(list.front(), testing::MatchesRegex("<color=yellow>.[0-9:]{8}. line 120\n</color>"));
 }
 
+TEST_F(DebugLog, AViewerThatOutlivesItsListStillClearsAndCloses) {
+  ShowScene(R"(
+    - name: Viewer
+      DebugViewer: {scrollItemPrefab: Row, contentRoot: Content}
+      children:
+        - {name: Row, active: false, Text: {}}
+        - name: Content
+          children: [{name: Old, Text: {}}])");
+  auto& viewer = Named("Viewer").Require<DebugViewer>();
+  viewer.OnClickClear();
+  StepFrames();
+  EXPECT_EQ(Named("Content").ChildCount(), 0);
+  viewer.OnClickClose();
+  StepFrames();
+  EXPECT_FALSE(Scenes::FindObject("Viewer", Search::All));
+}
+
 TEST_F(DebugLog, TheWheelSizesTheFrameRateWithinLimits) {
   FPSLabel::Create();
   InputFeed::MouseMove({30, 690});

@@ -2,6 +2,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "shell/app_manager.h"
+#include "shell/exit_popup.h"
 #include "shell/global_state_data.h"
 #include "tests/shell/shell_test.h"
 
@@ -92,6 +93,17 @@ TEST_F(Navigation, OneReleaseOfTheBackKeyPressesOneButtonOnce) {
   for (const char* expected : {"Over", "OverUnder", "OverUnder"}) {
     PressBack();
     EXPECT_EQ(pressed, expected);
+  }
+}
+
+TEST_F(Navigation, TheBackKeyOpensTheExitQuestionAndClosesItWithoutOpeningItAgain) {
+  ShowScene(R"(
+    - {name: Leave, Button: {}, ExitButton: {}}
+    - {name: Question, ExitPopup: {}})");
+  EXPECT_FALSE(Named("Question").IsActive());
+  for (const bool isOpen : {true, false, true}) {
+    PressBack();
+    EXPECT_EQ(Named("Question").IsActive(), isOpen);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/store/database.h"
 #include "shell/app_settings.h"
 #include "shell/common_device_state.h"
+#include "shell/config_records.h"
 #include "shell/global_state_data.h"
 #include "shell/localized_text_manager.h"
 #include "shell/util/common_extension.h"
@@ -56,6 +57,11 @@ TEST_F(Preferences, CredentialsNeverReachThePlainStore) {
   ConfigPlayerPrefs::Save(GLOBAL_ACCOUNT, KidsAppProfile{"secret"});
 
   Storage::Open(folder.Path(), "app");
+  const std::string plainFile = *Files::Read(folder / "Android/data/app/preferences.json");
+  EXPECT_THAT(plainFile, HasSubstr("ada"));
+  EXPECT_THAT(plainFile, testing::Not(HasSubstr("secret")));
+  EXPECT_THAT(plainFile,
+              testing::Not(HasSubstr(ToBase64(SerializeObject(KidsAppProfile{"secret"})))));
   EXPECT_TRUE(Storage::Preferences().Has("LOGIN_ACCID"));
   for (const char* key : {"SESSION", "SIGNIN_PASSWORD", "GLOBAL_ACCOUNT"}) {
     EXPECT_FALSE(Storage::Preferences().Has(key)) << key;

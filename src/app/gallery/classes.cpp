@@ -1,11 +1,15 @@
 #include "app/gallery/bundles_page.h"
 #include "app/gallery/popups_page.h"
+#include "app/gallery/widgets_pages.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/register_classes.h"
 #include "engine/ui/text.h"
 
 namespace tesslo {
 
-void RegisterGalleryClasses() { RegisterClasses<PopupsPage, BundlesPage>(); }
+void RegisterGalleryClasses() {
+  RegisterClasses<PopupsPage, BundlesPage>();
+  RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
+}
 
 }  // namespace tesslo

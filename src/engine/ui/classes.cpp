@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_groups.h"
+#include "engine/ui/loop_scroll_rect.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/scroll_view.h"
@@ -22,6 +23,7 @@ void RegisterUiClasses() {
   RegisterClasses<LayoutElement, SizeFitter, HorizontalLayout, VerticalLayout, GridLayout>();
   RegisterClasses<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollView, SnapList, Dropdown>();
   RegisterClasses<Text, InputField>();
+  RegisterClasses<LoopScrollRect>();
 }
 
 }  // namespace tesslo

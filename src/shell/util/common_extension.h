@@ -24,6 +24,18 @@ std::string ToLocalizedText(std::string_view key, const First& first, const Rest
   return FormatLocalizedText(key, fmt::make_format_args(first, rest...));
 }
 
+inline bool IsNullOrEmpty(std::string_view value) { return value.empty(); }
+inline bool IsValidText(std::string_view value) { return !value.empty(); }
+template <class Collection>
+  requires(!std::is_convertible_v<const Collection&, std::string_view>)
+bool IsNullOrEmpty(const Collection& items) {
+  return std::empty(items);
+}
+constexpr bool ToBool(int value) { return value != 0; }
+constexpr int Clamp(int value, int min, int max) {
+  return value < min ? min : (value > max ? max : value);
+}
+
 std::string ToUpperFirstCharOnly(std::string_view input);
 /// Whether any character is neither a letter nor a digit, in any script. A space counts.
 bool HasSpecialChars(std::string_view value);
@@ -56,6 +68,13 @@ void Shuffle(List& list, Below below) {
 template <class List>
 void Shuffle(List& list) {
   Shuffle(list, [](int n) { return Random::Int(0, n); });
+}
+
+/// Shuffles in place, and gives the same list.
+template <class List>
+List& ShuffleAndReturnAsIEnumerable(List& list) {
+  Shuffle(list);
+  return list;
 }
 
 template <class List>

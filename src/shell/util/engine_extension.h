@@ -2,6 +2,7 @@
 /// namespace is inline. See also sound_shortcuts.h, ui_extension.h and texture_extension.h.
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 
 namespace tesslo {
@@ -32,6 +33,16 @@ void GetComponentIfNull(const Component* that, Ref<T>& cached) {
   if (!cached && that) cached = that->Owner().Get<T>();
   if (!cached) WarnOfMissingComponent(that, typeid(T));
 }
+
+/// An element drawn from the one random source. The list must not be empty.
+template <class List>
+auto& GetRandom(List& list) {
+  return list[Random::Int(0, static_cast<int>(std::size(list)))];
+}
+
+/// Checks a component's references from the scene where an authoring editor runs. The app has
+/// none, so it returns at once, as it does on every device.
+inline void AssertCheckNullWithSerializeFields(const Component&) {}
 
 /// The highest layer of the mask; 31 for an empty one.
 int ToLayer(LayerMask mask);

@@ -3,7 +3,10 @@
 #include "content/bundles/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 
@@ -33,19 +36,29 @@ void SetText(std::string textValue, Text* text) {
   if (text) text->text = std::move(textValue);
 }
 
+void ChangeSprite(Image& image, std::shared_ptr<Sprite> sprite) {
+  image.sprite = nullptr;
+  image.sprite = std::move(sprite);
+}
+
 }  // namespace EngineExtension
 
 inline namespace UIEventSyncExtension {
 
+void SetValue(Slider& slider, float value) { slider.SetValueSilently(value); }
+void SetValue(Toggle& toggle, bool value) { toggle.SetOnSilently(value); }
+void SetValue(InputField& field, const std::string& value) { field.SetTextSilently(value); }
+void SetValue(Dropdown& dropdown, int value) { dropdown.SetValueSilently(value); }
+
 void SetToggleValue(const ToggleGroup& group, const Toggle& toggle, bool value) {
   for (Toggle* member : group.Toggles()) {
-    if (member == &toggle && member->isOn) member->SetOnSilently(value);
+    if (member == &toggle && member->isOn) SetValue(*member, value);
   }
 }
 
 void SetAllTogglesValue(const ToggleGroup& group, bool value) {
   for (Toggle* member : group.Toggles()) {
-    if (member->isOn) member->SetOnSilently(value);
+    if (member->isOn) SetValue(*member, value);
   }
 }
 

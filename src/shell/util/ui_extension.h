@@ -9,7 +9,11 @@ namespace tesslo {
 
 class Camera;
 class Canvas;
+class Dropdown;
 class Image;
+class InputField;
+class Slider;
+class Sprite;
 class Object;
 class SpriteRenderer;
 class Text;
@@ -26,12 +30,18 @@ Vec2 ScreenToCanvasPosition(const Object& canvasRect, Vec2 screenPoint);
 void LoadSprite(std::string_view spritePath, SpriteRenderer* renderer);
 void LoadImage(std::string_view imagePath, Image* image);
 void SetText(std::string textValue, Text* text);
+/// Sets none first, so that the picture is taken anew even when it is the same one.
+void ChangeSprite(Image& image, std::shared_ptr<Sprite> sprite);
 
 }  // namespace EngineExtension
 
 /// Setting without raising events. A single control has its own silent setter.
 inline namespace UIEventSyncExtension {
 
+void SetValue(Slider& slider, float value);
+void SetValue(Toggle& toggle, bool value);
+void SetValue(InputField& field, const std::string& value);
+void SetValue(Dropdown& dropdown, int value);
 /// Both reach only the toggles of the group that are on.
 void SetToggleValue(const ToggleGroup& group, const Toggle& toggle, bool value);
 void SetAllTogglesValue(const ToggleGroup& group, bool value);

@@ -34,6 +34,10 @@ TEST(CommonExtension, TextsListsAndNumbers) {
   EXPECT_EQ(ConvertSecondsToMilliseconds(-0.0005f), -1);
   EXPECT_THROW(ToUInt(-1), std::out_of_range);
   EXPECT_THROW(ToUInt("4294967296"), std::out_of_range);
+  EXPECT_TRUE(IsNullOrEmpty(""));
+  EXPECT_FALSE(IsNullOrEmpty(" "));
+  EXPECT_TRUE(IsNullOrEmpty(std::vector<int>()));
+  EXPECT_EQ(Clamp(7, 0, 5), 5);
 }
 
 TEST_F(Extensions, SearchesGoDeepFirstAndLayersReachOnlySolidThings) {

@@ -1,0 +1,58 @@
+#include "tests/support/app_test.h"
+
+namespace tesslo {
+namespace {
+
+/// The gallery's pages of the lists, effects and helpers, played as a person would.
+class Gallery : public AppTest {
+ protected:
+  Gallery() { StartIn("ExerciseTest"); }
+
+  /// Whether something on the screen lies on that path.
+  bool Sees(const std::string& part) const {
+    return std::ranges::any_of(app->Look().objects, [&](const SeenObject& seen) {
+      return (seen.path + "/").find("/" + part + "/") != std::string::npos;
+    });
+  }
+};
+
+TEST_F(Gallery, TheListsPageRecyclesItsRowsAndPagesItsCards) {
+  app->Tap("Lists");
+  app->WaitText("12 rows: the list scrolls");
+  EXPECT_TRUE(Sees("Row0"));
+  EXPECT_FALSE(Sees("Row11"));
+  app->Drag({370, 330}, {370, 60}, 0.3);
+  app->Step(1);
+  EXPECT_TRUE(Sees("Row11")) << "the last row was made as it came into view";
+  EXPECT_FALSE(Sees("Row0")) << "and the first one went";
+  for (int i = 0; i < 3; ++i) app->Tap("Fewer");
+  app->WaitText("3 rows: all fit, no scrolling");
+
+  EXPECT_FALSE(Sees("Card5"));
+  app->Tap("Right");
+  app->Step(3);
+  EXPECT_TRUE(Sees("Card5")) << "the glide brought new cards in";
+  app->Tap("Run");
+  EXPECT_FALSE(Sees("Block13"));
+  app->Step(12);
+  EXPECT_TRUE(Sees("Block13")) << "the row followed the program to its last block";
+}
+
+TEST_F(Gallery, TheEffectsAndHelpersAnswerTouches) {
+  app->Tap("Effects");
+  app->WaitTappable("Invisible");
+  app->Tap("Invisible");
+  app->WaitText("The invisible area was touched 1×");
+  app->Tap("Outline mode");
+  app->WaitText("Outline: OutlineVisible");
+
+  app->Tap("Helpers");
+  app->WaitTappable("Figure");
+  app->Tap("Figure");
+  app->WaitText("The friend's state called the page back", 1);
+  app->WaitText("An event placed from code", 3);
+  app->WaitText("Wuzzamo v1.0.0");
+}
+
+}  // namespace
+}  // namespace tesslo
