@@ -21,7 +21,7 @@ class WordCollector {
 
   /// In a span every visible character counts, outside one only those of words.
   void Take(int position, char32_t code, bool inSpan) {
-    if (inSpan ? IsBlank(code) : !IsWordCharacter(code)) return;
+    if (inSpan ? !IsDrawn(code) : !IsWordCharacter(code)) return;
     if (first_ < 0) first_ = position;
     last_ = position;
     hasWordCharacter_ = hasWordCharacter_ || IsWordCharacter(code);
@@ -99,6 +99,13 @@ bool IsBlank(char32_t code) {
          code == U'\u3000';
 }
 
+bool IsDrawn(char32_t code) {
+  const bool isControl = code < U' ' || (code >= U'\u007F' && code <= U'\u009F');
+  const bool isZeroWidth =
+      (code >= U'\u200B' && code <= U'\u200D') || code == U'\u2060' || code == U'\uFEFF';
+  return !IsBlank(code) && !isControl && !isZeroWidth;
+}
+
 std::u32string PageWord::WordText(std::u32string_view text) const {
   if (startIndex < 0 || static_cast<size_t>(startIndex) >= text.size()) return {};
   return std::u32string(text.substr(startIndex, Length()));
@@ -113,7 +120,7 @@ std::vector<PageWord> SplitWords(std::u32string_view text, std::span<const int> 
   }
   std::vector<int> visibleIndex(text.size(), -1);
   for (int position = 0, visible = 0; position < size; ++position) {
-    if (isShown[position] && !IsBlank(text[position])) visibleIndex[position] = visible++;
+    if (isShown[position] && IsDrawn(text[position])) visibleIndex[position] = visible++;
   }
 
   WordCollector words(visibleIndex, boxes);

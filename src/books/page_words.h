@@ -29,6 +29,9 @@ int WordCount(std::u32string_view text);
 /// Letters and digits of ASCII, Hangul syllables, and | ^ ' ’ -: what a spoken word is made of.
 bool IsWordCharacter(char32_t code);
 bool IsBlank(char32_t code);
+/// Whether the text's mesh has a quad for it: not for white space, control characters or the
+/// joiners of zero width.
+bool IsDrawn(char32_t code);
 
 /// Where the text's characters lie, one entry for each code point of the text, tags included.
 struct CharacterBoxes {

@@ -42,6 +42,7 @@ TEST(PageWords, EachWordCoversItsVisibleCharacters) {
       {"\"Hello,\" said the fox!", {{1, 5}, {8, 11}, {12, 14}, {15, 17}}},
       {"Don't  go\tnow-ish", {{0, 4}, {5, 6}, {7, 13}}},
       {"cat,dog", {{0, 6}}},
+      {"ca\u200Bt \x07go", {{0, 2}, {3, 4}}},
       {"나는 사과를 먹어요", {{0, 1}, {2, 4}, {5, 7}}},
       {"Up\nand  \naway", {{0, 1}, {2, 4}, {5, 8}}},
       {"a <big> b", {{0, 0}, {2, 4}, {6, 6}}},
