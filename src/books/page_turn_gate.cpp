@@ -16,6 +16,11 @@ void PageTurnGate::Open(int pageCount) {
   *this = fresh;
 }
 
+void PageTurnGate::PageChanging(int index) {
+  isReady_ = false;
+  current_ = std::clamp(index, 0, std::max(pageCount_ - 1, 0));
+}
+
 void PageTurnGate::PageShown(int index) {
   isButtonTurn_ = false;
   isDragging_ = false;

@@ -17,6 +17,8 @@ class PageTurnGate {
 
   /// A new book: nothing turns until PageShown.
   void Open(int pageCount);
+  /// A turn completed, or the page was set: nothing more turns until its page update ends.
+  void PageChanging(int index);
   /// The end of every page update, when narration starts.
   void PageShown(int index);
 

@@ -32,6 +32,9 @@ TEST(PageTurnGate, DuringAButtonTurnFlicksAndReleasesAreIgnoredUntilTheNextPageS
   EXPECT_FALSE(gate.EndDrag()) << "a release must not cancel the turn the clock completes";
   EXPECT_FALSE(gate.MayPressTurnButton());
   EXPECT_FALSE(gate.MayRepeatNarration(false));
+  gate.PageChanging(2);
+  EXPECT_FALSE(gate.MayBeginDrag()) << "the next page is still loading";
+  EXPECT_EQ(gate.Current(), 2);
   gate.PageShown(2);
   EXPECT_FALSE(gate.IsDragging());
   EXPECT_TRUE(gate.MayPressTurnButton());
