@@ -21,7 +21,8 @@ class WordCollector {
 
   /// In a span every visible character counts, outside one only those of words.
   void Take(int position, char32_t code, bool inSpan) {
-    if (inSpan ? !IsDrawn(code) : !IsWordCharacter(code)) return;
+    const bool isVisible = visibleIndex_[position] >= 0;
+    if (!isVisible || (!inSpan && !IsWordCharacter(code))) return;
     if (first_ < 0) first_ = position;
     last_ = position;
     hasWordCharacter_ = hasWordCharacter_ || IsWordCharacter(code);
@@ -112,15 +113,22 @@ std::u32string PageWord::WordText(std::u32string_view text) const {
 }
 
 std::vector<PageWord> SplitWords(std::u32string_view text, std::span<const int> shown,
-                                 const CharacterBoxes& boxes) {
+                                 const CharacterBoxes& boxes,
+                                 std::optional<std::span<const int>> drawn) {
   const int size = static_cast<int>(text.size());
-  std::vector<bool> isShown(text.size(), false);
-  for (const int position : shown) {
-    if (position >= 0 && position < size) isShown[position] = true;
-  }
+  const auto marks = [&](std::span<const int> positions) {
+    std::vector<bool> marked(text.size(), false);
+    for (const int position : positions) {
+      if (position >= 0 && position < size) marked[position] = true;
+    }
+    return marked;
+  };
+  const std::vector<bool> isShown = marks(shown);
+  const std::vector<bool> hasQuad = drawn ? marks(*drawn) : std::vector<bool>();
   std::vector<int> visibleIndex(text.size(), -1);
   for (int position = 0, visible = 0; position < size; ++position) {
-    if (isShown[position] && IsDrawn(text[position])) visibleIndex[position] = visible++;
+    const bool isDrawn = drawn ? hasQuad[position] : IsDrawn(text[position]);
+    if (isShown[position] && isDrawn) visibleIndex[position] = visible++;
   }
 
   WordCollector words(visibleIndex, boxes);

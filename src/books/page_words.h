@@ -5,6 +5,7 @@
 /// to its last, so punctuation that stands apart or around a word is no part of it.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -66,9 +67,11 @@ struct PageWord {
 };
 
 /// The words of `text`. `shown` lists, in order, the code points that are no part of a tag, as
-/// the text renderer reads the markup.
+/// the text renderer reads the markup; `drawn` those that have a quad in the mesh, as its layout
+/// names them. Without `drawn`, every shown character that IsDrawn counts.
 std::vector<PageWord> SplitWords(std::u32string_view text, std::span<const int> shown,
-                                 const CharacterBoxes& boxes = {});
+                                 const CharacterBoxes& boxes = {},
+                                 std::optional<std::span<const int>> drawn = std::nullopt);
 
 /// From the first to the last character, on the line of the first.
 Rect WordArea(const CharacterBoxes& boxes, int firstCharacter, int lastCharacter);

@@ -57,6 +57,17 @@ TEST(PageWords, EachWordCoversItsVisibleCharacters) {
   }
 }
 
+TEST(PageWords, TheMeshDecidesWhichCharactersAreVisible) {
+  // The font drew nothing for the 'x': it takes no visible index, and the words after move up.
+  const std::u32string text = U"a x <b>b</b>c";
+  const std::vector<int> drawn{0, 7, 12};
+  std::vector<Range> ranges;
+  for (const PageWord& word : SplitWords(text, Shown(text), {}, drawn)) {
+    ranges.emplace_back(word.startIndex, word.endIndex);
+  }
+  EXPECT_THAT(ranges, ElementsAre(Range{0, 0}, Range{1, 1}, Range{2, 2}));
+}
+
 TEST(PageWords, AWordLiesFromItsFirstCharacterToItsLastOnTheLineOfTheFirst) {
   // "ab cd": each character 10 wide; the second word starts the second line.
   const std::u32string text = U"ab cd";
