@@ -49,4 +49,37 @@ float SpinAfterClick(float current, float perClick, float maxPerSecond) {
   return current < 0 ? -speed : speed;
 }
 
+void Spin::Click(const SpinSettings& settings) {
+  isPlaying = true;
+  currentRotation =
+      SpinAfterClick(currentRotation, settings.rotationPerClick, settings.maxRotationPerSecond);
+}
+
+Spin::Frame Spin::Step(const SpinSettings& settings, float angle, float seconds) {
+  constexpr float kFullTurn = 360;
+  constexpr float kSameAngle = 1e-4f;
+  if (!isPlaying) return {};
+  const float direction = settings.rotationPerClick < 0 ? -1.0f : 1.0f;
+  const float speed = std::clamp(std::abs(currentRotation) - settings.falloffSpeed * seconds, 0.0f,
+                                 settings.maxRotationPerSecond);
+  if (speed > settings.returnThreshold) {
+    currentRotation = direction * speed;
+    return {currentRotation * seconds, std::nullopt};
+  }
+  const float target = settings.returnTargetRotation;
+  if (std::abs(angle - target) < kSameAngle) return {};
+  currentRotation = settings.returnThreshold;
+  const float step = settings.returnThreshold * seconds;
+  float settled = std::fmod(angle + direction * step, kFullTurn);
+  if (settled < 0) settled += kFullTurn;
+  // Either side of the target, across the full turn too.
+  const float apart = std::fmod(std::abs(settled - target), kFullTurn);
+  if (std::min(apart, kFullTurn - apart) <= step) {
+    settled = target;
+    currentRotation = 0;
+    isPlaying = false;
+  }
+  return {0, settled};
+}
+
 }  // namespace tesslo

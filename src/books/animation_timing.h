@@ -28,4 +28,30 @@ int NextRandomIndex(int count, int last, const std::function<int(int, int)>& ran
 /// direction it turns already (forwards from rest), at most `maxPerSecond`.
 float SpinAfterClick(float current, float perClick, float maxPerSecond);
 
+/// A spinner that a tap sets turning: it slows down and, once slow, settles back to its angle.
+struct SpinSettings {
+  float rotationPerClick = 90;
+  float maxRotationPerSecond = 360;
+  /// Degrees a second lost each second.
+  float falloffSpeed = 90;
+  /// At or below this speed it settles, at this speed.
+  float returnThreshold = 45;
+  float returnTargetRotation = 0;
+};
+
+struct Spin {
+  /// Degrees a second, signed.
+  float currentRotation = 0;
+  bool isPlaying = false;
+
+  void Click(const SpinSettings& settings);
+  /// One frame; `angle` is the object's about the spinning axis. Answers the degrees to turn by
+  /// while spinning fast, or the angle to set while settling.
+  struct Frame {
+    float turnBy = 0;
+    std::optional<float> angle;
+  };
+  Frame Step(const SpinSettings& settings, float angle, float seconds);
+};
+
 }  // namespace tesslo

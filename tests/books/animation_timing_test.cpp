@@ -54,5 +54,26 @@ TEST(AnimationTiming, TapsSpeedTheSpinnerUpToItsLimit) {
   EXPECT_EQ(SpinAfterClick(-100, 90, 360), -190);
 }
 
+TEST(AnimationTiming, AFastSpinnerSlowsThenSettlesOnItsTarget) {
+  const SpinSettings settings;
+  Spin spin;
+  for (int tap = 0; tap < 5; ++tap) spin.Click(settings);
+  Spin::Frame frame = spin.Step(settings, 0, 1);
+  EXPECT_FLOAT_EQ(spin.currentRotation, 270) << "90 a second lost each second";
+  EXPECT_FLOAT_EQ(frame.turnBy, 270);
+  spin.Step(settings, 270, 1);
+  spin.Step(settings, 90, 1);
+  EXPECT_FLOAT_EQ(spin.currentRotation, 90);
+  frame = spin.Step(settings, 180, 1);
+  EXPECT_FLOAT_EQ(frame.turnBy, 0) << "at 45 or less it settles";
+  EXPECT_FLOAT_EQ(*frame.angle, 225);
+  EXPECT_FLOAT_EQ(spin.currentRotation, 45);
+  for (float angle = *frame.angle; spin.isPlaying; angle = *frame.angle) {
+    frame = spin.Step(settings, angle, 0.5f);
+  }
+  EXPECT_FLOAT_EQ(*frame.angle, 0) << "reached across the full turn";
+  EXPECT_EQ(spin.currentRotation, 0);
+}
+
 }  // namespace
 }  // namespace tesslo
