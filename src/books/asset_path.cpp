@@ -2,26 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
+
 namespace tesslo {
-namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
-
-std::string WithoutEvery(std::string_view text, std::string_view part) {
-  std::string rest;
-  for (size_t at = 0;;) {
-    const size_t next = text.find(part, at);
-    rest += text.substr(at, next - at);
-    if (next == text.npos) return rest;
-    at = next + part.size();
-  }
-}
-
-}  // namespace
 
 AssetPathDetails DetailsFromPath(std::string_view path) {
   if (path.empty()) return {};
@@ -31,7 +14,7 @@ AssetPathDetails DetailsFromPath(std::string_view path) {
   const size_t dot = file.rfind('.');
   AssetPathDetails details{std::string(file.substr(0, dot)),
                            dot == file.npos ? "" : std::string(file.substr(dot)), std::nullopt};
-  const std::string inRoot = WithoutEvery(path, kBooksResourceRoot);
+  const std::string inRoot = ReplaceAll(path, kBooksResourceRoot, "");
   const size_t folderEnd = inRoot.find_last_of("/\\");
   std::string resource = folderEnd == inRoot.npos ? "" : inRoot.substr(0, folderEnd) + '/';
   resource += details.name;
@@ -47,9 +30,9 @@ int ChooseBundle(std::span<const std::string> names, std::string_view path,
     if (!names[i].empty() && holdsPath(i)) return i;
   }
   // Assets that a bundle lists under other paths are found by the bundle's name.
-  const std::string lowerPath = Lower(path);
+  const std::string lowerPath = ToLowerAscii(path);
   for (int i = 0; i < count; ++i) {
-    if (!names[i].empty() && lowerPath.find(Lower(names[i])) != lowerPath.npos) return i;
+    if (!names[i].empty() && lowerPath.find(ToLowerAscii(names[i])) != lowerPath.npos) return i;
   }
   return -1;
 }

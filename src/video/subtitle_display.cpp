@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/strings.h"
+
 namespace tesslo {
 namespace {
 
@@ -14,12 +16,6 @@ constexpr std::array<std::pair<Language, std::string_view>, 6> kLanguages{{{Lang
                                                                            {Language::JP, "JP"},
                                                                            {Language::CN, "CN"},
                                                                            {Language::ES, "ES"}}};
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  return lower;
-}
 
 }  // namespace
 
@@ -77,16 +73,16 @@ std::string_view LanguageName(Language language) {
 }
 
 std::optional<Language> LanguageFromName(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = ToLowerAscii(name);
   for (const auto& [one, known] : kLanguages) {
-    if (Lower(known) == lower) return one;
+    if (ToLowerAscii(known) == lower) return one;
   }
   return std::nullopt;
 }
 
 std::string SubtitlePath(std::string_view clipName, Language language) {
   std::string path(clipName);
-  return path.append("/").append(clipName).append("_").append(Lower(LanguageName(language)));
+  return path.append("/").append(clipName).append("_").append(ToLowerAscii(LanguageName(language)));
 }
 
 std::vector<Language> SubtitleLanguages(std::string_view clipName,
