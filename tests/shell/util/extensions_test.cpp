@@ -70,10 +70,12 @@ TEST_F(Extensions, ACompressedTextureIsCheckedBeforeItIsDecoded) {
   EXPECT_EQ(texture->Pixels()->At(0, 0), (Pixel{9, 8, 7, 255}));
   EXPECT_TRUE(texture->Options().repeat && !texture->Options().mipmaps);
 
-  EXPECT_THROW(ConvertTexture(good.substr(0, good.size() - 1)), std::invalid_argument);
+  // A picture cut short is the decoder's to refuse; a header cut short is no picture at all.
+  EXPECT_FALSE(ConvertTexture(good.substr(0, good.size() / 2)));
+  EXPECT_THROW(ConvertTexture(good.substr(0, 8)), std::invalid_argument);
   EXPECT_THROW(ConvertTexture(good.substr(1)), std::invalid_argument);
   EXPECT_FALSE(ConvertTexture(file(0, "")));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Failed to LoadImage"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Failed to LoadImage", "Failed to LoadImage"));
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ bool ReadSwitch(const std::string& text, const Origin& origin) {
 Drawing::Use ReadUse(const std::string& text, const Origin& origin) {
   if (text == "sprite") return Drawing::Use::Sprite;
   if (text == "texture") return Drawing::Use::Texture;
-  if (text != "bytes") origin.Fail(text + " is none of sprite, texture, bytes");
+  if (text == "compressed") return Drawing::Use::Compressed;
+  if (text != "bytes") origin.Fail(text + " is none of sprite, texture, bytes, compressed");
   return Drawing::Use::Bytes;
 }
 

@@ -8,7 +8,7 @@
 namespace tesslo {
 
 struct Drawing {
-  enum class Use { Sprite, Texture, Bytes };
+  enum class Use { Sprite, Texture, Bytes, Compressed };
 
   /// A 1280x720 canvas is crisp in a 1920x1080 window.
   static constexpr float kDefaultScale = 1.5f;

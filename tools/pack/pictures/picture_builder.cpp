@@ -7,6 +7,7 @@
 #include "engine/assets/document.h"
 #include "tools/pack/common/parallel.h"
 #include "tools/pack/pictures/atlas_layout.h"
+#include "tools/pack/pictures/compressed_picture.h"
 #include "tools/pack/pictures/raster.h"
 
 namespace tesslo {
@@ -122,8 +123,13 @@ void BuildPictures(std::span<const SourceFile> sources, const PictureSet& set, C
     if (first.use == Drawing::Use::Sprite) {
       for (const Page::Member& member : page.members) assets.Add(MakeSprite(page, member));
     }
-    if (first.HasTextureOptions()) page.bytes = Texture::WithOptions(page.bytes, first.options);
-    const char* type = first.use == Drawing::Use::Bytes ? asset_type::kText : asset_type::kTexture;
+    if (first.use == Drawing::Use::Compressed) {
+      page.bytes = CompressedPicture(std::move(page.bytes), page.isOpaque, first.options);
+    } else if (first.HasTextureOptions()) {
+      page.bytes = Texture::WithOptions(page.bytes, first.options);
+    }
+    const bool isText = first.use == Drawing::Use::Bytes || first.use == Drawing::Use::Compressed;
+    const char* type = isText ? asset_type::kText : asset_type::kTexture;
     assets.Add({first.origin, {page.path, type}, std::move(page.bytes)});
   }
 }
