@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/rebatch.h"
 #include "engine/render/texture_store.h"
 #include "engine/scene/screen.h"
 
@@ -97,6 +98,7 @@ void Collector::Fill(Pass& pass, const Camera* camera) {
     if (!entry.drawable->IsActive()) continue;
     Guarded("drawing", [&] { entry.drawable->DrawCoat(entry.coat, list, camera); });
   }
+  Rebatch(pass);
   if (camera && !pass.meshes.empty()) pass.lighting = Light::SeenBy(*camera);
 }
 

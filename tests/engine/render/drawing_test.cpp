@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/pass.h"
+#include "engine/render/rebatch.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/render_test.h"
 
@@ -94,6 +95,39 @@ TEST_F(Drawing, OneTextureIsOneBatchAndWhatCannotShowIsDropped) {
   EXPECT_EQ(pass.vertices.size(), 12);
   EXPECT_THAT(pass.batches, testing::ElementsAre(testing::Field(&Batch::kind, Batch::Kind::Opaque),
                                                  testing::Field(&Batch::indexCount, 12)));
+}
+
+TEST_F(Drawing, BatchesOfOneTextureJoinPastWhatTheyDoNotOverlap) {
+  AddAsset("Red", "Texture", Checkered({"r"}).ToPng());
+  AddAsset("Blue", "Texture", Checkered({"b"}).ToPng());
+  const auto red = Assets::Load<Texture>("Red");
+  const auto blue = Assets::Load<Texture>("Blue");
+  // A blue on a red, a red and a blue far from them, and a red on the first blue.
+  const auto draw = [=](DrawList& list) {
+    list.AddQuad(kInPlace, {0, 0, 40, 40}, Color::White(), {red.get()});
+    list.AddQuad(kInPlace, {30, 30, 40, 40}, Color::White(), {blue.get()});
+    list.AddQuad(kInPlace, {150, 0, 20, 20}, Color::White(), {red.get()});
+    list.AddQuad(kInPlace, {150, 60, 20, 20}, Color::White(), {blue.get()});
+    list.AddQuad(kInPlace, {60, 60, 30, 30}, Color::White(), {red.get()});
+  };
+  Overlay(draw);
+  const Bitmap screen = Renderer::Capture();
+  EXPECT_THAT(screen.At(35, 35), IsColor("#0000ff"));
+  EXPECT_THAT(screen.At(65, 65), IsColor("#ff0000"));
+  EXPECT_THAT(screen.At(160, 10), IsColor("#ff0000"));
+  EXPECT_THAT(screen.At(160, 70), IsColor("#0000ff"));
+
+  Pass pass;
+  pass.Reset(Compose({-1, -1, 0}, kNoRotation, {0.01f, 0.02f, 1}), kScreen.Size());
+  DrawList list(pass);
+  draw(list);
+  Rebatch(pass);
+  // The far ones join the first of their colour; the red on the blue has to come after it.
+  EXPECT_THAT(pass.batches, testing::ElementsAre(testing::Field(&Batch::indexCount, 12),
+                                                 testing::Field(&Batch::indexCount, 12),
+                                                 testing::Field(&Batch::indexCount, 6)));
+  EXPECT_EQ(pass.batches[0].texture, pass.batches[2].texture);
+  EXPECT_EQ(pass.indices.size(), 30u);
 }
 
 TEST_F(Drawing, AFrameChangesOnlyWithWhatItShowsAlsoThroughARenderTexture) {
