@@ -72,6 +72,13 @@ TEST_F(ServiceHost, AFaultStrikesOnlyItsChosenRequests) {
   service.ClearFaults();
   EXPECT_EQ(Post(kPing), kPong);
   EXPECT_EQ(Fetch(service.BaseUrl() + "/control/fault", R"({"errCode":"NO_SUCH"})").status, 400);
+
+  // A request that one fault strikes still counts towards another's skip.
+  service.AddFault({.msgType = MsgType::ADDR_PING_REQ, .status = 503});
+  service.AddFault({.msgType = MsgType::ADDR_PING_REQ, .skip = 1, .status = 400});
+  statuses.clear();
+  for (int i = 0; i < 3; ++i) statuses.push_back(Fetch(service.BaseUrl(), kPing).status);
+  EXPECT_THAT(statuses, ElementsAre(503, 400, 200));
 }
 
 TEST_F(ServiceHost, ADownloadCanBeCutOrCorrupted) {
