@@ -23,6 +23,12 @@ std::optional<Vec2> TraceMarkers::GetStartPosition(int stroke) const {
   return pointDic[stroke].front().position;
 }
 
+bool TraceMarkers::TakeAppearanceSound(int stroke) {
+  if (stroke == soundId) return false;
+  soundId = stroke;
+  return true;
+}
+
 TraceMarkers CreatePoint(const TracePointGrid& grid, int halfWidth, int halfHeight,
                          const LookDraw& draw) {
   TraceMarkers markers;

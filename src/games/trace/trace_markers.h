@@ -26,9 +26,15 @@ struct TraceMarkers {
 
   /// By stroke, in the order they are visited.
   std::array<std::vector<TraceMarker>, kMaxStrokes> pointDic;
+  /// Whether showing `stroke` plays the sound of markers appearing: not when the stroke shown last
+  /// was sounded already, so that a stroke shown twice in a row sounds once.
+  bool TakeAppearanceSound(int stroke);
+
   /// The middle look drawn last: the next one differs, so that neighbours never look alike. It
   /// carries over from stroke to stroke.
   int rnadCheck = -1;
+  /// The stroke whose appearance sounded last.
+  int soundId = -1;
 };
 
 /// Places every stroke's markers, each point less the half size of the texture (whole halves, as

@@ -85,5 +85,12 @@ TEST(TracePointTexture, MarkersStandAboutTheMiddleAndNeighboursNeverLookAlike) {
   EXPECT_EQ(markers.GetStartPosition(2), std::nullopt);
 }
 
+TEST(TracePointTexture, AStrokeShownTwiceInARowSoundsOnce) {
+  TraceMarkers markers;
+  std::vector<bool> sounded;
+  for (const int stroke : {0, 0, 1, 0}) sounded.push_back(markers.TakeAppearanceSound(stroke));
+  EXPECT_THAT(sounded, ElementsAre(true, false, true, true));
+}
+
 }  // namespace
 }  // namespace tesslo
