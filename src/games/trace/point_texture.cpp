@@ -48,6 +48,7 @@ PointTextureReading ReadPointTexture(const PointPixels& pixels) {
     return reading;
   }
   TracePointGrid& grid = reading.grid;
+  bool isAnyPoint = false;
   for (int x = 0; x < pixels.width; ++x) {
     for (int y = 0; y < pixels.height; ++y) {
       const uint8_t* pixel = &pixels.rgba[(size_t(y) * pixels.width + x) * 4];
@@ -56,9 +57,14 @@ PointTextureReading ReadPointTexture(const PointPixels& pixels) {
       if (stroke == kNoPoint) continue;
       reading.problem = ProblemOf(x, y, stroke, order);
       if (!reading.problem.empty()) return reading;
+      isAnyPoint = true;
       grid.SetPointArray(stroke, order, Vec2(x, y));
       grid.indexMax = std::max<int>(grid.indexMax, stroke);
     }
+  }
+  if (!isAnyPoint) {
+    reading.problem = "it holds no stroke point";
+    return reading;
   }
   for (int stroke = 0; stroke <= grid.indexMax; ++stroke) {
     if (grid.pointArray[stroke][0] == kEmpty) {

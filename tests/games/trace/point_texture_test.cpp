@@ -29,6 +29,14 @@ TEST(TracePointTexture, ReadsStrokesByGreenAndOrdersByBlueFromTheLowerLeft) {
   EXPECT_THAT(reading.grid.Stroke(1),
               ElementsAre(Vec2(50, 1), Vec2(51, 1), Vec2(52, 1), Vec2(12, 5)));
   EXPECT_TRUE(reading.grid.Stroke(2).empty());
+
+  int draws = 0;
+  const auto draw = [&](int, int) { return ++draws % 2; };
+  const TraceMarkers markers = CreatePoint(reading.grid, 30, 25, draw);
+  ASSERT_EQ(markers.pointDic[0].size(), 3u);
+  EXPECT_EQ(markers.pointDic[0][2].look, kEndLook) << "the last before the gap";
+  EXPECT_EQ(markers.pointDic[0][1].look, 1);
+  EXPECT_EQ(markers.pointDic[0][0].position, Vec2(-27, 15));
 }
 
 TEST(TracePointTexture, ATextureThatCannotBeTracedSaysWhy) {
@@ -45,7 +53,7 @@ TEST(TracePointTexture, ATextureThatCannotBeTracedSaysWhy) {
        "stroke 1 of 3 has no first point"},
       {[](auto& t) { t = PaintedTexture(8, 8), t.Paint(0, 0, 0, 0); },
        "stroke 0 of 1 has no first point, or has it at (0, 0)"},
-      {[](auto& t) { t = PaintedTexture(8, 8); }, "stroke 0 of 1 has no first point"},
+      {[](auto& t) { t = PaintedTexture(8, 8); }, "it holds no stroke point"},
   };
   for (const auto& broken : cases) {
     PaintedTexture texture(8, 8);

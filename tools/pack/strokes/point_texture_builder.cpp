@@ -58,7 +58,8 @@ Texel TexelOf(Vec2 point, glm::ivec2 size, const SourceNode& stroke) {
 
 /// Two strokes that cross may want one pixel, which holds only one point: the later takes a free
 /// neighbour, a unit or two away. The lower left pixel stands for no point and is never free.
-Texel FreeTexel(Texel wanted, const std::set<Texel>& taken, glm::ivec2 size) {
+Texel FreeTexel(Texel wanted, const std::set<Texel>& taken, glm::ivec2 size,
+                const SourceNode& stroke) {
   for (int reach = 0; reach <= 2; ++reach) {
     for (int dx = -reach; dx <= reach; ++dx) {
       for (int dy = -reach; dy <= reach; ++dy) {
@@ -68,7 +69,8 @@ Texel FreeTexel(Texel wanted, const std::set<Texel>& taken, glm::ivec2 size) {
       }
     }
   }
-  return wanted;
+  stroke.Fail(fmt::format("the pixels about ({}, {}) from the top left are all taken", wanted.x,
+                          size.y - 1 - wanted.y));
 }
 
 void CheckSpacing(const std::vector<Texel>& markers, const SourceNode& stroke) {
@@ -107,7 +109,8 @@ Bitmap PaintStrokes(const SourceNode& description) {
   for (size_t stroke = 0; stroke < strokes.size(); ++stroke) {
     std::vector<Texel> markers;
     for (const Vec2 point : ReadStroke(strokes[stroke], spacing)) {
-      markers.push_back(FreeTexel(TexelOf(point, size, strokes[stroke]), taken, size));
+      const Texel wanted = TexelOf(point, size, strokes[stroke]);
+      markers.push_back(FreeTexel(wanted, taken, size, strokes[stroke]));
       taken.insert(markers.back());
     }
     CheckSpacing(markers, strokes[stroke]);
