@@ -2,8 +2,6 @@
 /// child with a mouse would.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "games/trace/point_texture.h"
 #include "games/trace/trace_pen.h"
 
