@@ -86,7 +86,8 @@ PenOutcome TracePen::TouchGuided(Vec2 p) {
   const Vec2 from = Marker(k);
   const Vec2 to = Marker(k + 1);
   const float share = glm::distance(GetPositionInLine(from, to, p), from) / glm::distance(from, to);
-  const Vec2 target = LerpUnclamped(from, to, Clamp01(share));
+  const bool turnsCorner = IsRoundCorner(p);
+  const Vec2 target = turnsCorner ? to : LerpUnclamped(from, to, Clamp01(share));
   const float progress = glm::distance(target, from);
   if (glm::distance(position, p) >= kTouchReach) {
     isClick = false;
@@ -94,8 +95,9 @@ PenOutcome TracePen::TouchGuided(Vec2 p) {
   }
   const bool isAhead = glm::distance(to, p) < minDistance;
   // At or past the next marker the arrow goes on even without new progress, or a finger resting
-  // exactly on it would hold the stroke for good.
-  const bool reachesNext = share >= 1;
+  // exactly on it would hold the stroke for good; so it does for a finger that has turned a sharp
+  // corner there, which never comes past the marker along the way it came.
+  const bool reachesNext = share >= 1 || turnsCorner;
   if (!isAhead || !(progress > forwardDistance || reachesNext)) return {};
   forwardDistance = std::max(forwardDistance, progress);
   position = target;
@@ -105,6 +107,16 @@ PenOutcome TracePen::TouchGuided(Vec2 p) {
   step = k + 1;
   GetMaxDistance();
   return {{k}};
+}
+
+bool TracePen::IsRoundCorner(Vec2 p) const {
+  const int next = step + 1;
+  if (next >= loadPathLenght || glm::distance(Marker(next), p) >= kMarkerReach) return false;
+  const Vec2 corner = Marker(next);
+  const Vec2 onNext = GetPositionInLine(corner, Marker(next + 1), p);
+  const Vec2 onThis = GetPositionInLine(Marker(step), corner, p);
+  const bool isAlongNext = glm::dot(onNext - corner, Marker(next + 1) - corner) > 0;
+  return isAlongNext && glm::distance(p, onNext) < glm::distance(p, onThis);
 }
 
 PenOutcome TracePen::TouchFree(Vec2 p) {

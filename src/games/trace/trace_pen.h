@@ -25,9 +25,9 @@ class TracePen {
   static constexpr float kTouchReach = 80;
   /// The share of the last segment after which the next touch finishes the stroke.
   static constexpr float kLastSegmentShare = 0.7f;
-  /// Second pass: a marker is reached this near it, and missed this far from it or after this many
-  /// segments without reaching it.
+  /// A marker is reached this near it: in the second pass, and in the first past a sharp corner.
   static constexpr float kMarkerReach = 40;
+  /// Second pass: a marker is missed this far from it, or after this many segments without it.
   static constexpr float kStrayDistance = 220;
   static constexpr int kScribbleSegments = 14;
   static constexpr float kIdleHintDelay = 5;
@@ -73,6 +73,9 @@ class TracePen {
   PenOutcome TouchGuided(Vec2 p);
   PenOutcome TouchFree(Vec2 p);
   PenOutcome FinishStroke();
+  /// The finger is near the next marker and has turned there: it lies along the segment after
+  /// the marker, and nearer that segment's line than this one's.
+  bool IsRoundCorner(Vec2 p) const;
   Vec2 Marker(int i) const { return loadPath.at(i); }
 };
 

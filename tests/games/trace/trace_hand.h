@@ -28,16 +28,26 @@ struct PaintedTexture {
   std::vector<uint8_t> rgba;
 };
 
-/// Presses on the stroke's first marker, moves `stride` units an event along the markers to the
-/// last, and lets go, as long as the pen follows. Answers whether the stroke was traced.
-inline bool TraceStroke(TracePen& pen, const std::vector<Vec2>& markers, float stride) {
-  bool isDone = pen.PointerDown(markers.at(0)).strokeDone;
-  for (size_t i = 0; i + 1 < markers.size() && !isDone && pen.isClick; ++i) {
+/// The point `along` units from the start of the line through `markers`.
+inline Vec2 PointAlong(const std::vector<Vec2>& markers, float along) {
+  for (size_t i = 0; i + 1 < markers.size(); ++i) {
     const float length = glm::distance(markers[i], markers[i + 1]);
-    for (float along = stride; !isDone && pen.isClick; along += stride) {
-      isDone = pen.Drag(Lerp(markers[i], markers[i + 1], along / length)).strokeDone;
-      if (along >= length) break;
-    }
+    if (along <= length) return Lerp(markers[i], markers[i + 1], along / length);
+    along -= length;
+  }
+  return markers.back();
+}
+
+/// Presses on the stroke's first marker, moves along the markers `stride` units an event, landing
+/// on a marker only by chance, as a hand does, and lets go, as long as the pen follows. Answers
+/// whether the stroke was traced.
+inline bool TraceStroke(TracePen& pen, const std::vector<Vec2>& markers, float stride) {
+  float length = 0;
+  for (size_t i = 0; i + 1 < markers.size(); ++i)
+    length += glm::distance(markers[i], markers[i + 1]);
+  bool isDone = pen.PointerDown(markers.at(0)).strokeDone;
+  for (float along = stride * 0.57f; along < length && !isDone && pen.isClick; along += stride) {
+    isDone = pen.Drag(PointAlong(markers, along)).strokeDone;
   }
   // A finger resting on the last marker still moves a little.
   for (int jitter = 0; jitter < 3 && !isDone && pen.isClick; ++jitter) {

@@ -52,6 +52,21 @@ TEST(TracePenGuided, AFingerRestingExactlyOnAMiddleMarkerStillGoesOn) {
   EXPECT_EQ(pen.position, Vec2(170, 0));
 }
 
+TEST(TracePenGuided, AFingerThatTurnsASharpCornerTakesTheArrowRoundIt) {
+  const std::vector<Vec2> hook = {{0, 0}, {100, 0}, {20, 60}, {-60, 120}};
+  TracePen pen;
+  StartStroke(pen, hook);
+  pen.PointerDown({0, 0});
+  for (float x = 15; x <= 75; x += 15) pen.Drag({x, 0});
+  EXPECT_EQ(pen.step, 0) << "not before the corner";
+  pen.Drag({97, 0});
+  EXPECT_EQ(pen.step, 0);
+  EXPECT_THAT(pen.Drag({93.6f, 4.8f}).passed, ElementsAre(0)) << "on the way back from it";
+  EXPECT_EQ(pen.position, Vec2(100, 0));
+  pen.Drag({60, 30});
+  EXPECT_EQ(pen.position, Vec2(60, 30));
+}
+
 TEST(TracePenGuided, TheLastSegmentEndsAtSeventyPercentWithTheNextTouch) {
   TracePen pen;
   StartStroke(pen, kStroke);
