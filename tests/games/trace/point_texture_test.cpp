@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "games/trace/trace_markers.h"
 #include "tests/games/trace/trace_hand.h"
 
@@ -63,6 +65,29 @@ TEST(TracePointTexture, ATextureThatCannotBeTracedSaysWhy) {
   }
   const std::vector<uint8_t> bytes(10);
   EXPECT_EQ(ReadPointTexture({2, 2, bytes}).problem, "its 10 bytes are no 2 by 2 pixels");
+}
+
+TEST(TracePointTexture, WhateverATextureHoldsEveryStrokeItAcceptsCanBeTraced) {
+  std::mt19937 chance(7);
+  std::vector<uint8_t> greens = {0, 1, 2, 0, 1, 0, 5, 254};
+  greens.resize(24, 255);
+  const uint8_t blues[] = {0, 0, 0, 1, 2, 3, 20};
+  int accepted = 0;
+  for (int round = 0; round < 1000; ++round) {
+    PaintedTexture texture(1 + int(chance() % 6), 1 + int(chance() % 6));
+    for (uint8_t& byte : texture.rgba) byte = uint8_t(chance());
+    for (size_t pixel = 1; pixel < texture.rgba.size(); pixel += 4) {
+      texture.rgba[pixel] = greens[chance() % greens.size()];
+      texture.rgba[pixel + 1] = blues[chance() % std::size(blues)];
+    }
+    const PointTextureReading reading = ReadPointTexture(texture.Pixels());
+    if (!reading.problem.empty()) continue;
+    ++accepted;
+    for (int stroke = 0; stroke <= reading.grid.indexMax; ++stroke) {
+      EXPECT_FALSE(reading.grid.Stroke(stroke).empty()) << round;
+    }
+  }
+  EXPECT_GT(accepted, 30);
 }
 
 TEST(TracePointTexture, MarkersStandAboutTheMiddleAndNeighboursNeverLookAlike) {
