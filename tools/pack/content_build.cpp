@@ -10,6 +10,7 @@
 #include "tools/pack/pictures/picture_builder.h"
 #include "tools/pack/pictures/row_pictures.h"
 #include "tools/pack/sound/sound_builder.h"
+#include "tools/pack/strokes/point_texture_builder.h"
 #include "tools/pack/tables/master_database.h"
 #include "tools/pack/ui_texts.h"
 #include "tools/pack/video/video_builder.h"
@@ -60,6 +61,7 @@ ContentSummary BuildEverything(const ContentOptions& options) {
   }
   const std::set<std::string> textKeys = BuildUiTexts(sources, tables, assets);
   BuildPictures(sources, pictureSet, cache, assets);
+  BuildPointTextures(sources, assets);
   CheckPicturesOfRows(tables, assets);
   BuildSounds(sources, tables, rowSpeech, cache, assets);
   BuildVideos(sources, pictureSet, cache, assets);

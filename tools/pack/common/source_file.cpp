@@ -28,6 +28,7 @@ constexpr Ending kEndings[] = {
     {".score.yaml", SourceKind::Score},
     {".effects.yaml", SourceKind::Effects},
     {".video.yaml", SourceKind::Video},
+    {".strokes.yaml", SourceKind::Strokes},
     {".texts.yaml", SourceKind::Texts},
     {"/bundle.yaml", SourceKind::BundleOptions},
     {".txt", SourceKind::Text},

@@ -22,6 +22,7 @@ enum class SourceKind {
   Texts,
   Text,
   BundleOptions,
+  Strokes,
 };
 
 struct SourceFile {
