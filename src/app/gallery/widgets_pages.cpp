@@ -1,6 +1,7 @@
 #include "app/gallery/widgets_pages.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -141,6 +142,12 @@ void EffectsPage::ThickerOutline() {
 
 void EffectsPage::CountTouch() {
   Say(fmt::format("The invisible area was touched {}×", ++touches_));
+}
+
+void EffectsPage::BounceBall() {
+  const Tweens::Punch bounce{.amount = Vec3(0.25f), .seconds = 0.5f, .vibrato = 6};
+  if (outline) Tweens::PunchScale(outline->Owner(), bounce);
+  Say("The ball in the picture was touched");
 }
 
 void HelpersPage::OnStart() {

@@ -71,6 +71,8 @@ class EffectsPage : public Component {
   void WiderSpacing();
   void ThickerOutline();
   void CountTouch();
+  /// The ball on the stage was touched, through the picture of it.
+  void BounceBall();
 
   Ref<OutlineModel> outline;
   Ref<ShadowCreator> shadow;
@@ -80,7 +82,7 @@ class EffectsPage : public Component {
 
   TESSLO_DESCRIBE(EffectsPage, (Component), outline, shadow, spacings, textOutline, status,
                   NextOutlineMode, ToggleShadow, FadeShadow, WiderSpacing, ThickerOutline,
-                  CountTouch)
+                  CountTouch, BounceBall)
 
  private:
   void Say(const std::string& text);

@@ -1,5 +1,8 @@
 #include "engine/ui/raw_image.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+
 namespace tesslo {
 
 float RawImage::PreferredSize(Axis axis) {
@@ -13,6 +16,20 @@ void RawImage::Draw(DrawList& list, const Mat4& pose, Color tint) {
 
 void RawImage::BuildMesh(VertexStream& vertices) {
   AppendQuad(vertices, Owner().LocalRect(), uvRect, color);
+}
+
+std::optional<Vec2> ScreenToTexture(const Texture& texture, Vec2 screenPoint) {
+  std::optional<Vec2> found;
+  for (const RawImage* image : Scenes::FindAll<RawImage>()) {
+    if (image->texture.get() != &texture || !image->IsActive()) continue;
+    const Object& owner = image->Owner();
+    const std::optional<Vec2> local = ScreenToLocal(owner, screenPoint, CameraOf(owner));
+    const Rect& rect = owner.LocalRect();
+    if (!local || !rect.Contains(*local)) continue;
+    const Vec2 uv = image->uvRect.At((*local - rect.Min()) / rect.Size());
+    found = uv * texture.Size();
+  }
+  return found;
 }
 
 }  // namespace tesslo

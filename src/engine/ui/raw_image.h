@@ -22,4 +22,9 @@ class RawImage : public Graphic {
   Paint MeshPaint() const override { return {texture.get(), material.get()}; }
 };
 
+/// Where a point of the screen falls in the pixels of `texture`, from its lower left, through the
+/// last shown raw image that shows it there: the way to reach what a camera films into a texture.
+/// None when no such image lies under the point.
+std::optional<Vec2> ScreenToTexture(const Texture& texture, Vec2 screenPoint);
+
 }  // namespace tesslo

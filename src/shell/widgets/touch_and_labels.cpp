@@ -2,6 +2,7 @@
 
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "shell/config_player_prefs.h"
 #include "shell/debug.h"
@@ -15,7 +16,10 @@ void TouchEventSender::OnUpdate() {
   if (!Input::WasPressed() || !collider_) return;
   const Camera* camera = cameraForRaycast ? cameraForRaycast.Get() : Camera::Main();
   if (!camera) return;
-  if (collider_->HitBy(camera->ScreenRay(Input::PointerPosition()), kReach)) onClick.Invoke();
+  // A camera that films into a texture is reached through the image that shows it.
+  std::optional<Vec2> point = Input::PointerPosition();
+  if (camera->targetTexture) point = ScreenToTexture(*camera->targetTexture, *point);
+  if (point && collider_->HitBy(camera->ScreenRay(*point), kReach)) onClick.Invoke();
 }
 
 void ButtonTrigger::OnTriggerEnter(TriggerBox&) {

@@ -158,6 +158,27 @@ TEST_F(Helpers, ATapReachesOnlyItsOwnColliderAndOnlyNearby) {
   EXPECT_EQ(far, 0) << "beyond 100 units";
 }
 
+TEST_F(Helpers, ATapReachesAColliderThroughThePictureOfItsCamera) {
+  AddDataAsset("Film", "RenderTexture: {width: 200, height: 100}");
+  ShowScene(R"(
+- {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 5, targetTexture: Film}}
+- {name: Ball, position: [-2, 0, 0], SphereCollider: {radius: 0.5}, TouchEventSender: {cameraForRaycast: Eye}}
+- {name: Ui, Canvas: {}, children: [{name: Picture, position: [200, 100], size: [400, 200], RawImage: {texture: Film}}]}
+)");
+  int touches = 0;
+  Named("Ball").Require<TouchEventSender>().onClick.Add(&Named("Ball"), [&] { ++touches; });
+  const Rect picture = *ScreenRectOf(Named("Picture"));
+  // The ball is at (80, 50) of the camera's 200 by 100 pixels; beside the picture is nothing.
+  for (const Vec2 point : {picture.At({0.4f, 0.5f}), picture.At({0.6f, 0.5f}), Vec2(5, 5)}) {
+    InputFeed::MouseMove(point);
+    InputFeed::MouseDown();
+    StepFrames(1);
+    InputFeed::MouseUp();
+    StepFrames(1);
+  }
+  EXPECT_EQ(touches, 1);
+}
+
 TEST_F(Helpers, LabelsShowTheirKeyAndTheVersion) {
   ShowScene(R"(
 - {name: Keyless, Text: {}, UITextDisplayer: {}}
