@@ -30,7 +30,9 @@ void ForEachLessonList(Record& target, const MergeRecord& source, Visit visit) {
 
 }  // namespace
 
-MergeRecord NewMergeRecord(const std::string& targetId) { return MergeRecord{.profId = targetId}; }
+MergeRecord NewMergeRecord(const std::string& targetId, const std::string& accId) {
+  return MergeRecord{.logAccId = accId, .profId = targetId};
+}
 
 void FoldMergeRecord(MergeRecord& target, const MergeRecord& source) {
   MergeList(source.chimsyLessons, target.chimsyLessons);
@@ -42,12 +44,6 @@ void FoldMergeRecord(MergeRecord& target, const MergeRecord& source) {
     target.dateTmBlinketStar = source.dateTmBlinketStar;
     target.iBlinketStar = source.iBlinketStar;
   }
-}
-
-MergeRecord ForUpload(MergeRecord record, std::string session, std::string accId) {
-  record.session = std::move(session);
-  record.logAccId = std::move(accId);
-  return record;
 }
 
 bool KeepsMergeRecord(bool transferred, ErrCode errCode) {

@@ -24,14 +24,12 @@ bool MergeList(const std::vector<Entry>& from, std::vector<Entry>& to) {
   return true;
 }
 
-/// A record for a target that has none. Its session pair stays empty on the device: the pair of
-/// the sync that uploads it is filled in then (`ForUpload`).
-MergeRecord NewMergeRecord(const std::string& targetId);
+/// A record for a target that has none, of the signed-in account. It holds no session: the log
+/// manager stores none and gives a record it reads the account's present one.
+MergeRecord NewMergeRecord(const std::string& targetId, const std::string& accId);
 /// Folds every list of `source` into `target`; the clips' star goes with the later of the two
 /// times, and on equal times the target keeps its own.
 void FoldMergeRecord(MergeRecord& target, const MergeRecord& source);
-/// The stored record with the current session pair, as it goes to the server.
-MergeRecord ForUpload(MergeRecord record, std::string session, std::string accId);
 /// An upload that the server did not accept leaves the record for the next sync.
 bool KeepsMergeRecord(bool transferred, ErrCode errCode);
 

@@ -155,15 +155,15 @@ bool JournalDeletes(const Profile& serverCopy, int64_t deletedAt) {
   return serverCopy.createTm <= deletedAt && serverCopy.updateTm <= deletedAt;
 }
 
-std::vector<std::string> JournalDeletions(const std::vector<JournalEntry>& journal,
+std::vector<std::string> JournalDeletions(const std::vector<ProfileInfo>& journal,
                                           const std::vector<Profile>& serverList) {
   std::vector<std::string> deletions;
-  for (const JournalEntry& entry : journal) {
-    const auto copy =
-        std::find_if(serverList.begin(), serverList.end(),
-                     [&](const Profile& server) { return server.profId == entry.id; });
-    if (copy != serverList.end() && JournalDeletes(*copy, entry.deletedAt)) {
-      deletions.push_back(entry.id);
+  for (const ProfileInfo& entry : journal) {
+    const std::string& id = entry.profile_ID();
+    const auto copy = std::find_if(serverList.begin(), serverList.end(),
+                                   [&](const Profile& server) { return server.profId == id; });
+    if (copy != serverList.end() && JournalDeletes(*copy, entry.UpdateTime_packet())) {
+      deletions.push_back(id);
     }
   }
   return deletions;

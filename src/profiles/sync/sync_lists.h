@@ -75,15 +75,11 @@ void Settle(SyncLists& lists, const SyncProfile& profile, eSyncedType outcome);
 /// Renames an undecided profile and moves it to the end of the undecided list.
 SyncProfile Rename(SyncLists& lists, const SyncProfile& profile, const std::string& newName);
 
-/// A deletion journal entry: the id and the time, Unix milliseconds, at which it was deleted.
-struct JournalEntry {
-  std::string id;
-  int64_t deletedAt = 0;
-};
-/// The server copy goes when it was neither made nor changed after the deletion.
+/// The server copy goes when it was neither made nor changed after the deletion, Unix milliseconds.
 bool JournalDeletes(const Profile& serverCopy, int64_t deletedAt);
-/// The ids whose server copy the journal replay deletes, in journal order.
-std::vector<std::string> JournalDeletions(const std::vector<JournalEntry>& journal,
+/// The ids whose server copy the journal replay deletes, in journal order. Each entry is the
+/// deleted profile, stamped with the time of its deletion.
+std::vector<std::string> JournalDeletions(const std::vector<ProfileInfo>& journal,
                                           const std::vector<Profile>& serverList);
 
 }  // namespace tesslo::DataSync

@@ -13,10 +13,10 @@ using enum MergeStep;
 LessonDataForEmbed Lesson(int id) { return {.lessonId = id, .scoreStar = 3}; }
 
 TEST(MergeRecordFold, TakesInEveryListOfTheSource) {
-  MergeRecord target = NewMergeRecord("to");
+  MergeRecord target = NewMergeRecord("to", "acc");
   EXPECT_EQ(target.profId, "to");
+  EXPECT_EQ(target.logAccId, "acc");
   EXPECT_THAT(target.session, IsEmpty());
-  EXPECT_THAT(target.logAccId, IsEmpty());
   target.blinkets = {1};
   target.tesslo3Lessons = {Lesson(30)};
 
@@ -53,10 +53,7 @@ TEST(MergeRecordFold, TheClipsStarGoesWithTheLaterTime) {
   }
 }
 
-TEST(MergeRecordUpload, CarriesTheCurrentSessionAndStaysUnlessAccepted) {
-  const MergeRecord sent = ForUpload(NewMergeRecord("p1"), "now", "acc");
-  EXPECT_EQ(sent.session, "now");
-  EXPECT_EQ(sent.logAccId, "acc");
+TEST(MergeRecordUpload, StaysUnlessTheServerAcceptedIt) {
   EXPECT_FALSE(KeepsMergeRecord(true, ErrCode::NONE));
   EXPECT_TRUE(KeepsMergeRecord(true, ErrCode::UNKNOWN));
   EXPECT_TRUE(KeepsMergeRecord(false, ErrCode::NONE));

@@ -183,8 +183,11 @@ TEST(SyncJournal, DeletesOnlyServerCopiesThatTheDeletionOutdates) {
   const std::vector<Profile> server{{.profId = "p1", .createTm = 10, .updateTm = 20},
                                     {.profId = "p10", .createTm = 10, .updateTm = 20},
                                     {.profId = "p2", .createTm = 10, .updateTm = 900}};
-  EXPECT_THAT(JournalDeletions({{"gone", 500}, {"p2", 500}, {"p10", 500}, {"p1", 500}}, server),
-              ElementsAre("p10", "p1"));
+  std::vector<ProfileInfo> journal;
+  for (const char* id : {"gone", "p2", "p10", "p1"}) {
+    journal.emplace_back(id, "", Gender::BOY, "Kid", "2019", 10, 500);
+  }
+  EXPECT_THAT(JournalDeletions(journal, server), ElementsAre("p10", "p1"));
 }
 
 }  // namespace
