@@ -34,9 +34,9 @@ SyncList SetSameProfilesToUpdated(const SyncList& local, const SyncList& server)
 /// The lists at the start of a sync.
 SyncLists Compare(SyncList local, const SyncList& server);
 
-/// Groups that start with the first unplaced profile in name order and go on with the unplaced ones
-/// that share its id or whose name is at most `maxDistance` edits from its name. Names are ordered
-/// as a dictionary of `language` would list them, and the order among equal names stays.
+/// Likely duplicates side by side: in name order, each profile followed by the profiles not placed
+/// yet that share its id or whose name is at most `maxDistance` edits from its name. Names are
+/// ordered as a dictionary of `language` would list them, and the order among equal names stays.
 SyncList SortProfilesByDistance(SyncList profiles, int maxDistance,
                                 const std::string& language = {});
 

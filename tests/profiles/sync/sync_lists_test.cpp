@@ -82,11 +82,11 @@ TEST(SyncGrouping, NearNamesAndSharedIdsStandTogetherAfterTheirFirst) {
   EXPECT_THAT(Names(SortProfilesByDistance(profiles, 2)),
               ElementsAre("Ana@server", "Anna@device", "Anastasia@device", "Bob@server",
                           "Xavier@server", "Zed@device"));
-  // Distances count from the group's first name only: Joanna is near Joan, not near Jo.
-  const SyncList jo{Kid("1", "Joanna", true), Kid("2", "Jon", true), Kid("3", "Joan", true),
-                    Kid("4", "Jo", true)};
-  EXPECT_THAT(Names(SortProfilesByDistance(jo, 2)),
-              ElementsAre("Jo@device", "Joan@device", "Jon@device", "Joanna@device"));
+  // A profile placed in an earlier group still brings what is near it, before later names.
+  const SyncList pulled{Kid("3", "Bob", true), Kid("2", "Zed", false), Kid("2", "Anna", true),
+                        Kid("1", "Ann", true)};
+  EXPECT_THAT(Names(SortProfilesByDistance(pulled, 2)),
+              ElementsAre("Ann@device", "Anna@device", "Zed@server", "Bob@device"));
   EXPECT_THAT(SortProfilesByDistance({}, 2), IsEmpty());
 }
 
