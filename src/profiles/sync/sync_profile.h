@@ -29,7 +29,7 @@ enum class eSyncedType : int32_t {
 
 struct SyncProfile {
   std::string id;
-  int32_t avatar = -1;
+  int32_t avatar = 0;
   ProfileInfo::Gender gender = ProfileInfo::Gender::NONE;
   std::string name;
   std::string birthYear;
