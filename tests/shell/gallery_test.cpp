@@ -45,6 +45,8 @@ TEST_F(Gallery, TheEffectsAndHelpersAnswerTouches) {
   app->WaitText("The invisible area was touched 1×");
   app->Tap("Outline mode");
   app->WaitText("Outline: OutlineVisible");
+  app->Tap(Vec2(437, 237));
+  app->WaitText("The ball in the picture was touched", 1);
 
   app->Tap("Helpers");
   app->WaitTappable("Figure");
@@ -52,6 +54,16 @@ TEST_F(Gallery, TheEffectsAndHelpersAnswerTouches) {
   app->WaitText("The friend's state called the page back", 1);
   app->WaitText("An event placed from code", 3);
   app->WaitText("Wuzzamo v1.0.0");
+
+  const std::vector<SeenObject> seen = app->Look().objects;
+  const auto star = std::ranges::find_if(
+      seen, [](const SeenObject& one) { return one.path.ends_with("TriggerPanel/star"); });
+  ASSERT_NE(star, seen.end());
+  const Vec2 grip(star->rect[0] + star->rect[2] / 2, star->rect[1] + star->rect[3] / 2);
+  app->Drag(grip, grip + Vec2(92, 0));
+  app->WaitText("The star went into the box", 1);
+  app->Drag(grip + Vec2(92, 0), grip);
+  app->WaitText("The star left the box", 1);
 }
 
 }  // namespace

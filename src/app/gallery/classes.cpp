@@ -10,6 +10,7 @@ namespace tesslo {
 void RegisterGalleryClasses() {
   RegisterClasses<PopupsPage, BundlesPage>();
   RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
+  RegisterClasses<GalleryDraggable, GalleryTriggerWatch>();
 }
 
 }  // namespace tesslo

@@ -187,4 +187,26 @@ void HelpersPage::NextField() {
   if (tab->fields[tab->current]) tab->fields[tab->current]->Select();
 }
 
+std::optional<Vec2> GalleryDraggable::PointerInParent(const PointerEvent& event) const {
+  const Object* parent = Owner().Parent();
+  if (!parent) return std::nullopt;
+  return ScreenToLocal(*parent, event.position, event.pressHit.camera);
+}
+
+void GalleryDraggable::OnBeginDrag(const PointerEvent& event) {
+  if (const auto point = PointerInParent(event)) grip_ = Owner().AnchoredPosition() - *point;
+}
+
+void GalleryDraggable::OnDrag(const PointerEvent& event) {
+  if (const auto point = PointerInParent(event)) Owner().SetAnchoredPosition(*point + grip_);
+}
+
+void GalleryTriggerWatch::OnTriggerEnter(TriggerBox& other) {
+  if (page) page->Report(fmt::format("The {} went into the box", other.Owner().name));
+}
+
+void GalleryTriggerWatch::OnTriggerExit(TriggerBox* other) {
+  if (page) page->Report(other ? fmt::format("The {} left the box", other->Owner().name) : "");
+}
+
 }  // namespace tesslo

@@ -2,6 +2,8 @@
 /// so that they can be tried by hand.
 #pragma once
 
+#include "engine/input/pointer_listeners.h"
+#include "engine/input/trigger_box.h"
 #include "shell/widgets/effects.h"
 #include "shell/widgets/loop_scroll_manager.h"
 #include "shell/widgets/scroll_rect_ensure_visible.h"
@@ -111,6 +113,32 @@ class HelpersPage : public Component {
  private:
   void OnStart() override;
   void OnUpdate() override;
+};
+
+/// Follows the pointer while it is dragged, for trying trigger boxes by hand.
+class GalleryDraggable : public Component, public DragListener {
+ public:
+  TESSLO_DESCRIBE(GalleryDraggable, (Component))
+
+ private:
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  std::optional<Vec2> PointerInParent(const PointerEvent& event) const;
+
+  Vec2 grip_{0};
+};
+
+/// Tells the helpers page when another box enters or leaves its object's trigger box, beside the
+/// log lines that a ButtonTrigger on the same object writes.
+class GalleryTriggerWatch : public Component, public TriggerListener {
+ public:
+  Ref<HelpersPage> page;
+
+  TESSLO_DESCRIBE(GalleryTriggerWatch, (Component), page)
+
+ private:
+  void OnTriggerEnter(TriggerBox& other) override;
+  void OnTriggerExit(TriggerBox* other) override;
 };
 
 }  // namespace tesslo
