@@ -26,6 +26,7 @@ class AppManager : public CommonAppManager {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace tesslo

@@ -3,13 +3,32 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shell/assetbundle_settings.h"
 #include "shell/scene_stack.h"
 #include "shell/url_scheme_manager.h"
 
 namespace tesslo {
 
+struct regionURL;
+
 class CommonAppManager : public Component {
  public:
+  // Boot.
+
+  /// The version check's answer: the code's name, or "Error" when no reply came.
+  void VerSionCheck(const std::string& errCode, const std::string& phase,
+                    const std::vector<regionURL>& regionURLs);
+  /// Points the transport at the region, starts the content and signs the account in.
+  void VerSionCheckFinishState(const std::string& phase, const regionURL& region);
+  /// Ends the account step: the intro's last gate opens and learning events begin to go out.
+  virtual void LoginFinish();
+  /// Leaves the account empty, but in the Korea edition, whose account the launcher keeps.
+  void CreateAccountAndProfile();
+  /// A message from the launcher restarts the app, unless it came while the app was starting.
+  void ReceiveMessage(const std::string& msg);
+  /// Takes over a sign-in that the launcher's message carries.
+  void CheckKidsAppLogin();
+
   // Scenes.
 
   /// Pushes the level at once, and starts loading its scene in the next frame.
@@ -55,14 +74,41 @@ class CommonAppManager : public Component {
   virtual void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message);
 
   SceneLevel currentScene = SceneLevel::AppManagerScene;
+  /// The version check, regions and web accounts; false signs in from the device's own files.
+  bool useWebServer = true;
+  /// The master data comes from the web folder rather than from its bundle.
+  bool useWebMasterData = true;
+  bool useFPS = false;
+  /// Ask before downloading content.
+  bool useAssetBundleSizeMessage = true;
+  /// Handed to the content manager. Taken from the app's settings when the scene leaves it empty.
+  AssetbundleSettings assetbundleSettings;
+  /// Scene 0 sets it. Without it the managers and the start-up are left to whoever made this
+  /// object, as tests of single managers do.
+  bool boot = false;
 
-  TESSLO_DESCRIBE(CommonAppManager, (Component), currentScene)
+  /// The account step is over; the intro waits for it.
+  bool loginFinish = false;
+  /// Until the end of the launch step.
+  bool firstRun = true;
+
+  TESSLO_DESCRIBE(CommonAppManager, (Component), currentScene, useWebServer, useWebMasterData,
+                  useFPS, useAssetBundleSizeMessage, boot)
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
+  /// Makes the managers that outlive a restart, where the last boot has not left them.
+  void CreatePersistentManagers();
+  /// The launcher's account and profile files, for the editions that share its sign-in.
+  void LoadLauncherSession();
+  /// The sign-in without the web service.
+  void EmbeddedLogin();
 
  private:
   Task LoadSceneChange(Action onLoaded);
+  Task AnswerOnceTheIntroShows(std::string errCode, std::string phase,
+                               std::vector<regionURL> regions);
 
   SceneStack sceneList_;
   TaskHandle delayAction_;

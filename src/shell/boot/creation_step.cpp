@@ -1,0 +1,147 @@
+// The app manager's first two steps: the managers that every later screen relies on, and the
+// launch, which asks the service for the regions and opens the intro without waiting for it.
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/scene/scenes.h"
+#include "learning/datacollection/data_collection_manager.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "learning/datacollection/log_manager.h"
+#include "profiles/profile_manager.h"
+#include "service/accounts/account_manager.h"
+#include "service/web_request_manager.h"
+#include "service/web_server_manager.h"
+#include "shell/app_manager.h"
+#include "shell/app_settings.h"
+#include "shell/config_player_prefs.h"
+#include "shell/debug.h"
+#include "shell/debug_log_manager.h"
+#include "shell/file_debug_log.h"
+#include "shell/fps_label.h"
+#include "shell/global_state_data.h"
+#include "shell/sound_manager.h"
+#include "shell/url_scheme_manager.h"
+
+namespace tesslo {
+namespace {
+
+namespace State = CommonGlobalStateData;
+
+/// Only this phase replaces the transport's own; any other stored one is a test's leftover.
+constexpr const char* kReleasePhase = "prod";
+constexpr const char* kIntroScene = "IntroScene";
+
+/// A restart leaves the last boot's managers in place; only what is gone is made again.
+template <class Manager>
+void CreateMissing(const char* name) {
+  if (Scenes::Find<Manager>(Search::All)) return;
+  Object::Create(name).Add<Manager>().Owner().KeepAcrossScenes();
+}
+
+void SetAppIdentity() {
+  State::appIdentificationMid = "Tesslo2_Stem";
+  State::appProductId = "app.wendlecast.wuzz-tesslo-stem";
+  State::identification = "com.trelvo.wendlecast.wuzztesslostem";
+  State::google_play_uri = "market://details?id=" + State::identification;
+  State::app_store_uri = "https://tesslo.example/apps/tesslo";
+}
+
+/// The Korea edition keeps no play log and hides the account pages, which its launcher owns.
+void ApplyEdition() {
+  State::accountType = AppSettings::Current().content.accountType;
+  if (State::accountType != AccountType::KoreaEmbed) return;
+  if (LogManager::instance) LogManager::instance->logEnabled = false;
+  State::settings_Account = false;
+  State::settings_UserProfile = false;
+}
+
+}  // namespace
+
+void CommonAppManager::CreatePersistentManagers() {
+  CreateMissing<LogManager>("LogManager");
+  CreateMissing<FileDebugLog>("FileDebugLog");
+  CreateMissing<ProfileManager>("ProfileManager");
+  CreateMissing<DataCollectionSender>("DataCollectionSender");
+  if (useFPS) FPSLabel::Create();
+}
+
+void CommonAppManager::OnCreate() {
+  Owner().KeepAcrossScenes();
+  if (!boot) {
+    Owner().Add<SoundManager>();
+    PushScene(currentScene);
+    return;
+  }
+  Log::SetEnabled(AppSettings::Current().debug);
+  loginFinish = false;
+  if (assetbundleSettings.settingsInfos.empty()) {
+    assetbundleSettings = AppSettings::Current().content;
+  }
+  CreatePersistentManagers();
+  Owner().Add<WebRequestManager>();
+  if (Debug::IsEnabled()) Owner().Add<DebugLogManager>();
+  if (ConfigPlayerPrefs::getString(CONFIGIDX::SERVER_PHASE) == kReleasePhase) {
+    WebRequestManager::instance->phase = kReleasePhase;
+  }
+  Owner().Add<SoundManager>();
+  if (!Scenes::Find<UrlSchemeManager>(Search::All)) {
+    Object::Create("UrlSchemeManager").Add<UrlSchemeManager>().Owner().KeepAcrossScenes();
+  }
+  Scenes::Find<UrlSchemeManager>(Search::All)
+      ->sendMassage.Add(this, [this](const std::string& msg) { ReceiveMessage(msg); });
+  PushScene(currentScene);
+  State::version = "v" + Device::Current().Identity().appVersion;
+  if (!useWebServer) State::profileSettings_UseHomeUI = true;
+  ApplyEdition();
+}
+
+void AppManager::OnCreate() {
+  instance = this;
+  CommonAppManager::OnCreate();
+  if (!boot) return;
+  SetAppIdentity();
+  CommonDataCollectionManager::instance = std::make_unique<DataCollectionManager>();
+}
+
+void CommonAppManager::OnStart() {
+  if (!boot) return;
+  if (useWebServer) {
+    WebServerManager::Instance().versionCheckEnd.Add(
+        this, [this](std::string errCode, std::string phase, std::vector<regionURL> regions) {
+          StartTask(
+              AnswerOnceTheIntroShows(std::move(errCode), std::move(phase), std::move(regions)));
+        });
+    WebServerManager::Instance().VersionCheck();
+  } else {
+    EmbeddedLogin();
+  }
+  NextSceneChange(SceneLevel::IntroScene);
+  firstRun = false;
+}
+
+void AppManager::OnStart() {
+  if (boot && ProfileManager::Instance()) {
+    ProfileManager::Instance()->OnCurrentProfileChanged = Bind(this, [] {
+      Log::Info("OnCurrentProfileChanged");
+      if (instance) instance->RemoveLearningStepsInList();
+    });
+  }
+  CommonAppManager::OnStart();
+}
+
+/// The intro's load would take away a box that came up before it.
+Task CommonAppManager::AnswerOnceTheIntroShows(std::string errCode, std::string phase,
+                                               std::vector<regionURL> regions) {
+  co_await Until([] { return Scenes::IsLoaded(kIntroScene) && !Scenes::IsPending(); });
+  VerSionCheck(errCode, phase, regions);
+}
+
+void CommonAppManager::ReceiveMessage(const std::string& msg) {
+  Log::Info("###### ReceiveMessage msg : {}", msg);
+  if (!firstRun && !msg.empty()) ReStartApplication();
+}
+
+void CommonAppManager::CreateAccountAndProfile() {
+  if (State::accountType != AccountType::KoreaEmbed) AccountManager::Reset();
+}
+
+}  // namespace tesslo

@@ -1,0 +1,142 @@
+// The version check's answer, the choice of region and the account step that follows it; and the
+// sign-in of the editions that run without the web service.
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/files.h"
+#include "engine/store/storage.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "profiles/profile_folder.h"
+#include "profiles/profile_manager.h"
+#include "service/accounts/account_manager.h"
+#include "service/accounts/session_files.h"
+#include "service/accounts/session_info_data.h"
+#include "service/web_request_manager.h"
+#include "service/web_server_manager.h"
+#include "shell/app_manager.h"
+#include "shell/boot/region_choice.h"
+#include "shell/config_player_prefs.h"
+#include "shell/global_state_data.h"
+#include "shell/localized_text_manager.h"
+#include "shell/message_box_popup.h"
+#include "shell/url_scheme_manager.h"
+#include "shell/util/common_extension.h"
+
+namespace tesslo {
+namespace {
+
+namespace State = CommonGlobalStateData;
+
+/// Plain keys, kept without the integrity record.
+constexpr const char* kCurrentRegionKey = "CURRENT_REGION";
+constexpr const char* kUseCellularKey = "USE_CELLULAR";
+
+void ShowBox(std::string_view key, Action onOk) {
+  MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), std::move(onOk));
+}
+
+void StoreRegion(const regionURL& region) {
+  Storage::Preferences().SetString(kCurrentRegionKey, region.regionName);
+}
+
+/// The launcher writes which kid was chosen last, signed in or not.
+void LoadLauncherCurrentProfile() {
+  const bool signedOut = State::sessionSet.IsNullOrEmpty();
+  const std::string folder = LauncherProfileFolder() + (signedOut ? "/NotAccount/" : "/Account/");
+  const std::string file =
+      signedOut ? ProfileFolder::kSignedOutCurrentFile : ProfileFolder::kSignedInCurrentFile;
+  const std::string profileId = Files::Read(folder + file).value_or("");
+  ConfigPlayerPrefs::setString(signedOut ? CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED
+                                         : CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL,
+                               profileId);
+}
+
+}  // namespace
+
+void CommonAppManager::VerSionCheck(const std::string& errCode, const std::string& phase,
+                                    const std::vector<regionURL>& regionURLs) {
+  if (errCode == WebServerManager::kNoReply) {
+    Log::Info("############ errCode: {}", errCode);
+    return ShowBox("DNS_FAILURE_RECONNECT", AppManager::Restart);
+  }
+  if (errCode != EnumName(ErrCode::NONE)) {
+    Log::Info("############ errCode: {}", errCode);
+    if (errCode == EnumName(ErrCode::SYS_VERSION_UPGRADE_REQUIRED)) {
+      return ShowBox("NEW_VERSION", Bind(this, [this] { OpenMarket(); }));
+    }
+    return ShowBox(errCode, AppManager::Restart);
+  }
+  const std::string stored = Storage::Preferences().GetString(kCurrentRegionKey);
+  const RegionChoice choice = ChooseRegion(regionURLs, stored);
+  switch (choice.kind) {
+    case RegionChoice::Kind::Use:
+      if (stored.empty()) {
+        Log::Info("Received region is only one: [{}]", choice.region->regionName);
+        StoreRegion(*choice.region);
+      }
+      return VerSionCheckFinishState(phase, *choice.region);
+    case RegionChoice::Kind::Missing:
+      if (regionURLs.empty()) Log::Info("There are no region URL list");
+      return ShowBox("COMMON_POPUP_NETWORK_REGION_ISSUE", AppManager::Restart);
+    case RegionChoice::Kind::Ask:
+      // The region popup comes with the regions' own page; until then the first one serves.
+      StoreRegion(regionURLs.front());
+      return VerSionCheckFinishState(phase, regionURLs.front());
+  }
+}
+
+void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const regionURL& region) {
+  Log::Info("############ VerSionCheck phase: {}", phase);
+  ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, phase);
+  WebRequestManager& transport = *WebRequestManager::instance;
+  transport.uri = region.URI;
+  transport.datacollectionUri = region.DataCollectionURI;
+  transport.phase = phase;
+  CheckKidsAppLogin();
+  AccountManager::Instance().Initialize(Bind(this, [this](bool signedIn, SystemLanguage language) {
+    if (signedIn) {
+      LocalizedTextManager::systemLanguage = language;
+    } else {
+      CreateAccountAndProfile();
+    }
+    State::usingCellular = Storage::Preferences().GetInt(kUseCellularKey) != 0;
+    State::block_IntroBeforeRegionSelection = true;
+    LoginFinish();
+  }));
+}
+
+void CommonAppManager::EmbeddedLogin() {
+  CreateAccountAndProfile();
+  LoadLauncherSession();
+  CheckKidsAppLogin();
+  AccountManager::Instance().InitializeForEmbedded();
+  if (ProfileManager::Instance()) ProfileManager::Instance()->EmbeddedProfileInit();
+  LoginFinish();
+}
+
+void CommonAppManager::LoadLauncherSession() {
+  LoadLauncherSessionFiles();
+  LoadLauncherCurrentProfile();
+}
+
+void CommonAppManager::LoginFinish() {
+  loginFinish = true;
+  Log::Info("loginFinish : {}", loginFinish);
+  if (DataCollectionSender::instance) DataCollectionSender::instance->StartSendEventQueue();
+}
+
+void CommonAppManager::CheckKidsAppLogin() {
+  UrlSchemeManager* links = Scenes::Find<UrlSchemeManager>(Search::All);
+  const std::string message = links ? links->Message() : "";
+  Log::Info("CheckKidsAppLogin Message : {}", message);
+  if (message.empty()) return;
+  const auto info = TryFromJson<SessionInfoData>(message);
+  if (!info) return Log::Info("CheckKidsAppLogin: the message is no sign-in");
+  if (!info->HasAccessToken()) return;
+  Log::Info("SessionInfoData save!!");
+  if (ProfileManager::Instance()) ProfileManager::Instance()->KidsProfileID = info->ProfileID;
+  info->SaveGlobalAccount();
+  links->ClearMessage();
+}
+
+}  // namespace tesslo

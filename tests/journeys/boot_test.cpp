@@ -1,0 +1,131 @@
+#include "engine/device/device.h"
+#include "engine/store/storage.h"
+#include "service/messages/codes.h"
+#include "service/web_request_manager.h"
+#include "shell/app_manager.h"
+#include "shell/boot/region_choice.h"
+#include "shell/config_player_prefs.h"
+#include "shell/global_state_data.h"
+#include "tests/support/app_test.h"
+
+namespace tesslo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(RegionChoice, UsesTheStoredRegionOrTheOnlyOneAndElseAsksOrRefuses) {
+  using enum RegionChoice::Kind;
+  const std::vector<regionURL> none;
+  const std::vector<regionURL> one = {{"Local"}};
+  const std::vector<regionURL> three = {{"Asia"}, {"Europe"}, {"America"}};
+  const struct {
+    const std::vector<regionURL>& regions;
+    std::string stored;
+    RegionChoice::Kind kind;
+    std::string chosen;
+  } cases[] = {
+      {three, "Europe", Use, "Europe"}, {three, "", Ask, ""},         {three, "Mars", Missing, ""},
+      {one, "", Use, "Local"},          {one, "Local", Use, "Local"}, {one, "Asia", Missing, ""},
+      {none, "", Missing, ""},          {none, "Asia", Missing, ""},
+  };
+  for (const auto& test : cases) {
+    const RegionChoice choice = ChooseRegion(test.regions, test.stored);
+    EXPECT_EQ(choice.kind, test.kind) << test.stored << " of " << test.regions.size();
+    EXPECT_EQ(choice.region ? choice.region->regionName : "", test.chosen);
+  }
+}
+
+class Boot : public AppTest {
+ protected:
+  static std::string StoredRegion() { return Storage::Preferences().GetString("CURRENT_REGION"); }
+  static WebRequestManager& Transport() { return *WebRequestManager::instance; }
+  void WaitForLogin() {
+    ASSERT_TRUE(
+        app->StepUntil([] { return AppManager::instance && AppManager::instance->loginFinish; }));
+  }
+};
+
+TEST_F(Boot, AFirstStartAsksForTheVersionTakesTheOnlyRegionAndOpensTheIntro) {
+  Start();
+  app->WaitScene("IntroScene");
+  WaitForLogin();
+
+  const DeviceIdentity identity = Device::Current().Identity();
+  EXPECT_EQ(StoredRegion(), "Local");
+  EXPECT_EQ(Transport().uri, Service().BaseUrl() + "/region/Local/");
+  EXPECT_TRUE(CommonGlobalStateData::block_IntroBeforeRegionSelection);
+  EXPECT_EQ(AppManager::instance->SceneList(),
+            (std::vector{SceneLevel::AppManagerScene, SceneLevel::IntroScene}));
+  EXPECT_THAT(Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ),
+              ElementsAre(R"({"msgType":1105,"appIdentificationMid":"Tesslo2_Stem",)"
+                          R"("identification":"com.trelvo.wendlecast.wuzztesslostem",)"
+                          R"("version":"v)" +
+                          identity.appVersion + R"(","osType":2,"deviceId":")" + identity.id +
+                          R"(","phase":"qa"})"));
+}
+
+TEST_F(Boot, ASecondStartKeepsTheRegionAndAsksInTheStoredReleasePhase) {
+  InEarlierRun([&] {
+    Service().SetRegions({{"Asia"}, {"Europe"}, {"America"}});
+    Start();
+    WaitForLogin();
+    Storage::Preferences().SetString("CURRENT_REGION", "Europe");
+    ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, "prod");
+  });
+  Start();
+  WaitForLogin();
+
+  EXPECT_EQ(StoredRegion(), "Europe");
+  EXPECT_EQ(Transport().uri, Service().BaseUrl() + "/region/Europe/");
+  EXPECT_EQ(Transport().phase, "prod");
+  const auto asked = Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ);
+  ASSERT_THAT(asked, SizeIs(2));
+  EXPECT_THAT(asked[1], testing::EndsWith(R"("phase":"prod"})"));
+}
+
+TEST_F(Boot, EachRefusalOfTheVersionCheckShowsItsBoxAndRestartsOrOpensTheStore) {
+  const struct {
+    server::Fault fault;
+    std::string shown;
+    bool restarts;
+  } cases[] = {
+      {{.errCode = ErrCode::SYS_VERSION_UPGRADE_REQUIRED},
+       "A new version of Tesslo is ready",
+       false},
+      {{.status = 500}, "We can’t reach the internet", true},
+      {{.reply = R"({"msgType":1106,"errCode":0,"phase":"prod","regionURLs":[]})"},
+       "The server for your region is not available",
+       true},
+  };
+  for (const auto& test : cases) {
+    Service().ClearFaults();
+    Service().AddFault(test.fault);
+    Start();
+    app->WaitText(test.shown);
+    EXPECT_FALSE(AppManager::instance->loginFinish);
+    const size_t asked = Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ).size();
+    app->Tap("OK");
+    app->Step(1);
+    const size_t askedAfter = Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ).size();
+    EXPECT_EQ(askedAfter, asked + (test.restarts ? 1 : 0)) << test.shown;
+    if (test.restarts) WaitForLogin();
+    Quit();
+  }
+}
+
+TEST_F(Boot, AStoredRegionThatTheServiceNoLongerHasIsNotReplaced) {
+  InEarlierRun([&] {
+    Start();
+    WaitForLogin();
+    Storage::Preferences().SetString("CURRENT_REGION", "Atlantis");
+  });
+  Start();
+  app->WaitText("The server for your region is not available");
+  EXPECT_EQ(StoredRegion(), "Atlantis");
+  EXPECT_FALSE(AppManager::instance->loginFinish);
+}
+
+}  // namespace
+}  // namespace tesslo
