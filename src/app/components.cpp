@@ -22,6 +22,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Profiles);
   TESSLO_MODULE(DataCollection);
   TESSLO_MODULE(Bundles);
+  TESSLO_MODULE(MasterData);
   TESSLO_MODULE(Gallery);
   TESSLO_MODULE(Audio);
   TESSLO_MODULE(Video);

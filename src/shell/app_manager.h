@@ -16,6 +16,8 @@ class AppManager : public CommonAppManager {
   /// Restarts, unless a restart is under way already. Fits a message box's callback.
   static void Restart();
 
+  /// Once the master data has been loaded.
+  void LoginFinish() override;
   /// Also remembers the scene to come back to.
   void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message) override;
 
@@ -25,6 +27,7 @@ class AppManager : public CommonAppManager {
   TESSLO_DESCRIBE(AppManager, (CommonAppManager))
 
  private:
+  Task WaitForMasterDataAndLoginFinish();
   void OnCreate() override;
   void OnStart() override;
 };

@@ -104,6 +104,9 @@ class CommonAppManager : public Component {
   void LoadLauncherSession();
   /// The sign-in without the web service.
   void EmbeddedLogin();
+  /// Starts the content manager, unless an earlier boot has; else the master data, where that
+  /// boot could not have it.
+  void StartContent();
 
  private:
   Task LoadSceneChange(Action onLoaded);

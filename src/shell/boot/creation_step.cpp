@@ -1,5 +1,7 @@
 // The app manager's first two steps: the managers that every later screen relies on, and the
 // launch, which asks the service for the regions and opens the intro without waiting for it.
+#include "content/bundles/assetbundle_manager.h"
+#include "content/masterdata/master_data_loader.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
@@ -60,7 +62,14 @@ void CommonAppManager::CreatePersistentManagers() {
   CreateMissing<LogManager>("LogManager");
   CreateMissing<FileDebugLog>("FileDebugLog");
   CreateMissing<ProfileManager>("ProfileManager");
+  CreateMissing<AssetbundleManager>("AssetBundleManagaer");
   CreateMissing<DataCollectionSender>("DataCollectionSender");
+  AssetbundleManager::OnFinished = {};
+  AssetbundleManager::OnFailedDownload = {};
+  if (!MasterDataLoader::IsLoaded()) {
+    CreateMissing<MasterDataLoader>("MasterDataLoader");
+    MasterDataLoader::useAssetbundle = !useWebMasterData;
+  }
   if (useFPS) FPSLabel::Create();
 }
 
@@ -72,6 +81,7 @@ void CommonAppManager::OnCreate() {
     return;
   }
   Log::SetEnabled(AppSettings::Current().debug);
+  AssetbundleManager::useAssetbundle = true;
   loginFinish = false;
   if (assetbundleSettings.settingsInfos.empty()) {
     assetbundleSettings = AppSettings::Current().content;

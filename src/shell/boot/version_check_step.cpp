@@ -1,5 +1,7 @@
 // The version check's answer, the choice of region and the account step that follows it; and the
 // sign-in of the editions that run without the web service.
+#include "content/bundles/assetbundle_manager.h"
+#include "content/masterdata/master_data_loader.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -92,6 +94,7 @@ void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const r
   transport.uri = region.URI;
   transport.datacollectionUri = region.DataCollectionURI;
   transport.phase = phase;
+  StartContent();
   CheckKidsAppLogin();
   AccountManager::Instance().Initialize(Bind(this, [this](bool signedIn, SystemLanguage language) {
     if (signedIn) {
@@ -103,6 +106,16 @@ void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const r
     State::block_IntroBeforeRegionSelection = true;
     LoginFinish();
   }));
+}
+
+void CommonAppManager::StartContent() {
+  if (!AssetbundleManager::IsReady() || !AssetbundleManager::HasStartUpEnded()) {
+    return AssetbundleManager::Initialize(&assetbundleSettings);
+  }
+  // The content is there from an earlier boot, whose master data could not be had.
+  if (MasterDataLoader* loader = Scenes::Find<MasterDataLoader>(Search::All)) {
+    if (!MasterDataLoader::IsLoaded()) loader->Initialize(WebRequestManager::instance->phase);
+  }
 }
 
 void CommonAppManager::EmbeddedLogin() {
@@ -118,6 +131,13 @@ void CommonAppManager::LoadLauncherSession() {
   LoadLauncherSessionFiles();
   LoadLauncherCurrentProfile();
 }
+
+Task AppManager::WaitForMasterDataAndLoginFinish() {
+  co_await Until(MasterDataLoader::IsLoaded);
+  CommonAppManager::LoginFinish();
+}
+
+void AppManager::LoginFinish() { StartTask(WaitForMasterDataAndLoginFinish()); }
 
 void CommonAppManager::LoginFinish() {
   loginFinish = true;

@@ -1,0 +1,95 @@
+#include "content/masterdata/master_data_loader.h"
+
+#include "content/masterdata/master_data.h"
+#include "content/masterdata/master_data_hash_list.h"
+#include "engine/core/log.h"
+#include "engine/net/http.h"
+#include "engine/store/digest.h"
+#include "engine/store/files.h"
+#include "service/web_server_manager.h"
+#include "shell/app_manager.h"
+#include "shell/assetbundle_settings.h"
+#include "shell/global_state_data.h"
+#include "shell/message_box_popup.h"
+#include "shell/util/common_extension.h"
+
+namespace tesslo {
+namespace {
+
+constexpr const char* kHashListName = "master_data_hash.txt";
+
+void ShowBox(std::string_view key, Action onOk = {}) {
+  MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), std::move(onOk));
+}
+
+/// The digest that the list gives, when it gives a usable one, must be that of the bytes.
+bool MatchesList(const std::string& bytes, const std::string& listed) {
+  const std::optional<std::string> expected = NormalisedMd5(listed);
+  return !expected || ToHex(Md5(bytes)) == *expected;
+}
+
+}  // namespace
+
+void MasterDataLoader::Initialize(const std::string& phase) {
+  Log::Info("######### MasterDataLoader Initialize phase : {}", phase);
+  StopAllTasks();
+  if (!useAssetbundle) StartTask(LoadWebServer(phase));
+}
+
+Task MasterDataLoader::LoadWebServer(std::string phase) {
+  Log::Info("MasterDataLoader LoadWebServer");
+  const std::string folder = CommonGlobalStateData::assetbundleSettings().masterDataDownloadUri;
+  if (!Files::IsSafeSegment(phase) || phase.find('\0') != std::string::npos) {
+    Log::Error("not found MasterData : the phase \"{}\" cannot name a file", phase);
+    co_return ShowBox(kDnsFailure, AppManager::Restart);
+  }
+  const std::string dbName = MasterData::FileName(phase);
+  const std::string dbPath = MasterData::PathFor(phase);
+  Log::Info("{}/{}", folder, kHashListName);
+
+  const Completion<std::vector<std::string>> signedUrls;
+  WebServerManager::Instance().BucketAssetSignedURL(
+      {fmt::format("{}/{}", folder, kHashListName), fmt::format("{}/{}", folder, dbName)},
+      signedUrls);
+  const std::vector<std::string> urls = co_await signedUrls;
+
+  bool failed = false;
+  const HttpResponse hashReply = co_await Http::Get(urls[0]);
+  std::map<std::string, std::string> hashList;
+  if (hashReply.Ok()) {
+    hashList = ReadMasterDataHashList(hashReply.body);
+  } else {
+    Log::Info("MasterDataLoader LoadWebServer hashRequest {}", hashReply.error);
+    failed = true;
+  }
+
+  std::string diskError;
+  const auto listed = hashList.find(dbName);
+  if (listed != hashList.end() && CalculateMD5FromFile(dbPath) != listed->second) {
+    const HttpResponse database = co_await Http::Get(urls[1]);
+    if (!database.Ok() || !MatchesList(database.body, listed->second)) {
+      Log::Info("MasterDataLoader LoadWebServer dbRequest {}",
+                database.Ok() ? "the digest is not the listed one" : database.error);
+      failed = true;
+    } else {
+      try {
+        Files::Replace(dbPath, database.body);
+      } catch (const FileError& error) {
+        Log::Error("MasterDataLoader cannot store the database: {}", error.what());
+        diskError = error.IsDiskFull() ? "STORAGE_CAPACITY" : kDnsFailure;
+      }
+    }
+  }
+
+  if (Files::IsFile(dbPath)) {
+    isLoaded = MasterData::Load(phase);
+  } else {
+    Log::Error("not found MasterData : {}", dbPath);
+  }
+  if (!isLoaded) {
+    co_return ShowBox(diskError.empty() ? kDnsFailure : diskError, AppManager::Restart);
+  }
+  if (failed || !diskError.empty()) ShowBox(diskError.empty() ? kDnsFailure : diskError);
+}
+
+}  // namespace tesslo
