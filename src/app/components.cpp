@@ -18,6 +18,7 @@ void RegisterAllClasses() {
 
   // The app.
   TESSLO_MODULE(Shell);
+  TESSLO_MODULE(Boot);
   TESSLO_MODULE(Service);
   TESSLO_MODULE(Profiles);
   TESSLO_MODULE(DataCollection);

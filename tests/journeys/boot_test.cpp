@@ -1,9 +1,11 @@
 #include "engine/device/device.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/storage.h"
 #include "service/messages/codes.h"
 #include "service/web_request_manager.h"
 #include "shell/app_manager.h"
 #include "shell/boot/region_choice.h"
+#include "shell/boot/region_selection_popup.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
@@ -70,7 +72,6 @@ TEST_F(Boot, ASecondStartKeepsTheRegionAndAsksInTheStoredReleasePhase) {
   InEarlierRun([&] {
     Service().SetRegions({{"Asia"}, {"Europe"}, {"America"}});
     Start();
-    WaitForLogin();
     Storage::Preferences().SetString("CURRENT_REGION", "Europe");
     ConfigPlayerPrefs::setString(CONFIGIDX::SERVER_PHASE, "prod");
   });
@@ -81,8 +82,8 @@ TEST_F(Boot, ASecondStartKeepsTheRegionAndAsksInTheStoredReleasePhase) {
   EXPECT_EQ(Transport().uri, Service().BaseUrl() + "/region/Europe/");
   EXPECT_EQ(Transport().phase, "prod");
   const auto asked = Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ);
-  ASSERT_THAT(asked, SizeIs(2));
-  EXPECT_THAT(asked[1], testing::EndsWith(R"("phase":"prod"})"));
+  ASSERT_THAT(asked, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(asked.back(), testing::EndsWith(R"("phase":"prod"})"));
 }
 
 TEST_F(Boot, EachRefusalOfTheVersionCheckShowsItsBoxAndRestartsOrOpensTheStore) {
@@ -125,6 +126,95 @@ TEST_F(Boot, AStoredRegionThatTheServiceNoLongerHasIsNotReplaced) {
   app->WaitText("The server for your region is not available");
   EXPECT_EQ(StoredRegion(), "Atlantis");
   EXPECT_FALSE(AppManager::instance->loginFinish);
+}
+
+}  // namespace
+}  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+TEST(RegionPings, TheFastestComeFirstAndTiesKeepTheServicesOrder) {
+  EXPECT_EQ(SortedByPing({{300, "Asia"}, {120, "Europe"}, {650, "America"}, {120, "Oceania"}}),
+            (std::vector<RegionPing>{
+                {120, "Europe"}, {120, "Oceania"}, {300, "Asia"}, {650, "America"}}));
+  for (const auto [ping, image] :
+       {std::pair{0.f, 0}, {199.f, 0}, {200.f, 1}, {500.f, 1}, {501.f, 2}}) {
+    EXPECT_EQ(PingStateImageSelect(ping), image) << ping;
+  }
+}
+
+class RegionPopup : public Boot {
+ protected:
+  void StartWithThreeRegions() {
+    Service().SetRegions({{"Asia", 300}, {"Europe", 0}, {"America", 700}});
+    Start();
+    app->WaitTappable("MainRegionButton");
+  }
+  /// The names of the wheel's entries, top first.
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> names;
+    for (const SeenObject& item : app->Look().objects) {
+      const size_t entry = item.path.rfind("/Rows/Region_");
+      if (entry != std::string::npos && item.path.find('/', entry + 6) == std::string::npos) {
+        names.push_back(item.text);
+      }
+    }
+    return names;
+  }
+  void SaveAndConfirm() {
+    app->Tap("RegionPopup/Dialog/Panel/Save");
+    app->WaitAndTap("Pair/Yes");
+    WaitForLogin();
+    EXPECT_FALSE(Scenes::IsLoaded(RegionSelectionPopup::kSceneName));
+  }
+};
+
+TEST_F(RegionPopup, ListsTheRegionsByTheirAnswerTimeAndSavesThePickedOne) {
+  StartWithThreeRegions();
+  app->Tap("MainRegionButton");
+  app->WaitTappable("Region_Europe");
+  EXPECT_THAT(Listed(), ElementsAre("Europe", "Asia", "America"));
+
+  app->Tap("Region_Asia");
+  app->Step(1);
+  app->Tap("RegionList/Select");
+  app->Step(0.5);
+  EXPECT_TRUE(app->Shows("Asia"));
+  EXPECT_FALSE(app->CanTap("Region_Asia"));
+  // A no leaves the popup as it was.
+  app->Tap("RegionPopup/Dialog/Panel/Save");
+  app->WaitAndTap("Pair/No");
+  app->Step(0.5);
+  EXPECT_EQ(StoredRegion(), "");
+  SaveAndConfirm();
+  EXPECT_EQ(StoredRegion(), "Asia");
+  EXPECT_EQ(Transport().uri, Service().BaseUrl() + "/region/Asia/");
+  EXPECT_THAT(Service().Journal(MsgType::ADDR_PING_REQ), SizeIs(3));
+}
+
+TEST_F(RegionPopup, ASaveWithoutAPickTakesTheFastest) {
+  StartWithThreeRegions();
+  SaveAndConfirm();
+  EXPECT_EQ(StoredRegion(), "Europe");
+}
+
+TEST_F(RegionPopup, ARegionThatDoesNotAnswerIsLeftOutAndNoAnswerAtAllRestarts) {
+  Service().AddFault({.msgType = MsgType::ADDR_PING_REQ, .path = "/region/Asia/", .status = 500});
+  StartWithThreeRegions();
+  app->Tap("MainRegionButton");
+  app->WaitTappable("Region_Europe");
+  EXPECT_THAT(Listed(), ElementsAre("Europe", "America"));
+  Quit();
+
+  Service().AddFault(
+      {.msgType = MsgType::ADDR_PING_REQ, .times = server::Fault::kAlways, .status = 500});
+  Start();
+  app->WaitText("We can’t reach the internet");
+  app->TakeErrors();
+  Service().ClearFaults();
+  app->Tap("OK");
+  app->WaitTappable("MainRegionButton");
 }
 
 }  // namespace

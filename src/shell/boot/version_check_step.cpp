@@ -17,6 +17,7 @@
 #include "service/web_server_manager.h"
 #include "shell/app_manager.h"
 #include "shell/boot/region_choice.h"
+#include "shell/boot/region_selection_popup.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "shell/localized_text_manager.h"
@@ -81,9 +82,11 @@ void CommonAppManager::VerSionCheck(const std::string& errCode, const std::strin
       if (regionURLs.empty()) Log::Info("There are no region URL list");
       return ShowBox("COMMON_POPUP_NETWORK_REGION_ISSUE", AppManager::Restart);
     case RegionChoice::Kind::Ask:
-      // The region popup comes with the regions' own page; until then the first one serves.
-      StoreRegion(regionURLs.front());
-      return VerSionCheckFinishState(phase, regionURLs.front());
+      return RegionSelectionPopup::Show(regionURLs,
+                                        Bind(this, [this, phase](const regionURL& region) {
+                                          StoreRegion(region);
+                                          VerSionCheckFinishState(phase, region);
+                                        }));
   }
 }
 
