@@ -74,6 +74,8 @@ class CommonAppManager : public Component {
   virtual void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message);
 
   SceneLevel currentScene = SceneLevel::AppManagerScene;
+  // These three come from the edition's settings at boot.
+
   /// The version check, regions and web accounts; false signs in from the device's own files.
   bool useWebServer = true;
   /// The master data comes from the web folder rather than from its bundle.
@@ -81,7 +83,8 @@ class CommonAppManager : public Component {
   bool useFPS = false;
   /// Ask before downloading content.
   bool useAssetBundleSizeMessage = true;
-  /// Handed to the content manager. Taken from the app's settings when the scene leaves it empty.
+  /// Handed to the content manager: the app's settings, or on the road without the web service
+  /// the folder of bundles that the device holds.
   AssetbundleSettings assetbundleSettings;
   /// Scene 0 sets it. Without it the managers and the start-up are left to whoever made this
   /// object, as tests of single managers do.
@@ -92,8 +95,7 @@ class CommonAppManager : public Component {
   /// Until the end of the launch step.
   bool firstRun = true;
 
-  TESSLO_DESCRIBE(CommonAppManager, (Component), currentScene, useWebServer, useWebMasterData,
-                  useFPS, useAssetBundleSizeMessage, boot)
+  TESSLO_DESCRIBE(CommonAppManager, (Component), currentScene, useAssetBundleSizeMessage, boot)
 
  protected:
   void OnCreate() override;

@@ -147,3 +147,35 @@ TEST_F(ContentStart, AFileListThatIsNoJsonLeavesTheManagerReadyWithoutSizes) {
 
 }  // namespace
 }  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+class MasterDataBundle : public ContentStart {
+ protected:
+  MasterDataBundle() { Configure(R"({"useWebMasterData": false})"); }
+};
+
+TEST_F(MasterDataBundle, TheDatabaseComesOutOfItsBundleAndIsNotFetchedFromTheWebFolder) {
+  Service().AddFault({.path = "master_data_", .times = Fault::kAlways, .status = 404});
+  Start();
+  ASSERT_TRUE(LoggedIn());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_TRUE(Files::IsFile(Database()));
+  EXPECT_TRUE(AssetbundleManager::IsCached("MasterData"));
+  EXPECT_TRUE(Files::IsFile(Storage::PersistentFolder() + "/AssetData/MasterData/MasterData"));
+}
+
+TEST_F(MasterDataBundle, AFailedBundleEndsInABoxWhoseOkStartsAgain) {
+  Service().AddFault({.path = "/Android/masterdata", .status = 404});
+  Start();
+  app->WaitText("We can’t reach the internet");
+  EXPECT_FALSE(MasterDataLoader::IsLoaded());
+  app->TakeErrors();
+  app->Tap("OK");
+  ASSERT_TRUE(LoggedIn());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+}
+
+}  // namespace
+}  // namespace tesslo

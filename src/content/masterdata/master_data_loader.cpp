@@ -1,5 +1,6 @@
 #include "content/masterdata/master_data_loader.h"
 
+#include "content/bundles/assetbundle_manager.h"
 #include "content/masterdata/master_data.h"
 #include "content/masterdata/master_data_hash_list.h"
 #include "engine/core/log.h"
@@ -17,6 +18,8 @@ namespace tesslo {
 namespace {
 
 constexpr const char* kHashListName = "master_data_hash.txt";
+/// How often the bundle route looks whether the content manager is ready.
+constexpr float kReadyPoll = 0.2f;
 
 void ShowBox(std::string_view key, Action onOk = {}) {
   MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), std::move(onOk));
@@ -33,7 +36,25 @@ bool MatchesList(const std::string& bytes, const std::string& listed) {
 void MasterDataLoader::Initialize(const std::string& phase) {
   Log::Info("######### MasterDataLoader Initialize phase : {}", phase);
   StopAllTasks();
-  if (!useAssetbundle) StartTask(LoadWebServer(phase));
+  StartTask(useAssetbundle ? LoadAssetBundle(phase) : LoadWebServer(phase));
+}
+
+Task MasterDataLoader::LoadAssetBundle(std::string phase) {
+  Log::Info("MasterDataLoader LoadAssetBundle");
+  while (!AssetbundleManager::IsReady()) co_await Seconds(kReadyPoll);
+  AssetbundleManager::OnFinished = [phase] {
+    AssetbundleManager::OnFinished = {};
+    isLoaded = MasterData::LoadAssetbundle(phase);
+    if (!isLoaded) ShowBox(kDnsFailure, AppManager::Restart);
+  };
+  AssetbundleManager::OnFailedDownload = [] {
+    AssetbundleManager::OnFailedDownload = {};
+    const std::string error = AssetbundleManager::ErrorMessage();
+    Log::Error("MasterData assetbundle downlading is failed with {}.", error);
+    ShowBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
+            AppManager::Restart);
+  };
+  AssetbundleManager::StartDownloadAssetbundle("MasterData", false);
 }
 
 Task MasterDataLoader::LoadWebServer(std::string phase) {

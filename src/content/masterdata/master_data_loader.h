@@ -22,6 +22,7 @@ class MasterDataLoader : public Component {
 
  private:
   Task LoadWebServer(std::string phase);
+  Task LoadAssetBundle(std::string phase);
 };
 
 }  // namespace tesslo

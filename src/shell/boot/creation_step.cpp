@@ -83,9 +83,11 @@ void CommonAppManager::OnCreate() {
   Log::SetEnabled(AppSettings::Current().debug);
   AssetbundleManager::useAssetbundle = true;
   loginFinish = false;
-  if (assetbundleSettings.settingsInfos.empty()) {
-    assetbundleSettings = AppSettings::Current().content;
-  }
+  const AppSettings& settings = AppSettings::Current();
+  useWebServer = settings.useWebServer;
+  useWebMasterData = settings.useWebMasterData;
+  useFPS = settings.useFPS;
+  assetbundleSettings = settings.content;
   CreatePersistentManagers();
   Owner().Add<WebRequestManager>();
   if (Debug::IsEnabled()) Owner().Add<DebugLogManager>();
