@@ -100,6 +100,7 @@ class CommonAppManager : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnDestroy() override;
   /// Makes the managers that outlive a restart, where the last boot has not left them.
   void CreatePersistentManagers();
   /// The launcher's account and profile files, for the editions that share its sign-in.

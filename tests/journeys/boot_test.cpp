@@ -1,6 +1,11 @@
+#include "content/bundles/assetbundle_manager.h"
+#include "content/masterdata/master_data_loader.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/storage.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "learning/datacollection/log_manager.h"
+#include "profiles/profile_manager.h"
 #include "service/messages/codes.h"
 #include "service/web_request_manager.h"
 #include "shell/app_manager.h"
@@ -216,6 +221,48 @@ TEST_F(RegionPopup, ARegionThatDoesNotAnswerIsLeftOutAndNoAnswerAtAllRestarts) {
   app->Tap("OK");
   app->WaitTappable("MainRegionButton");
 }
+
+}  // namespace
+}  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+/// Where the start-up is held when the restart comes; none for a restart after the sign-in.
+class RestartDuringStartUp : public Boot, public testing::WithParamInterface<server::Fault> {};
+
+TEST_P(RestartDuringStartUp, BootsAgainToTheSignInWithOneOfEachManager) {
+  const bool holds = GetParam().hang;
+  Service().AddFault(GetParam());
+  Start();
+  app->WaitScene("IntroScene");
+  app->Step(0.5);
+  if (!holds) WaitForLogin();
+  EXPECT_EQ(AppManager::instance->loginFinish, !holds);
+
+  const Ref<AppManager> before = AppManager::instance;
+  AppManager::Restart();
+  EXPECT_FALSE(before);
+  WaitForLogin();
+  EXPECT_TRUE(AssetbundleManager::IsReady());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_THAT(Scenes::FindAll<LogManager>(Search::All), SizeIs(1));
+  EXPECT_THAT(Scenes::FindAll<ProfileManager>(Search::All), SizeIs(1));
+  EXPECT_THAT(Scenes::FindAll<AssetbundleManager>(Search::All), SizeIs(1));
+  EXPECT_THAT(Scenes::FindAll<AssetBundleManagerInitializer>(Search::All), SizeIs(1));
+  EXPECT_THAT(Scenes::FindAll<DataCollectionSender>(Search::All), SizeIs(1));
+  EXPECT_THAT(Scenes::FindAll<WebRequestManager>(Search::All), SizeIs(1));
+  Service().ClearFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, RestartDuringStartUp,
+    testing::Values(server::Fault{.msgType = MsgType::VERSION_CHECK_GET_REGION_URL_REQ,
+                                  .hang = true},
+                    server::Fault{.path = "/Android/Android", .hang = true},
+                    server::Fault{.path = "/Android/fileInfo", .hang = true},
+                    server::Fault{.path = "master_data_hash.txt", .hang = true},
+                    server::Fault{.path = "nothing-asks-for-this"}));
 
 }  // namespace
 }  // namespace tesslo

@@ -147,6 +147,14 @@ Task CommonAppManager::AnswerOnceTheIntroShows(std::string errCode, std::string 
   VerSionCheck(errCode, phase, regions);
 }
 
+void CommonAppManager::OnDestroy() {
+  if (!boot) return;
+  // The next boot makes these anew for its edition and its kid; their objects stay, empty.
+  if (ProfileManager* profiles = Scenes::Find<ProfileManager>(Search::All)) profiles->Destroy();
+  if (LogManager* playLog = Scenes::Find<LogManager>(Search::All)) playLog->Destroy();
+  AccountManager::Reset();
+}
+
 void CommonAppManager::ReceiveMessage(const std::string& msg) {
   Log::Info("###### ReceiveMessage msg : {}", msg);
   if (!firstRun && !msg.empty()) ReStartApplication();
