@@ -25,6 +25,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Bundles);
   TESSLO_MODULE(MasterData);
   TESSLO_MODULE(Gallery);
+  TESSLO_MODULE(IntroVideo);
   TESSLO_MODULE(Audio);
   TESSLO_MODULE(Video);
   TESSLO_MODULE(Render);

@@ -7,6 +7,7 @@
 #include "engine/net/http.h"
 #include "engine/store/digest.h"
 #include "engine/store/files.h"
+#include "service/service_call.h"
 #include "service/web_server_manager.h"
 #include "shell/app_manager.h"
 #include "shell/assetbundle_settings.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr const char* kHashListName = "master_data_hash.txt";
 /// How often the bundle route looks whether the content manager is ready.
 constexpr float kReadyPoll = 0.2f;
-
-void ShowBox(std::string_view key, Action onOk = {}) {
-  MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), std::move(onOk));
-}
 
 /// The digest that the list gives, when it gives a usable one, must be that of the bytes.
 bool MatchesList(const std::string& bytes, const std::string& listed) {
@@ -45,14 +42,14 @@ Task MasterDataLoader::LoadAssetBundle(std::string phase) {
   AssetbundleManager::OnFinished = [phase] {
     AssetbundleManager::OnFinished = {};
     isLoaded = MasterData::LoadAssetbundle(phase);
-    if (!isLoaded) ShowBox(kDnsFailure, AppManager::Restart);
+    if (!isLoaded) ShowTextBox(kDnsFailure, AppManager::Restart);
   };
   AssetbundleManager::OnFailedDownload = [] {
     AssetbundleManager::OnFailedDownload = {};
     const std::string error = AssetbundleManager::ErrorMessage();
     Log::Error("MasterData assetbundle downlading is failed with {}.", error);
-    ShowBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
-            AppManager::Restart);
+    ShowTextBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
+                AppManager::Restart);
   };
   AssetbundleManager::StartDownloadAssetbundle("MasterData", false);
 }
@@ -62,7 +59,7 @@ Task MasterDataLoader::LoadWebServer(std::string phase) {
   const std::string folder = CommonGlobalStateData::assetbundleSettings().masterDataDownloadUri;
   if (!Files::IsSafeSegment(phase) || phase.find('\0') != std::string::npos) {
     Log::Error("not found MasterData : the phase \"{}\" cannot name a file", phase);
-    co_return ShowBox(kDnsFailure, AppManager::Restart);
+    co_return ShowTextBox(kDnsFailure, AppManager::Restart);
   }
   const std::string dbName = MasterData::FileName(phase);
   const std::string dbPath = MasterData::PathFor(phase);
@@ -108,9 +105,9 @@ Task MasterDataLoader::LoadWebServer(std::string phase) {
     Log::Error("not found MasterData : {}", dbPath);
   }
   if (!isLoaded) {
-    co_return ShowBox(diskError.empty() ? kDnsFailure : diskError, AppManager::Restart);
+    co_return ShowTextBox(diskError.empty() ? kDnsFailure : diskError, AppManager::Restart);
   }
-  if (failed || !diskError.empty()) ShowBox(diskError.empty() ? kDnsFailure : diskError);
+  if (failed || !diskError.empty()) ShowTextBox(diskError.empty() ? kDnsFailure : diskError);
 }
 
 }  // namespace tesslo

@@ -13,6 +13,7 @@
 #include "service/accounts/account_manager.h"
 #include "service/accounts/session_files.h"
 #include "service/accounts/session_info_data.h"
+#include "service/service_call.h"
 #include "service/web_request_manager.h"
 #include "service/web_server_manager.h"
 #include "shell/app_manager.h"
@@ -33,10 +34,6 @@ namespace State = CommonGlobalStateData;
 /// Plain keys, kept without the integrity record.
 constexpr const char* kCurrentRegionKey = "CURRENT_REGION";
 constexpr const char* kUseCellularKey = "USE_CELLULAR";
-
-void ShowBox(std::string_view key, Action onOk) {
-  MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), std::move(onOk));
-}
 
 void StoreRegion(const regionURL& region) {
   Storage::Preferences().SetString(kCurrentRegionKey, region.regionName);
@@ -60,14 +57,14 @@ void CommonAppManager::VerSionCheck(const std::string& errCode, const std::strin
                                     const std::vector<regionURL>& regionURLs) {
   if (errCode == WebServerManager::kNoReply) {
     Log::Info("############ errCode: {}", errCode);
-    return ShowBox("DNS_FAILURE_RECONNECT", AppManager::Restart);
+    return ShowTextBox("DNS_FAILURE_RECONNECT", AppManager::Restart);
   }
   if (errCode != EnumName(ErrCode::NONE)) {
     Log::Info("############ errCode: {}", errCode);
     if (errCode == EnumName(ErrCode::SYS_VERSION_UPGRADE_REQUIRED)) {
-      return ShowBox("NEW_VERSION", Bind(this, [this] { OpenMarket(); }));
+      return ShowTextBox("NEW_VERSION", Bind(this, [this] { OpenMarket(); }));
     }
-    return ShowBox(errCode, AppManager::Restart);
+    return ShowTextBox(errCode, AppManager::Restart);
   }
   const std::string stored = Storage::Preferences().GetString(kCurrentRegionKey);
   const RegionChoice choice = ChooseRegion(regionURLs, stored);
@@ -80,7 +77,7 @@ void CommonAppManager::VerSionCheck(const std::string& errCode, const std::strin
       return VerSionCheckFinishState(phase, *choice.region);
     case RegionChoice::Kind::Missing:
       if (regionURLs.empty()) Log::Info("There are no region URL list");
-      return ShowBox("COMMON_POPUP_NETWORK_REGION_ISSUE", AppManager::Restart);
+      return ShowTextBox("COMMON_POPUP_NETWORK_REGION_ISSUE", AppManager::Restart);
     case RegionChoice::Kind::Ask:
       return RegionSelectionPopup::Show(regionURLs,
                                         Bind(this, [this, phase](const regionURL& region) {
@@ -127,6 +124,8 @@ void CommonAppManager::EmbeddedLogin() {
   CheckKidsAppLogin();
   AccountManager::Instance().InitializeForEmbedded();
   if (ProfileManager::Instance()) ProfileManager::Instance()->EmbeddedProfileInit();
+  // This road has no region step; its account step ends here, and with it the intro's first wait.
+  State::block_IntroBeforeRegionSelection = true;
   LoginFinish();
 }
 

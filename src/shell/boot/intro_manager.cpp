@@ -1,0 +1,180 @@
+#include "shell/boot/intro_manager.h"
+
+#include <cmath>
+
+#include "content/bundles/assetbundle_manager.h"
+#include "content/masterdata/master_data_loader.h"
+#include "engine/core/log.h"
+#include "engine/runtime/runtime.h"
+#include "engine/store/files.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "learning/datacollection/log_manager.h"
+#include "profiles/profile_manager.h"
+#include "service/service_call.h"
+#include "service/web_request_manager.h"
+#include "shell/app_manager.h"
+#include "shell/debug.h"
+#include "shell/global_state_data.h"
+#include "shell/message_box_popup.h"
+#include "shell/util/common_extension.h"
+
+namespace tesslo {
+namespace {
+
+namespace State = CommonGlobalStateData;
+
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
+/// The box for a failed download, by what its error text says.
+std::string_view DownloadFailureKey(const std::string& error) {
+  if (error.find("not found") != std::string::npos) return "POPUP_FILE_DOESNOT_EXIST";
+  if (error.find(kDiskFull) != std::string::npos) return "STORAGE_CAPACITY";
+  return kDnsFailure;
+}
+
+/// The listed bundles that are neither open nor stored.
+std::vector<std::string> Missing(const std::vector<std::string>& names) {
+  std::vector<std::string> missing;
+  for (const std::string& name : names) {
+    if (!AssetbundleManager::IsLoadedBundle(name) && !AssetbundleManager::IsCached(name)) {
+      missing.push_back(name);
+    }
+  }
+  return missing;
+}
+
+}  // namespace
+
+bool CommonIntroManager::IsInitialExecution() { return State::initial_execution; }
+void CommonIntroManager::SetInitialExecution(bool value) { State::initial_execution = value; }
+
+void CommonIntroManager::OnCreate() {
+  const bool first = State::initial_execution;
+  videoObj->SetActive(first);
+  loadingObj->SetActive(first);
+  taptoStart->SetActive(false);
+  connectLoadingObj->SetActive(!first);
+  if (Button* button = taptoStart->Get<Button>()) {
+    button->onClick.Clear();
+    button->onClick.Add(this, [this] { OnClickTapToStart(); });
+  }
+}
+
+void CommonIntroManager::OnStart() {
+  loadingBar->fillAmount = 0;
+  if (!State::initial_execution) Initialize();
+}
+
+void CommonIntroManager::VideoPlayerEnd() {
+  Debug::Log("########## VideoPlayerEnd ##########");
+  if (State::initial_execution && !started_) Initialize();
+}
+
+void CommonIntroManager::Initialize() {
+  started_ = true;
+  if (!WebRequestManager::IsNetwork()) return ShowRestartBox(kDnsFailure);
+  StartTask(GoToNextSceneWhenEverythingIsLoaded());
+}
+
+bool CommonIntroManager::ContentFailed() {
+  return !AssetBundleManagerInitializer::IsInitialized() ||
+         (!AssetbundleManager::IsReady() && !AssetbundleManager::ErrorMessage().empty());
+}
+
+Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
+  co_await Until([] { return State::block_IntroBeforeRegionSelection; });
+  co_await Until([] { return ProfileManager::Instance() != nullptr; });
+  co_await Until([] {
+    return AssetBundleManagerInitializer::IsInitialized() ||
+           !AssetbundleManager::ErrorMessage().empty();
+  });
+  // A start-up that failed reports so and leaves the manager not ready; the next boot tries again.
+  if (ContentFailed()) co_return ShowRestartBox(kDnsFailure);
+  co_await Until(MasterDataLoader::IsLoaded);
+  co_await Until([] { return AppManager::instance && AppManager::instance->loginFinish; });
+  if (State::accountType != AccountType::KoreaEmbed) {
+    co_await AppManager::instance->InitProfileManager(false);
+  }
+  if (LogManager::instance) LogManager::instance->OnInit();
+  ProfileManager::Instance()->OnUpdateProfileCreateLimit();
+  co_await NextFrame();
+  co_await PreLoadResources();
+  Debug::Log("################### versionCheckEnd AppManager._instance.loginFinish: {}",
+             AppManager::instance->loginFinish);
+  SetIntroState();
+}
+
+Task CommonIntroManager::PreLoadResources() {
+  if (!preloadResourceNames.empty()) {
+    const std::vector<std::string> missing = Missing(preloadResourceNames);
+    const bool downloads = !missing.empty();
+    if (downloads && AppManager::instance->useAssetBundleSizeMessage) {
+      const Completion<int64_t> sized;
+      AssetbundleManager::CheckAllAssetbundleSize(missing, sized);
+      const int64_t bytes = co_await sized;
+      const auto megabytes =
+          std::max<int64_t>(1, std::llround(std::ceil(bytes / kBytesPerMegabyte)));
+      if (!co_await MessageBoxPopup::Ask(ToLocalizedText("POP_UP_DOWNLOAD_CONTENT", megabytes))) {
+        co_return Runtime::RequestQuit();
+      }
+    }
+    AssetbundleManager::ClearDownloadList();
+    for (const std::string& name : preloadResourceNames) {
+      AssetbundleManager::AddDownloadList(name, false);
+    }
+    preloadEnd_.reset();
+    AssetbundleManager::OnFinished = Bind(this, [this] { preloadEnd_ = true; });
+    AssetbundleManager::OnFailedDownload = Bind(this, [this] { preloadEnd_ = false; });
+    AssetbundleManager::StartDownloadAssetbundle();
+    loadingText->SetText(ToLocalizedText(loadingMessage.at(downloads ? 0 : 1)));
+    while (!preloadEnd_) {
+      const float count = std::max(1, AssetbundleManager::DownloadMaxCount());
+      loadingBar->fillAmount = AssetbundleManager::Progress() / count +
+                               static_cast<float>(AssetbundleManager::DownloadIndex() - 1) / count;
+      co_await NextFrame();
+    }
+    AssetbundleManager::OnFinished = {};
+    AssetbundleManager::OnFailedDownload = {};
+    if (!*preloadEnd_)
+      co_return ShowRestartBox(DownloadFailureKey(AssetbundleManager::ErrorMessage()));
+    loadingText->SetText(ToLocalizedText(loadingMessage.at(1)));
+    co_await NextFrame();
+  }
+  loadingBar->fillAmount = 1;
+}
+
+void CommonIntroManager::SetIntroState() {
+  Debug::Log("########### SetIntroState ###########");
+  if (!State::initial_execution) return OnClickTapToStart();
+  ShowTapToStartButton();
+}
+
+void CommonIntroManager::ShowTapToStartButton() {
+  loadingObj->SetActive(false);
+  taptoStart->SetActive(true);
+}
+
+void CommonIntroManager::OnClickTapToStart() {
+  State::initial_execution = false;
+  GoToNextScene();
+}
+
+void IntroManager::OnCreate() {
+  _instance = this;
+  CommonIntroManager::OnCreate();
+}
+
+void IntroManager::GoToNextScene() {
+  AppManager& manager = *AppManager::instance;
+  if (GlobalStateData::lastSceneLevel == SceneLevel::LearningScene) {
+    GlobalStateData::lastSceneLevel = SceneLevel::AppManagerScene;
+    manager.PushScene(SceneLevel::MainScene);
+    manager.PushScene(SceneLevel::LessonsScene);
+    return manager.NextSceneChange(SceneLevel::LearningScene);
+  }
+  manager.NextSceneChange(SceneLevel::MainScene);
+}
+
+}  // namespace tesslo

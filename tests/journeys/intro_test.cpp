@@ -1,0 +1,121 @@
+#include "content/bundles/assetbundle_manager.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/files.h"
+#include "shell/app_manager.h"
+#include "shell/global_state_data.h"
+#include "tests/support/app_test.h"
+#include "tests/support/log_capture.h"
+
+namespace tesslo {
+namespace {
+
+using server::Fault;
+using testing::Contains;
+
+constexpr const char* kDownloadQuestion = "There is new content to download (1 MB)";
+
+class Intro : public AppTest {
+ protected:
+  std::string Stored(const std::string& name) const {
+    return DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/AssetData/" +
+           name + "/" + name;
+  }
+};
+
+TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
+  Start();
+  app->WaitScene("IntroScene");
+  EXPECT_FALSE(app->CanTap("TapToStart"));
+  app->WaitText(kDownloadQuestion);
+  app->Tap("Pair/Yes");
+  app->WaitText("Downloading...");
+  app->WaitAndTap("TapToStart");
+  app->WaitScene("MainScene");
+  EXPECT_TRUE(app->Shows("Let’s play!"));
+  EXPECT_FALSE(CommonGlobalStateData::initial_execution);
+  EXPECT_TRUE(Files::IsFile(Stored("ExerciseIcon")));
+  EXPECT_TRUE(Files::IsFile(Stored("Lesson")));
+  EXPECT_EQ(
+      AppManager::instance->SceneList(),
+      (std::vector{SceneLevel::AppManagerScene, SceneLevel::IntroScene, SceneLevel::MainScene}));
+}
+
+TEST_F(Intro, ASecondStartAsksNothingAndFetchesNothingAgain) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+  });
+  for (const char* bundle : {"/Android/exerciseicon", "/Android/lesson", "master_data_prod"}) {
+    Service().AddFault({.path = bundle, .times = Fault::kAlways, .status = 404});
+  }
+  Start();
+  app->WaitText("Loading...");
+  app->WaitAndTap("TapToStart");
+  app->WaitScene("MainScene");
+}
+
+TEST_F(Intro, DecliningTheDownloadQuits) {
+  Start();
+  app->WaitText(kDownloadQuestion);
+  app->Tap("Pair/No");
+  EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(Intro, ARestartGoesStraightOnWithoutTheClipOrTheTap) {
+  Configure(R"({"debug": true})");
+  Start();
+  app->Home();
+  LogCapture log;
+  AppManager::Restart();
+  app->WaitScene("IntroScene");
+  EXPECT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("MainScene"); }));
+  EXPECT_THAT(log.lines, Contains(testing::HasSubstr("VideoPlayerEnd")).Times(0));
+}
+
+TEST_F(Intro, SkippingTheClipStartsTheIntroOnceThoughTheClipEndsLater) {
+  Configure(R"({"debug": true})");
+  LogCapture log;
+  Start();
+  app->WaitScene("IntroScene");
+  app->Key("Right");
+  app->WaitText(kDownloadQuestion);
+  app->Step(6);
+  EXPECT_THAT(log.lines, Contains("########## VideoPlayerEnd ##########").Times(2));
+  app->Tap("Pair/Yes");
+  app->WaitAndTap("TapToStart");
+  app->WaitScene("MainScene");
+  EXPECT_THAT(log.lines, Contains("########### SetIntroState ###########").Times(1));
+}
+
+class BrokenPreload : public Intro, public testing::WithParamInterface<Fault> {};
+
+TEST_P(BrokenPreload, EndsInABoxWhoseOkStartsAgainAndThenGetsThrough) {
+  Service().AddFault(GetParam());
+  Start();
+  app->WaitText(kDownloadQuestion);
+  app->Tap("Pair/Yes");
+  app->WaitText("We can’t reach the internet");
+  app->TakeErrors();
+  app->Tap("OK");
+  app->Home();
+}
+
+INSTANTIATE_TEST_SUITE_P(Intro, BrokenPreload,
+                         testing::Values(Fault{.path = "/Android/lesson", .status = 404},
+                                         Fault{.path = "/Android/lesson", .cut = true},
+                                         Fault{.path = "/Android/lesson", .corrupt = true}));
+
+TEST_F(Intro, AContentStartUpThatFailedShowsItsBoxAndTheRestartGetsThrough) {
+  Service().AddFault({.path = "/Android/Android", .status = 404});
+  Start();
+  app->Key("Right");
+  app->WaitText("We can’t reach the internet");
+  app->TakeErrors();
+  app->Tap("OK");
+  app->Home();
+  EXPECT_TRUE(AssetbundleManager::IsReady());
+}
+
+}  // namespace
+}  // namespace tesslo
