@@ -26,6 +26,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(MasterData);
   TESSLO_MODULE(Gallery);
   TESSLO_MODULE(IntroVideo);
+  TESSLO_MODULE(Settings);
   TESSLO_MODULE(Audio);
   TESSLO_MODULE(Video);
   TESSLO_MODULE(Render);

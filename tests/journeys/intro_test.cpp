@@ -2,7 +2,9 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
+#include "learning/datacollection/log_manager.h"
 #include "shell/app_manager.h"
+#include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
 #include "tests/support/log_capture.h"
@@ -17,6 +19,13 @@ constexpr const char* kDownloadQuestion = "There is new content to download (1 M
 
 class Intro : public AppTest {
  protected:
+  /// Ticks the three pages and presses start.
+  void Consent() {
+    for (const char* page : {"Terms", "Privacy", "Data"}) {
+      app->WaitAndTap(std::string(page) + "/Agree/Box");
+    }
+    app->Tap("PrivacyPolicy_Canvas/Dialog/Panel/Start");
+  }
   std::string Stored(const std::string& name) const {
     return DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/AssetData/" +
            name + "/" + name;
@@ -30,7 +39,14 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   app->WaitText(kDownloadQuestion);
   app->Tap("Pair/Yes");
   app->WaitText("Downloading...");
+  app->WaitText("Terms of service");
+  EXPECT_FALSE(app->CanTap("TapToStart"));
+  Consent();
   app->WaitAndTap("TapToStart");
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
+  EXPECT_THAT(Service().Journal(MsgType::ACCEPT_TERMS_SAVE_REQ),
+              testing::ElementsAre(testing::HasSubstr(
+                  R"("privacyPolicy":true,"termsOfService":true,"dataPrivacy":true)")));
   app->WaitScene("MainScene");
   EXPECT_TRUE(app->Shows("Let’s play!"));
   EXPECT_FALSE(CommonGlobalStateData::initial_execution);
@@ -53,6 +69,25 @@ TEST_F(Intro, ASecondStartAsksNothingAndFetchesNothingAgain) {
   app->WaitText("Loading...");
   app->WaitAndTap("TapToStart");
   app->WaitScene("MainScene");
+}
+
+TEST_F(Intro, ARefusalOfDataCollectionStoredWithTheServiceHoldsAlsoAfterARestart) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+  });
+  Service().AddFault(
+      {.msgType = MsgType::ACCEPT_TERMS_INFO_REQ,
+       .reply = R"({"msgType":2802,"errCode":0,"IsExistHistory":true,"privacyPolicy":true,)"
+                R"("termsOfService":true,"dataPrivacy":false,"acceptTm":0})"});
+  Start();
+  app->Home();
+  EXPECT_FALSE(LogManager::instance->logEnabled);
+  AppManager::Restart();
+  app->WaitScene("IntroScene");
+  app->WaitScene("MainScene");
+  ASSERT_TRUE(LogManager::instance);
+  EXPECT_FALSE(LogManager::instance->logEnabled);
 }
 
 TEST_F(Intro, DecliningTheDownloadQuits) {
@@ -83,6 +118,7 @@ TEST_F(Intro, SkippingTheClipStartsTheIntroOnceThoughTheClipEndsLater) {
   app->Step(6);
   EXPECT_THAT(log.lines, Contains("########## VideoPlayerEnd ##########").Times(2));
   app->Tap("Pair/Yes");
+  Consent();
   app->WaitAndTap("TapToStart");
   app->WaitScene("MainScene");
   EXPECT_THAT(log.lines, Contains("########### SetIntroState ###########").Times(1));

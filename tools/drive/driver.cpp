@@ -81,8 +81,14 @@ void Driver::WaitText(const std::string& text, double seconds) {
 }
 
 void Driver::Home(double seconds) {
-  // What the intro may ask on the way, in the order it asks: the region, the download, the start.
-  static constexpr std::string_view kAnswers[] = {"RegionPopup/Dialog/Panel/Save", "Pair/Yes",
+  // What the intro may ask on the way: the region, the download, the consent page by page (its
+  // start before the last tick, which would otherwise be undone), and the start.
+  static constexpr std::string_view kAnswers[] = {"RegionPopup/Dialog/Panel/Save",
+                                                  "Pair/Yes",
+                                                  "PrivacyPolicy_Canvas/Dialog/Panel/Start",
+                                                  "Terms/Agree/Box",
+                                                  "Privacy/Agree/Box",
+                                                  "Data/Agree/Box",
                                                   "TapToStart"};
   const bool reached = StepUntil(
       [&] {

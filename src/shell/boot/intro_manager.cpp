@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "content/bundles/assetbundle_manager.h"
+#include "content/bundles/resources.h"
 #include "content/masterdata/master_data_loader.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/template.h"
 #include "engine/store/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -14,7 +16,10 @@
 #include "profiles/profile_manager.h"
 #include "service/service_call.h"
 #include "service/web_request_manager.h"
+#include "service/web_server_manager.h"
+#include "settings/privacy_policy_popup.h"
 #include "shell/app_manager.h"
+#include "shell/config_player_prefs.h"
 #include "shell/debug.h"
 #include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
@@ -147,8 +152,31 @@ Task CommonIntroManager::PreLoadResources() {
 
 void CommonIntroManager::SetIntroState() {
   Debug::Log("########### SetIntroState ###########");
-  if (!State::initial_execution) return OnClickTapToStart();
-  ShowTapToStartButton();
+  if (!State::initial_execution) {
+    // The new play-log manager starts switched on; the parent's answer stands.
+    if (dataCollectionConsent_ && LogManager::instance) {
+      LogManager::instance->logEnabled = *dataCollectionConsent_;
+    }
+    return OnClickTapToStart();
+  }
+  const int agreeState = ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY);
+  Debug::Log("############ agreeState : {}", agreeState);
+  if (agreeState != 1) return ShowPrivacyPopup(Bind(this, [this] { ShowTapToStartButton(); }));
+  WebServerManager::Instance().AcceptTermsInfo(Bind(this, [this](const AcceptTermsInfoAck& reply) {
+    dataCollectionConsent_ = reply.dataPrivacy;
+    if (LogManager::instance) LogManager::instance->logEnabled = reply.dataPrivacy;
+    if (reply.IsExistHistory) return ShowTapToStartButton();
+    ShowPrivacyPopup(Bind(this, [this] { ShowTapToStartButton(); }));
+  }));
+}
+
+void CommonIntroManager::ShowPrivacyPopup(Action action) {
+  const auto prefab = Resources::Load<Template>(PrivacyPolicyPopup::kPrefab);
+  PrivacyPolicyPopup& popup = prefab->Instantiate().Require<PrivacyPolicyPopup>();
+  popup.onComplete = [action] {
+    if (LogManager::instance) dataCollectionConsent_ = LogManager::instance->logEnabled;
+    CallIfSet(action);
+  };
 }
 
 void CommonIntroManager::ShowTapToStartButton() {

@@ -18,6 +18,8 @@ class CommonIntroManager : public Component {
   void VideoPlayerEnd();
   void OnClickTapToStart();
   void ShowTapToStartButton();
+  /// Places the consent over everything; `action` runs once it has been saved.
+  void ShowPrivacyPopup(Action action);
 
   static bool IsInitialExecution();
   static void SetInitialExecution(bool value);
@@ -50,6 +52,8 @@ class CommonIntroManager : public Component {
   /// False, with its box up, when the content manager failed before it was ready.
   static bool ContentFailed();
 
+  /// The parent's last answer on data collection in this process, which a restart reapplies.
+  static inline std::optional<bool> dataCollectionConsent_;
   bool started_ = false;
   /// Whether the preload's run worked, once it has ended.
   std::optional<bool> preloadEnd_;
