@@ -107,6 +107,8 @@ class CommonAppManager : public Component {
   void LoadLauncherSession();
   /// The sign-in without the web service.
   void EmbeddedLogin();
+  /// Without the web service, the content comes from a folder that a storage volume holds.
+  void InitAssetbundleSetting();
   /// Starts the content manager, unless an earlier boot has; else the master data, where that
   /// boot could not have it.
   void StartContent();

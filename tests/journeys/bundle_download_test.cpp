@@ -4,6 +4,7 @@
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 #include "shell/app_manager.h"
+#include "shell/boot/storage_roots.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -128,6 +129,49 @@ TEST_F(BundleDownload, StoredContentNeedsNoRoomOnAFullDevice) {
   EXPECT_FALSE(Run("Showcase"));
   EXPECT_EQ(AssetbundleManager::ErrorMessage(), "Disk full");
   app->TakeErrors();
+}
+
+}  // namespace
+}  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+TEST(StorageRoots, TakeTheVolumesRootsLastFirstAndSkipTheOnesThatDoNotCount) {
+  const std::vector<StorageVolume> volumes = {
+      {"/storage/emulated/0/Android/data/app/files", false, true},
+      {"/storage/1A2B-3C4D/Android/data/app/files", true, false},
+      {"/mnt/internal/Android/data/app/files", false, false},
+      {"", true, false},
+      {"/sdcard/files", true, false},
+  };
+  EXPECT_THAT(StorageRoots(volumes),
+              ElementsAre("/sdcard/files", "/storage/1A2B-3C4D", "/storage/emulated/0"));
+}
+
+class WithoutWebService : public BundleDownload {};
+
+TEST_F(WithoutWebService, TheContentComesFromTheFolderOnTheDeviceAndNoVersionIsAsked) {
+  const std::string folder = DataDir() + "/TessloContent";
+  for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
+    Files::Replace(folder + "/" + file,
+                   Files::Read(ContentFolder() + "/served/Android/" + file).value());
+  }
+  Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
+      [{"TargetPlatform": "Android", "DownloadUri": "TessloContent", "ManifestName": "Android"}]}})");
+  Service().AddFault({.path = "/content/", .times = Fault::kAlways, .status = 404});
+  Start();
+  app->Home();
+  EXPECT_EQ(AssetbundleManager::Storage(), BundleStorage::LocalStorage);
+  EXPECT_THAT(Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ), IsEmpty());
+  EXPECT_THAT(Service().Journal(MsgType::BUCKET_GA_ASSET_GET_SIGNED_URL_REQ), IsEmpty());
+}
+
+TEST_F(WithoutWebService, WithoutAFolderTheAppsOwnContentAddressServes) {
+  Configure(R"({"useWebServer": false})");
+  Start();
+  app->Home();
+  EXPECT_EQ(AssetbundleManager::Storage(), BundleStorage::Storage);
 }
 
 }  // namespace

@@ -183,8 +183,14 @@ Task StorageAssetbundleInfo::LoadStored(std::string bundleName, std::string hash
 LocalStorageAssetbundleInfo::LocalStorageAssetbundleInfo(const std::string& path)
     : storagePath(ReplaceAll(path, kLocalFolderScheme, "")) {}
 
+std::string LocalStorageAssetbundleInfo::PathOf(const std::string& bundleName) const {
+  // The folder is filled from the server's, whose names are lower-case.
+  const std::string asGiven = storagePath + "/" + bundleName;
+  return Files::IsFile(asGiven) ? asGiven : storagePath + "/" + ToLowerAscii(bundleName);
+}
+
 bool LocalStorageAssetbundleInfo::IsDownloaded(const std::string& bundleName, const std::string&) {
-  return Files::IsSafeSegment(bundleName) && Files::IsFile(storagePath + "/" + bundleName);
+  return Files::IsSafeSegment(bundleName) && Files::IsFile(PathOf(bundleName));
 }
 
 bool LocalStorageAssetbundleInfo::ClearCachedVersion(const std::string& bundleName,
@@ -205,7 +211,7 @@ Task LocalStorageAssetbundleInfo::CheckAssetbundleSize(std::string, std::string)
 Task LocalStorageAssetbundleInfo::DownloadAssetbundle(std::string bundleName, std::string) {
   ResetState();
   if (RefuseUnsafeName(bundleName)) co_return;
-  const std::string path = storagePath + "/" + bundleName;
+  const std::string path = PathOf(bundleName);
   if (!Files::IsFile(path)) {
     errorMessage = fmt::format("not found bundleFile : [{}]", path);
     isDone = true;

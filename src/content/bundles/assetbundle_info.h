@@ -90,6 +90,10 @@ class LocalStorageAssetbundleInfo : public IAssetbundleInfo {
   bool IsDownloaded(const std::string& bundleName, const std::string& hash) override;
 
   const std::string storagePath;
+
+ private:
+  /// The bundle's file, by its name as given or else lower-cased.
+  std::string PathOf(const std::string& bundleName) const;
 };
 
 }  // namespace tesslo

@@ -102,7 +102,10 @@ void CommonAppManager::OnCreate() {
       ->sendMassage.Add(this, [this](const std::string& msg) { ReceiveMessage(msg); });
   PushScene(currentScene);
   State::version = "v" + Device::Current().Identity().appVersion;
-  if (!useWebServer) State::profileSettings_UseHomeUI = true;
+  if (!useWebServer) {
+    InitAssetbundleSetting();
+    State::profileSettings_UseHomeUI = true;
+  }
   ApplyEdition();
 }
 

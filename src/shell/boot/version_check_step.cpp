@@ -4,6 +4,7 @@
 #include "content/masterdata/master_data_loader.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
@@ -19,6 +20,7 @@
 #include "shell/app_manager.h"
 #include "shell/boot/region_choice.h"
 #include "shell/boot/region_selection_popup.h"
+#include "shell/boot/storage_roots.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "shell/localized_text_manager.h"
@@ -118,7 +120,37 @@ void CommonAppManager::StartContent() {
   }
 }
 
+void CommonAppManager::InitAssetbundleSetting() {
+  if (!AssetbundleManager::useAssetbundle) return;
+  const AssetbundleSettings& settings = State::assetbundleSettings();
+  const Platform platform = Device::Current().GetPlatform();
+  const AssetbundleSettingsInfo* info = settings.GetSettingsInfo(platform);
+  if (!info) return Log::Error("not found SettingsInfo : {}", EnumName(platform));
+  for (const std::string& root : StorageRoots(Device::Current().StorageVolumes())) {
+    const std::string folder = fmt::format("{}/{}", root, info->DownloadUri);
+    // A volume's own folder of that name, such as its "Android", is not a folder of bundles.
+    if (!Files::IsFolder(folder) || !Files::IsFile(folder + "/" + info->ManifestName)) {
+      Log::Info("not found Directory : {}", folder);
+      continue;
+    }
+    const std::string address = "file://" + folder;
+    Log::Info("CommonAppManager::InitAssetbundleSetting - url : {}", address);
+    assetbundleSettings = AssetbundleSettings{.jenkinsBuildNumber = settings.jenkinsBuildNumber};
+    assetbundleSettings.AddSettingsInfo(platform, address, info->ManifestName);
+    return;
+  }
+}
+
 void CommonAppManager::EmbeddedLogin() {
+  if (!AssetbundleManager::IsReady() || !AssetbundleManager::HasStartUpEnded()) {
+    // Without a folder on the device the app's own settings serve.
+    if (!AssetbundleManager::useAssetbundle ||
+        assetbundleSettings.GetSettingsInfo(Device::Current().GetPlatform())) {
+      AssetbundleManager::Initialize(&assetbundleSettings);
+    } else {
+      return ShowTextBox("POPUP_FILE_DOESNOT_EXIST", AppManager::Restart);
+    }
+  }
   CreateAccountAndProfile();
   LoadLauncherSession();
   CheckKidsAppLogin();
