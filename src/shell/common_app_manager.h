@@ -11,6 +11,9 @@ namespace tesslo {
 
 struct regionURL;
 
+/// The size that the download question names: whole megabytes, a half to the even one, at least 1.
+int DownloadPromptMegabytes(int64_t bytes);
+
 class CommonAppManager : public Component {
  public:
   // Boot.
@@ -49,6 +52,13 @@ class CommonAppManager : public Component {
   void RemoveLearningStepsInList() { sceneList_.RemoveLearningSteps(); }
   void ClearScene() { sceneList_.Clear(); }
   const std::vector<SceneLevel>& SceneList() const { return sceneList_.Levels(); }
+
+  // Downloads.
+
+  /// Asks before fetching the listed bundles that are neither open nor stored: `onOK(true)` when
+  /// some must be fetched (after a yes, where the question is on), `onOK(false)` when none.
+  void CheckAssetBundleSizeMessageBox(const std::vector<std::string>& bundleNames,
+                                      std::function<void(bool)> onOK, Action onCancel);
 
   // The one delayed action.
 
@@ -115,6 +125,8 @@ class CommonAppManager : public Component {
 
  private:
   Task LoadSceneChange(Action onLoaded);
+  Task AskAboutTheSize(std::vector<std::string> missing, std::function<void(bool)> onOK,
+                       Action onCancel);
   Task AnswerOnceTheIntroShows(std::string errCode, std::string phase,
                                std::vector<regionURL> regions);
 

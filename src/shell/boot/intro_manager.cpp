@@ -19,6 +19,7 @@
 #include "service/web_server_manager.h"
 #include "settings/privacy_policy_popup.h"
 #include "shell/app_manager.h"
+#include "shell/boot/loading_manager.h"
 #include "shell/config_player_prefs.h"
 #include "shell/debug.h"
 #include "shell/global_state_data.h"
@@ -29,26 +30,6 @@ namespace tesslo {
 namespace {
 
 namespace State = CommonGlobalStateData;
-
-constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
-
-/// The box for a failed download, by what its error text says.
-std::string_view DownloadFailureKey(const std::string& error) {
-  if (error.find("not found") != std::string::npos) return "POPUP_FILE_DOESNOT_EXIST";
-  if (error.find(kDiskFull) != std::string::npos) return "STORAGE_CAPACITY";
-  return kDnsFailure;
-}
-
-/// The listed bundles that are neither open nor stored.
-std::vector<std::string> Missing(const std::vector<std::string>& names) {
-  std::vector<std::string> missing;
-  for (const std::string& name : names) {
-    if (!AssetbundleManager::IsLoadedBundle(name) && !AssetbundleManager::IsCached(name)) {
-      missing.push_back(name);
-    }
-  }
-  return missing;
-}
 
 }  // namespace
 
@@ -113,18 +94,12 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
 
 Task CommonIntroManager::PreLoadResources() {
   if (!preloadResourceNames.empty()) {
-    const std::vector<std::string> missing = Missing(preloadResourceNames);
-    const bool downloads = !missing.empty();
-    if (downloads && AppManager::instance->useAssetBundleSizeMessage) {
-      const Completion<int64_t> sized;
-      AssetbundleManager::CheckAllAssetbundleSize(missing, sized);
-      const int64_t bytes = co_await sized;
-      const auto megabytes =
-          std::max<int64_t>(1, std::llround(std::ceil(bytes / kBytesPerMegabyte)));
-      if (!co_await MessageBoxPopup::Ask(ToLocalizedText("POP_UP_DOWNLOAD_CONTENT", megabytes))) {
-        co_return Runtime::RequestQuit();
-      }
-    }
+    downloads_.reset();
+    AppManager::instance->CheckAssetBundleSizeMessageBox(
+        preloadResourceNames, Bind(this, [this](bool fetch) { downloads_ = fetch; }),
+        [] { Runtime::RequestQuit(); });
+    co_await Until([this] { return downloads_.has_value() || Runtime::IsQuitRequested(); });
+    if (!downloads_) co_return;
     AssetbundleManager::ClearDownloadList();
     for (const std::string& name : preloadResourceNames) {
       AssetbundleManager::AddDownloadList(name, false);
@@ -133,7 +108,7 @@ Task CommonIntroManager::PreLoadResources() {
     AssetbundleManager::OnFinished = Bind(this, [this] { preloadEnd_ = true; });
     AssetbundleManager::OnFailedDownload = Bind(this, [this] { preloadEnd_ = false; });
     AssetbundleManager::StartDownloadAssetbundle();
-    loadingText->SetText(ToLocalizedText(loadingMessage.at(downloads ? 0 : 1)));
+    loadingText->SetText(ToLocalizedText(loadingMessage.at(*downloads_ ? 0 : 1)));
     while (!preloadEnd_) {
       const float count = std::max(1, AssetbundleManager::DownloadMaxCount());
       loadingBar->fillAmount = AssetbundleManager::Progress() / count +

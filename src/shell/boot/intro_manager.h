@@ -55,6 +55,8 @@ class CommonIntroManager : public Component {
   /// The parent's last answer on data collection in this process, which a restart reapplies.
   static inline std::optional<bool> dataCollectionConsent_;
   bool started_ = false;
+  /// Whether the preload must fetch anything, once the question has been answered.
+  std::optional<bool> downloads_;
   /// Whether the preload's run worked, once it has ended.
   std::optional<bool> preloadEnd_;
 };
