@@ -23,11 +23,16 @@ class AppManager : public CommonAppManager {
 
   /// None until a kid has been chosen.
   std::shared_ptr<IDataController> dataController;
+  /// The progress is kept in the device's file, for want of a sign-in.
+  bool useStorageData = true;
 
   TESSLO_DESCRIBE(AppManager, (CommonAppManager))
 
  private:
   Task WaitForMasterDataAndLoginFinish();
+  /// The file store of the current kid without a sign-in, else the service's.
+  void InitStorageController();
+  Task ReloadStorage(Action onComplete);
   void OnCreate() override;
   void OnStart() override;
 };

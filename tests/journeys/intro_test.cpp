@@ -2,6 +2,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
+#include "learning/data_controller.h"
 #include "learning/datacollection/log_manager.h"
 #include "shell/app_manager.h"
 #include "shell/config_player_prefs.h"
@@ -49,6 +50,10 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
                   R"("privacyPolicy":true,"termsOfService":true,"dataPrivacy":true)")));
   app->WaitScene("MainScene");
   EXPECT_TRUE(app->Shows("Let’s play!"));
+  // The kid's progress is there before the tap, from the device's file without a sign-in.
+  ASSERT_TRUE(AppManager::instance->dataController);
+  EXPECT_TRUE(AppManager::instance->dataController->IsLoad());
+  EXPECT_TRUE(AppManager::instance->useStorageData);
   EXPECT_FALSE(CommonGlobalStateData::initial_execution);
   EXPECT_TRUE(Files::IsFile(Stored("ExerciseIcon")));
   EXPECT_TRUE(Files::IsFile(Stored("Lesson")));

@@ -8,6 +8,8 @@
 #include "learning/datacollection/data_collection_manager.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/datacollection/log_manager.h"
+#include "learning/storage_data_controller.h"
+#include "learning/web_data_controller.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
 #include "service/web_request_manager.h"
@@ -135,12 +137,32 @@ void CommonAppManager::OnStart() {
 
 void AppManager::OnStart() {
   if (boot && ProfileManager::Instance()) {
-    ProfileManager::Instance()->OnCurrentProfileChanged = Bind(this, [] {
+    ProfileManager::Instance()->OnCurrentProfileChanged = Bind(this, [this] {
       Log::Info("OnCurrentProfileChanged");
-      if (instance) instance->RemoveLearningStepsInList();
+      StartTask(ReloadStorage({}));
+      RemoveLearningStepsInList();
     });
   }
   CommonAppManager::OnStart();
+}
+
+void AppManager::InitStorageController() {
+  useStorageData = State::accessToken.empty();
+  if (useStorageData) {
+    dataController = std::make_shared<StorageDataController>(ProfileManager::CurrentProfileId());
+  } else {
+    dataController = std::make_shared<WebDataController>();
+  }
+}
+
+Task AppManager::ReloadStorage(Action onComplete) {
+  co_await Until(MasterDataLoader::IsLoaded);
+  InitStorageController();
+  const Completion<> loaded;
+  dataController->Load(loaded);
+  co_await loaded;
+  Log::Info("Load StorageData");
+  CallIfSet(onComplete);
 }
 
 /// The intro's load would take away a box that came up before it.

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "learning/data_controller.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "service/service_call.h"
@@ -162,6 +163,14 @@ void CommonIntroManager::ShowTapToStartButton() {
 void CommonIntroManager::OnClickTapToStart() {
   State::initial_execution = false;
   GoToNextScene();
+}
+
+Task IntroManager::PreLoadResources() {
+  co_await CommonIntroManager::PreLoadResources();
+  co_await Until([] {
+    return AppManager::instance && AppManager::instance->dataController &&
+           AppManager::instance->dataController->IsLoad();
+  });
 }
 
 void IntroManager::OnCreate() {

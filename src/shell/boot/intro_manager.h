@@ -70,6 +70,8 @@ class IntroManager : public CommonIntroManager {
  private:
   void OnCreate() override;
   void GoToNextScene() override;
+  /// Also waits for the current kid's lesson progress.
+  Task PreLoadResources() override;
 };
 
 }  // namespace tesslo
