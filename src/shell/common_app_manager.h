@@ -31,6 +31,11 @@ class CommonAppManager : public Component {
   void ReceiveMessage(const std::string& msg);
   /// Takes over a sign-in that the launcher's message carries.
   void CheckKidsAppLogin();
+  /// Takes the launcher's pending message, and with `setData` keeps it as the one accepted. False
+  /// without a message, or with one that is no message of the family.
+  bool HasPindoraMessage(bool setData);
+  /// Makes the kid that the accepted message names the current one.
+  void InitPindoraProfileData();
 
   // Scenes.
 

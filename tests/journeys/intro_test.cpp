@@ -160,3 +160,36 @@ TEST_F(Intro, AContentStartUpThatFailedShowsItsBoxAndTheRestartGetsThrough) {
 
 }  // namespace
 }  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+class LauncherMessage : public Intro {
+ protected:
+  void Hand(const std::string& accountId, const std::string& refreshToken) {
+    Files::Replace(DataDir() + "/launcher_message.json",
+                   R"({"authentication":{"accountId":")" + accountId + R"(","refreshToken":")" +
+                       refreshToken + R"("},"profile":{"profileId":"nobody-here"}})");
+  }
+};
+
+TEST_F(LauncherMessage, AnotherAccountIsOfferedAndANoKeepsThisOne) {
+  Hand("sample-durnwick", "sample-durnwick-refresh");
+  Start();
+  app->Key("Right");
+  app->WaitText("A different account or child is chosen in the launcher");
+  app->Tap("Pair/No");
+  app->Home();
+  EXPECT_FALSE(CommonGlobalStateData::kidsAppMessage.HasAnyMessage());
+  EXPECT_THAT(Service().Journal(MsgType::ACCOUNT_LOGIN_FOR_REFRESHTOKEN_REQ), testing::IsEmpty());
+}
+
+TEST_F(LauncherMessage, AMessageWithoutAnAccountAsksNothing) {
+  Hand("", "");
+  Start();
+  app->Home();
+  EXPECT_FALSE(app->Shows("A different account"));
+}
+
+}  // namespace
+}  // namespace tesslo

@@ -4,6 +4,7 @@
 #include "content/masterdata/master_data_loader.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "learning/datacollection/data_collection_manager.h"
 #include "learning/datacollection/data_collection_sender.h"
@@ -103,6 +104,8 @@ void CommonAppManager::OnCreate() {
   Scenes::Find<UrlSchemeManager>(Search::All)
       ->sendMassage.Add(this, [this](const std::string& msg) { ReceiveMessage(msg); });
   PushScene(currentScene);
+  // The window keeps the screen awake and paces frames at 60 a second without vertical sync.
+  Input::SetMultiTouch(false);
   State::version = "v" + Device::Current().Identity().appVersion;
   if (!useWebServer) {
     InitAssetbundleSetting();

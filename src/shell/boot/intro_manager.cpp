@@ -15,6 +15,7 @@
 #include "learning/data_controller.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
+#include "service/accounts/account_manager.h"
 #include "service/service_call.h"
 #include "service/web_request_manager.h"
 #include "service/web_server_manager.h"
@@ -81,6 +82,7 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   if (ContentFailed()) co_return ShowRestartBox(kDnsFailure);
   co_await Until(MasterDataLoader::IsLoaded);
   co_await Until([] { return AppManager::instance && AppManager::instance->loginFinish; });
+  co_await CheckPindoraLogin();
   if (State::accountType != AccountType::KoreaEmbed) {
     co_await AppManager::instance->InitProfileManager(false);
   }
@@ -91,6 +93,33 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   Debug::Log("################### versionCheckEnd AppManager._instance.loginFinish: {}",
              AppManager::instance->loginFinish);
   SetIntroState();
+}
+
+bool CommonIntroManager::IsSameKidsAppProfile() {
+  const std::string& profileId = State::kidsAppMessage.profile.profileId;
+  IProfileManager* profiles = ProfileManager::Instance();
+  return profiles && profiles->IsProfile(profileId) &&
+         ProfileManager::CurrentProfileId() == profileId;
+}
+
+Task CommonIntroManager::CheckPindoraLogin() {
+  if (!AppManager::instance->HasPindoraMessage(true)) co_return;
+  const KidsAppsMessage& message = State::kidsAppMessage;
+  if (!message.authentication.HasAccountInfo() || IsSameKidsAppProfile()) co_return;
+  if (!co_await MessageBoxPopup::Ask(ToLocalizedText("POP_UP_CHANGE_ACCOUNT"))) {
+    co_return State::kidsAppMessage.Reset();
+  }
+  const Completion<bool> checked;
+  WebServerManager::Instance().PindoraLoginCheck(message, checked);
+  if (!co_await checked) co_return;
+  const Completion<bool, SystemLanguage> signedIn;
+  AccountManager::Instance().Initialize(signedIn);
+  const auto [isSignedIn, language] = co_await signedIn;
+  if (isSignedIn) {
+    ProfileManager::Instance()->KidsProfileID = State::kidsAppMessage.profile.profileId;
+  } else {
+    AccountManager::Reset();
+  }
 }
 
 Task CommonIntroManager::PreLoadResources() {

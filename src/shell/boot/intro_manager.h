@@ -48,6 +48,10 @@ class CommonIntroManager : public Component {
 
  private:
   void Initialize();
+  /// The launcher's sign-in, where its message brings another account than the one here.
+  Task CheckPindoraLogin();
+  /// The launcher's kid is known here and is the current one.
+  static bool IsSameKidsAppProfile();
   Task GoToNextSceneWhenEverythingIsLoaded();
   /// False, with its box up, when the content manager failed before it was ready.
   static bool ContentFailed();

@@ -179,6 +179,31 @@ void CommonAppManager::LoginFinish() {
   if (DataCollectionSender::instance) DataCollectionSender::instance->StartSendEventQueue();
 }
 
+bool CommonAppManager::HasPindoraMessage(bool setData) {
+  UrlSchemeManager* links = Scenes::Find<UrlSchemeManager>(Search::All);
+  if (!links || links->Message().empty()) return false;
+  const std::string text = links->Message();
+  links->ClearMessage();
+  std::optional<KidsAppsMessage> message;
+  try {
+    message = FromJson<KidsAppsMessage>(text);
+  } catch (const std::exception& error) {
+    Log::Warning("The launcher's message cannot be read: {}", error.what());
+    return false;
+  }
+  if (setData) State::kidsAppMessage = *message;
+  return true;
+}
+
+void CommonAppManager::InitPindoraProfileData() {
+  const std::string& profileId = State::kidsAppMessage.profile.profileId;
+  IProfileManager* profiles = ProfileManager::Instance();
+  if (profileId.empty() || !profiles) return;
+  if (const ProfilePtr profile = profiles->GetProfileUUID(profileId)) {
+    profiles->SetCurrentProfile(profile);
+  }
+}
+
 void CommonAppManager::CheckKidsAppLogin() {
   UrlSchemeManager* links = Scenes::Find<UrlSchemeManager>(Search::All);
   const std::string message = links ? links->Message() : "";
