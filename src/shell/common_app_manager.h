@@ -60,6 +60,10 @@ class CommonAppManager : public Component {
 
   // Downloads.
 
+  /// Whether the bundle may be fetched now. False after a box that says why: no network, or wifi
+  /// needed while mobile data is off; `onFinish` runs once that box is done, and at once on true.
+  bool CanDownload(const std::string& bundleName, Action onFinish);
+
   /// Asks before fetching the listed bundles that are neither open nor stored: `onOK(true)` when
   /// some must be fetched (after a yes, where the question is on), `onOK(false)` when none.
   void CheckAssetBundleSizeMessageBox(const std::vector<std::string>& bundleNames,

@@ -83,3 +83,42 @@ TEST_F(LoadingScene, AFailedBundleEndsInABoxWhoseOkRestarts) {
 
 }  // namespace
 }  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+TEST_F(LoadingScene, OnMobileDataAloneADownloadSendsTheParentToTheOptionsThroughTheLock) {
+  SetDevice(R"({"language":"en","network":"Cellular"})");
+  app->StepFrame();
+  bool finished = false;
+  EXPECT_TRUE(AppManager::instance->CanDownload("ExerciseIcon", [&] { finished = true; }));
+  EXPECT_TRUE(finished);
+
+  finished = false;
+  EXPECT_FALSE(AppManager::instance->CanDownload("Showcase", [&] { finished = true; }));
+  app->WaitText("This download needs wifi");
+  app->Tap("WifiPopup/Dialog/Panel/Options");
+  app->WaitScene("KidsLockPopupScene");
+  EXPECT_FALSE(finished);
+  app->Key("Escape");
+  EXPECT_TRUE(app->StepUntil([&] { return finished; }));
+  EXPECT_EQ(AppManager::instance->GetCurrentScene(), SceneLevel::MainScene);
+
+  finished = false;
+  EXPECT_FALSE(AppManager::instance->CanDownload("Showcase", [&] { finished = true; }));
+  app->WaitAndTap("WifiPopup/Dialog/Panel/Close");
+  EXPECT_TRUE(app->StepUntil([&] { return finished; }));
+}
+
+TEST_F(LoadingScene, WithoutANetworkADownloadIsRefusedWithItsBox) {
+  SetDevice(R"({"language":"en","network":"None"})");
+  app->StepFrame();
+  bool finished = false;
+  EXPECT_FALSE(AppManager::instance->CanDownload("Showcase", [&] { finished = true; }));
+  app->WaitText("We can’t reach the internet");
+  app->Tap("OK");
+  EXPECT_TRUE(app->StepUntil([&] { return finished; }));
+}
+
+}  // namespace
+}  // namespace tesslo

@@ -2,7 +2,11 @@
 #include <cmath>
 
 #include "content/bundles/assetbundle_manager.h"
+#include "service/web_request_manager.h"
+#include "settings/wifi_message_box_popup.h"
 #include "shell/app_manager.h"
+#include "shell/global_state_data.h"
+#include "shell/kid_lock_popup.h"
 #include "shell/loading_popup.h"
 #include "shell/message_box_popup.h"
 #include "shell/util/common_extension.h"
@@ -42,6 +46,39 @@ Task CommonAppManager::AskAboutTheSize(std::vector<std::string> missing,
   } else {
     CallIfSet(onCancel);
   }
+}
+
+}  // namespace tesslo
+
+namespace tesslo {
+
+bool CommonAppManager::CanDownload(const std::string& bundleName, Action onFinish) {
+  if (!AssetbundleManager::useAssetbundle || AssetbundleManager::IsCached(bundleName)) {
+    CallIfSet(onFinish);
+    return true;
+  }
+  if (!WebRequestManager::IsNetwork()) {
+    MessageBoxPopup::ShowMessageBox(ToLocalizedText(kDnsFailure), std::move(onFinish));
+    return false;
+  }
+  if (!CommonGlobalStateData::usingCellular && !WebRequestManager::IsWifiNetwork()) {
+    // The options page is a parent's, so the lock comes first; the caller goes on either way.
+    WifiMessageBoxPopup::Show(
+        Bind(this,
+             [this, onFinish] {
+               KidLockPopup::ShowKidsLockPopup(Bind(this, [this, onFinish](bool unlocked) {
+                 if (unlocked) {
+                   PushScene(SceneLevel::Settings);
+                   NextSceneChange(SceneLevel::Settings_Options);
+                 }
+                 CallIfSet(onFinish);
+               }));
+             }),
+        onFinish);
+    return false;
+  }
+  CallIfSet(onFinish);
+  return true;
 }
 
 }  // namespace tesslo
