@@ -4,6 +4,7 @@
 #include "engine/store/files.h"
 #include "learning/data_controller.h"
 #include "learning/datacollection/log_manager.h"
+#include "service/accounts/account_manager.h"
 #include "shell/app_manager.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
@@ -54,6 +55,11 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   ASSERT_TRUE(AppManager::instance->dataController);
   EXPECT_TRUE(AppManager::instance->dataController->IsLoad());
   EXPECT_TRUE(AppManager::instance->useStorageData);
+  // A later change of account starts the profiles anew.
+  ASSERT_TRUE(AccountManager::OnAccountChanged);
+  bool afterwards = false;
+  AccountManager::OnAccountChanged([&] { afterwards = true; });
+  EXPECT_TRUE(app->StepUntil([&] { return afterwards; }));
   EXPECT_FALSE(CommonGlobalStateData::initial_execution);
   EXPECT_TRUE(Files::IsFile(Stored("ExerciseIcon")));
   EXPECT_TRUE(Files::IsFile(Stored("Lesson")));

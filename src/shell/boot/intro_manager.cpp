@@ -89,6 +89,12 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   if (LogManager::instance) LogManager::instance->OnInit();
   ProfileManager::Instance()->OnUpdateProfileCreateLimit();
   co_await NextFrame();
+  // A change of account starts the profiles anew, on the app manager, which outlives this scene.
+  AccountManager::OnAccountChanged = [](Action afterwards) {
+    if (AppManager::instance && State::accountType != AccountType::KoreaEmbed) {
+      AppManager::instance->StartTask(AppManager::instance->InitProfileManager(true, afterwards));
+    }
+  };
   co_await PreLoadResources();
   Debug::Log("################### versionCheckEnd AppManager._instance.loginFinish: {}",
              AppManager::instance->loginFinish);
