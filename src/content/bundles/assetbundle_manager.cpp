@@ -22,7 +22,6 @@ constexpr std::string_view kLocalFolderScheme = "file://";
 
 std::string_view StorageName(BundleStorage storage) {
   switch (storage) {
-    case BundleStorage::Cache: return "CacheAssetbundleInfo";
     case BundleStorage::LocalStorage: return "LocalStorageAssetbundleInfo";
     case BundleStorage::Storage: return "StorageAssetbundleInfo";
   }
@@ -73,10 +72,15 @@ void AssetbundleManager::Initialize(const AssetbundleSettings* settings) {
   const AssetbundleSettingsInfo* info = settings->GetSettingsInfo(platform);
   if (!info) return Log::Error("not found AssetbundleInfo [{}]", EnumName(platform));
 
-  manager.storage_ = useCacheStorage ? BundleStorage::Cache
-                     : info->DownloadUri.find(kLocalFolderScheme) != std::string::npos
+  manager.storage_ = info->DownloadUri.find(kLocalFolderScheme) != std::string::npos
                          ? BundleStorage::LocalStorage
                          : BundleStorage::Storage;
+  // The initializer turns the cache off; without it, the app's own folder stands in for the
+  // versioned cache that this device lacks.
+  if (useCacheStorage) {
+    Log::Warning("There is no bundle cache here; the bundles are kept in the app's own folder");
+    manager.storage_ = BundleStorage::Storage;
+  }
   Log::Info("AssetbundleManager::Initialize - instance.assetbundleInfo is {}.",
             StorageName(*manager.storage_));
   if (*manager.storage_ == BundleStorage::LocalStorage) {

@@ -16,9 +16,9 @@ namespace tesslo {
 
 class BundleManifest;
 
-/// Where the downloaded bundles are kept: the platform's cache, a folder of the app's own, or a
-/// folder that already holds every bundle.
-enum class BundleStorage { Cache, Storage, LocalStorage };
+/// Where the downloaded bundles are kept: a folder of the app's own, or a folder that already holds
+/// every bundle.
+enum class BundleStorage { Storage, LocalStorage };
 
 class AssetbundleManager : public Component {
  public:
