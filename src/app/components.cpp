@@ -18,11 +18,15 @@ void RegisterAllClasses() {
 
   // The app.
   TESSLO_MODULE(Shell);
+  TESSLO_MODULE(Boot);
   TESSLO_MODULE(Service);
   TESSLO_MODULE(Profiles);
   TESSLO_MODULE(DataCollection);
   TESSLO_MODULE(Bundles);
+  TESSLO_MODULE(MasterData);
   TESSLO_MODULE(Gallery);
+  TESSLO_MODULE(IntroVideo);
+  TESSLO_MODULE(Settings);
   TESSLO_MODULE(Audio);
   TESSLO_MODULE(Video);
   TESSLO_MODULE(Render);

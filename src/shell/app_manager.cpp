@@ -4,11 +4,6 @@
 
 namespace tesslo {
 
-void AppManager::OnCreate() {
-  instance = this;
-  CommonAppManager::OnCreate();
-}
-
 void AppManager::Restart() {
   if (instance) instance->ReStartApplication();
 }

@@ -16,16 +16,25 @@ class AppManager : public CommonAppManager {
   /// Restarts, unless a restart is under way already. Fits a message box's callback.
   static void Restart();
 
+  /// Once the master data has been loaded.
+  void LoginFinish() override;
   /// Also remembers the scene to come back to.
   void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message) override;
 
   /// None until a kid has been chosen.
   std::shared_ptr<IDataController> dataController;
+  /// The progress is kept in the device's file, for want of a sign-in.
+  bool useStorageData = true;
 
   TESSLO_DESCRIBE(AppManager, (CommonAppManager))
 
  private:
+  Task WaitForMasterDataAndLoginFinish();
+  /// The file store of the current kid without a sign-in, else the service's.
+  void InitStorageController();
+  Task ReloadStorage(Action onComplete);
   void OnCreate() override;
+  void OnStart() override;
 };
 
 }  // namespace tesslo

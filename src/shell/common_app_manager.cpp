@@ -39,13 +39,6 @@ Task DelayAction(float delay, Action onAction) {
 
 }  // namespace
 
-void CommonAppManager::OnCreate() {
-  Owner().KeepAcrossScenes();
-  if (Debug::IsEnabled()) Owner().Add<DebugLogManager>();
-  Owner().Add<SoundManager>();
-  PushScene(currentScene);
-}
-
 void CommonAppManager::NextSceneChange(SceneLevel level, Action onLoaded) {
   currentScene = level;
   StartTask(LoadSceneChange(std::move(onLoaded)));

@@ -71,12 +71,16 @@ class WebClientTest : public AppTest {
     app->Tap("Single/Ok");
     app->StepFrame();
   }
-  /// Taps OK and expects that to restart the app, whose first scene this page lacks.
+  /// Taps OK and expects that to restart the app, which then boots from its first scene.
   void ExpectRestartOnOk() {
+    const Ref<AppManager> before = AppManager::instance;
+    const Ref<WebRequestManager> transport = WebRequestManager::instance;
     TapOk();
-    EXPECT_FALSE(AppManager::instance);
-    EXPECT_FALSE(WebRequestManager::instance);
-    app->Step(0.1);
+    EXPECT_FALSE(before);
+    EXPECT_FALSE(transport);
+    StepUntil([&] { return AppManager::instance && AppManager::instance != before; });
+    app->WaitScene("IntroScene");
+    // What led to the restart was logged before it.
     app->TakeErrors();
   }
 

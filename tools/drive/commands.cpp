@@ -56,6 +56,7 @@ constexpr Command kCommands[] = {
      }},
     {"screenshot", "FILE...", [](Call& c) { c.driver.Screenshot(c.rest); }},
     {"view", "", [](Call& c) { c.reply.update(ParseJson(ToJson(c.driver.Look()))); }},
+    {"home", "", [](Call& c) { c.driver.Home(); }},
     {"quit", "", [](Call&) { Runtime::RequestQuit(); }},
 };
 

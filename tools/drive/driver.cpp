@@ -80,6 +80,31 @@ void Driver::WaitText(const std::string& text, double seconds) {
   if (!StepUntil([&] { return Shows(text); }, seconds)) Fail('"' + text + "\" is not shown");
 }
 
+void Driver::Home(double seconds) {
+  // What the intro may ask on the way: the region, the download, the consent page by page (its
+  // start before the last tick, which would otherwise be undone), and the start.
+  static constexpr std::string_view kAnswers[] = {"RegionPopup/Dialog/Panel/Save",
+                                                  "Pair/Yes",
+                                                  "PrivacyPolicy_Canvas/Dialog/Panel/Start",
+                                                  "Terms/Agree/Box",
+                                                  "Privacy/Agree/Box",
+                                                  "Data/Agree/Box",
+                                                  "TapToStart"};
+  const bool reached = StepUntil(
+      [&] {
+        if (Scenes::IsLoaded("MainScene")) return true;
+        for (const std::string_view answer : kAnswers) {
+          if (CanTap(std::string(answer))) {
+            Tap(std::string(answer));
+            break;
+          }
+        }
+        return false;
+      },
+      seconds);
+  if (!reached) Fail("the topic screen did not open");
+}
+
 void Driver::DrainInput() {
   while (!InputFeed::IsEmpty() && !Runtime::IsQuitRequested()) StepFrame();
 }

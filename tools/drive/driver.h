@@ -44,6 +44,8 @@ class Driver : public Referable {
   /// Throws unless a tap would reach the target right now.
   void Tap(const std::string& target);
   void WaitAndTap(const std::string& target, double seconds = kPatience);
+  /// From the start of the app, taps through the intro to the topic screen.
+  void Home(double seconds = kPatience);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
   /// The parts of a drag, for looking at what happens in between.
   void Press(Vec2 position);

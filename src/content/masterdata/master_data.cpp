@@ -1,5 +1,6 @@
 #include "content/masterdata/master_data.h"
 
+#include "content/bundles/resources.h"
 #include "content/masterdata/tables/app_tables.h"
 #include "content/masterdata/tables/common_construction.h"
 #include "content/masterdata/tables/course_tables.h"
@@ -15,6 +16,7 @@
 #include "content/masterdata/tables/tesslo_trace.h"
 #include "engine/core/log.h"
 #include "engine/store/database.h"
+#include "engine/store/digest.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 
@@ -66,6 +68,24 @@ std::string PathFor(std::string_view phase) {
 void LoadFile(const std::string& path) {
   const Database database(path, Database::Access::ReadOnly);
   for (const auto load : kTableLoaders) load(database);
+}
+
+bool LoadAssetbundle(std::string_view phase) {
+  try {
+    const std::string path = PathFor(phase);
+    const auto asset = Resources::Load<TextAsset>(fmt::format("MasterData/master_data_{}", phase));
+    if (!asset) throw std::runtime_error("the bundle holds no database of that phase");
+    if (Files::IsFile(path) &&
+        ToHex(Md5(Files::Read(path).value_or(""))) == ToHex(Md5(asset->bytes))) {
+      Log::Info("File is same with text asset. skip copying.");
+    } else {
+      Files::Replace(path, asset->bytes);
+    }
+  } catch (const std::runtime_error& error) {
+    Log::Error("The master data was not copied: {}", error.what());
+    return false;
+  }
+  return Load(phase);
 }
 
 bool Load(std::string_view phase) {

@@ -16,4 +16,8 @@ bool Load(std::string_view phase);
 /// The same from any file, but a failure throws.
 void LoadFile(const std::string& path);
 
+/// Copies the database of the phase out of the "MasterData" bundle, unless the stored file has the
+/// same bytes, then loads it. False, logged, when the bundle lacks it or it cannot be stored.
+bool LoadAssetbundle(std::string_view phase);
+
 }  // namespace tesslo::MasterData

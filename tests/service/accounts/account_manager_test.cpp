@@ -114,12 +114,11 @@ TEST_F(Accounts, ADeadStoredAccountIsClearedSoThatTheNextStartAsksNothing) {
   ExpectRestartOnOk();
   EXPECT_FALSE(complete.IsDone());
 
-  AccountManager::Reset();
-  StartTransport();
-  State::accessToken = "left over";
-  EXPECT_EQ(Initialize(), std::tuple(false, SystemLanguage::English));
+  // The next boot asks for the version and for no account.
+  StepUntil([] { return AppManager::instance->loginFinish; });
   EXPECT_TRUE(State::accessToken.empty());
-  EXPECT_THAT(Service().Journal(), SizeIs(2));
+  EXPECT_THAT(Service().Journal(MsgType::GLOBAL_AUTH_REFRESH_TOKEN_REQ), SizeIs(1));
+  EXPECT_THAT(Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ), SizeIs(1));
   EXPECT_EQ(changes, 0);
 }
 

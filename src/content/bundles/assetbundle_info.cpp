@@ -1,0 +1,227 @@
+#include "content/bundles/assetbundle_info.h"
+
+#include "content/bundles/assetbundle_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/store/files.h"
+#include "engine/store/storage.h"
+
+namespace tesslo {
+namespace {
+
+constexpr std::string_view kLocalFolderScheme = "file://";
+/// The hash text's length, written before it as one byte.
+constexpr char kHashLengthPrefix = 0x20;
+
+}  // namespace
+
+void IAssetbundleInfo::ResetState() {
+  assetBundle = nullptr;
+  isDone = false;
+  progressValue = 0;
+  errorMessage.clear();
+  assetbundleSize = 0;
+}
+
+Task IAssetbundleInfo::Poll(HttpRequest request) {
+  while (!request.IsDone()) {
+    progressValue = request.Progress();
+    co_await NextFrame();
+  }
+}
+
+Task IAssetbundleInfo::LoadAsset(std::string path, std::string bundleName) {
+  if (!Files::IsFile(path)) {
+    errorMessage = fmt::format("Failed to load Asset [{}]", bundleName);
+    Log::Error("{}", errorMessage);
+    isDone = true;
+    co_return;
+  }
+  assetBundle = co_await Bundle::OpenAsync(path);
+  progressValue = 1;
+  isDone = true;
+}
+
+bool IAssetbundleInfo::RefuseUnsafeName(const std::string& bundleName) {
+  if (Files::IsSafeSegment(bundleName)) return false;
+  errorMessage = fmt::format("The bundle name \"{}\" cannot name a file", bundleName);
+  Log::Error("{}", errorMessage);
+  isDone = true;
+  return true;
+}
+
+// The app's own folder.
+
+StorageAssetbundleInfo::StorageAssetbundleInfo(bool isDownloadHandlerFile)
+    : storagePath(Storage::PersistentFolder() + "/AssetData"),
+      isDownloadHandlerFile(isDownloadHandlerFile) {
+  Files::MakeFolder(storagePath);
+}
+
+std::string StorageAssetbundleInfo::Folder(const std::string& bundleName) const {
+  return Files::Child(storagePath, bundleName);
+}
+
+std::string StorageAssetbundleInfo::File(const std::string& bundleName) const {
+  return Files::Child(Folder(bundleName), bundleName);
+}
+
+bool StorageAssetbundleInfo::IsDownloaded(const std::string& bundleName, const std::string& hash) {
+  if (!Files::IsSafeSegment(bundleName) || !Files::IsFolder(Folder(bundleName))) return false;
+  return Files::IsFile(File(bundleName) + "_hash") && Files::IsFile(File(bundleName)) &&
+         GetHash(bundleName) == hash;
+}
+
+std::string StorageAssetbundleInfo::GetHash(const std::string& bundleName) const {
+  try {
+    return std::string(Trim(Files::Read(File(bundleName) + "_hash").value_or("")));
+  } catch (const FileError& error) {
+    Log::Warning("The hash of {} cannot be read: {}", bundleName, error.what());
+    return "";
+  }
+}
+
+bool StorageAssetbundleInfo::SaveHash(const std::string& bundleName,
+                                      const std::string& hash) const {
+  try {
+    Files::Replace(File(bundleName) + "_hash", kHashLengthPrefix + hash);
+    return true;
+  } catch (const FileError& error) {
+    Log::Warning("The hash of {} cannot be saved: {}", bundleName, error.what());
+    return false;
+  }
+}
+
+bool StorageAssetbundleInfo::ClearCachedVersion(const std::string& bundleName, const std::string&) {
+  if (!Files::IsSafeSegment(bundleName) || !Files::IsFolder(Folder(bundleName))) return false;
+  Files::RemoveFolder(Folder(bundleName));
+  Files::MakeFolder(Folder(bundleName));
+  return true;
+}
+
+void StorageAssetbundleInfo::ClearCache() {
+  if (!Files::IsFolder(storagePath)) return;
+  Files::RemoveFolder(storagePath);
+  Files::MakeFolder(storagePath);
+}
+
+void StorageAssetbundleInfo::CheckFileSize(const std::string& bundleName, const std::string& hash,
+                                           int64_t size) {
+  if (!Files::IsFile(File(bundleName))) return;
+  const int64_t length = Files::Size(File(bundleName));
+  if (length >= size) return;
+  Log::Info("fileSize : {} : {}", length, size);
+  ClearCachedVersion(bundleName, hash);
+}
+
+Task StorageAssetbundleInfo::CheckAssetbundleSize(std::string bundleName, std::string hash) {
+  ResetState();
+  if (RefuseUnsafeName(bundleName)) co_return;
+  const HttpRequest request = Http::Send(
+      {.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)), .headersOnly = true});
+  co_await Poll(request);
+  const HttpResponse& response = request.Result();
+  Log::Info("request.error : {}", response.error);
+  if (response.Ok()) {
+    assetbundleSize = response.ContentLength();
+    CheckFileSize(bundleName, hash, assetbundleSize);
+  }
+  errorMessage = response.error;
+  isDone = true;
+}
+
+Task StorageAssetbundleInfo::DownloadAssetbundle(std::string bundleName, std::string hash) {
+  ResetState();
+  if (RefuseUnsafeName(bundleName)) co_return;
+  if (!IsDownloaded(bundleName, hash)) {
+    try {
+      ClearCachedVersion(bundleName, hash);
+      Files::MakeFolder(Folder(bundleName));
+    } catch (const FileError& error) {
+      errorMessage = error.what();
+      isDone = true;
+      co_return;
+    }
+    const HttpRequest request =
+        Http::Send({.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)),
+                    .toFile = isDownloadHandlerFile ? File(bundleName) : ""});
+    co_await Poll(request);
+    const HttpResponse& response = request.Result();
+    if (!response.Ok()) {
+      errorMessage = response.error;
+      isDone = true;
+      co_return;
+    }
+    assetbundleSize = response.ContentLength();
+    try {
+      if (!isDownloadHandlerFile) Files::Replace(File(bundleName), response.body);
+      if (Files::IsFile(File(bundleName))) SaveHash(bundleName, hash);
+    } catch (const FileError& error) {
+      errorMessage = error.what();
+      isDone = true;
+      co_return;
+    }
+  }
+  co_await LoadStored(bundleName, hash);
+}
+
+Task StorageAssetbundleInfo::LoadAssetbundle(std::string bundleName, std::string hash) {
+  ResetState();
+  if (RefuseUnsafeName(bundleName)) co_return;
+  co_await LoadStored(bundleName, hash);
+}
+
+Task StorageAssetbundleInfo::LoadStored(std::string bundleName, std::string hash) {
+  co_await LoadAsset(File(bundleName), bundleName);
+  if (assetBundle || !errorMessage.empty()) co_return;
+  Log::Warning("The stored {} does not open; it is fetched again next time", bundleName);
+  ClearCachedVersion(bundleName, hash);
+}
+
+// A folder of bundles from outside.
+
+LocalStorageAssetbundleInfo::LocalStorageAssetbundleInfo(const std::string& path)
+    : storagePath(ReplaceAll(path, kLocalFolderScheme, "")) {}
+
+std::string LocalStorageAssetbundleInfo::PathOf(const std::string& bundleName) const {
+  // The folder is filled from the server's, whose names are lower-case.
+  const std::string asGiven = storagePath + "/" + bundleName;
+  return Files::IsFile(asGiven) ? asGiven : storagePath + "/" + ToLowerAscii(bundleName);
+}
+
+bool LocalStorageAssetbundleInfo::IsDownloaded(const std::string& bundleName, const std::string&) {
+  return Files::IsSafeSegment(bundleName) && Files::IsFile(PathOf(bundleName));
+}
+
+bool LocalStorageAssetbundleInfo::ClearCachedVersion(const std::string& bundleName,
+                                                     const std::string&) {
+  Log::Warning("{} stays: the bundle folder is not the app's to clear", bundleName);
+  return false;
+}
+
+void LocalStorageAssetbundleInfo::ClearCache() {
+  Log::Warning("The bundles in {} stay: the folder is not the app's to clear", storagePath);
+}
+
+Task LocalStorageAssetbundleInfo::CheckAssetbundleSize(std::string, std::string) {
+  co_await NextFrame();
+  isDone = true;
+}
+
+Task LocalStorageAssetbundleInfo::DownloadAssetbundle(std::string bundleName, std::string) {
+  ResetState();
+  if (RefuseUnsafeName(bundleName)) co_return;
+  const std::string path = PathOf(bundleName);
+  if (!Files::IsFile(path)) {
+    errorMessage = fmt::format("not found bundleFile : [{}]", path);
+    isDone = true;
+    co_return;
+  }
+  co_await LoadAsset(path, bundleName);
+}
+
+Task LocalStorageAssetbundleInfo::LoadAssetbundle(std::string bundleName, std::string hash) {
+  co_await DownloadAssetbundle(std::move(bundleName), std::move(hash));
+}
+
+}  // namespace tesslo

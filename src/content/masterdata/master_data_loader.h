@@ -1,0 +1,28 @@
+/// Brings the master database of the server's phase into the persistent folder and loads it. The
+/// web route fetches the hash list and, when the stored file differs, the database itself; the
+/// bundle route takes it from the bundle "MasterData".
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tesslo {
+
+class MasterDataLoader : public Component {
+ public:
+  /// The bundle route; false takes the web route.
+  static inline bool useAssetbundle = true;
+  /// Once true, for the rest of the process.
+  static inline bool isLoaded = false;
+  static bool IsLoaded() { return isLoaded; }
+
+  /// Starts the chosen route. It ends in a loaded database, or in a box whose OK restarts.
+  void Initialize(const std::string& phase);
+
+  TESSLO_DESCRIBE(MasterDataLoader, (Component))
+
+ private:
+  Task LoadWebServer(std::string phase);
+  Task LoadAssetBundle(std::string phase);
+};
+
+}  // namespace tesslo
