@@ -12,6 +12,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Scene);
   TESSLO_MODULE(Anim);
   TESSLO_MODULE(Audio);
+  TESSLO_MODULE(Video);
   TESSLO_MODULE(Render);
   TESSLO_MODULE(Input);
   TESSLO_MODULE(Ui);
@@ -27,9 +28,6 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Gallery);
   TESSLO_MODULE(IntroVideo);
   TESSLO_MODULE(Settings);
-  TESSLO_MODULE(Audio);
-  TESSLO_MODULE(Video);
-  TESSLO_MODULE(Render);
 }
 
 }  // namespace tesslo
