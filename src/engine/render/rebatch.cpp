@@ -100,7 +100,9 @@ void Rebatch(Pass& pass) {
     Reorder(pass, batches.subspan(start, end - start), groups);
     start = end;
   }
-  if (groups.size() == pass.batches.size()) return;
+  // The groups hold textures, which must not outlive the frame.
+  const auto release = [] { groups.clear(); };
+  if (groups.size() == pass.batches.size()) return release();
 
   indices.clear();
   pass.batches.clear();
@@ -115,6 +117,7 @@ void Rebatch(Pass& pass) {
     batch.indexCount = uint32_t(indices.size()) - batch.firstIndex;
   }
   pass.indices.swap(indices);
+  release();
 }
 
 }  // namespace tesslo
