@@ -35,6 +35,7 @@ class Intro : public AppTest {
 };
 
 TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
+  SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop"})");
   Start();
   app->WaitScene("IntroScene");
   EXPECT_FALSE(app->CanTap("TapToStart"));
@@ -47,8 +48,9 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   app->WaitAndTap("TapToStart");
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
   EXPECT_THAT(Service().Journal(MsgType::ACCEPT_TERMS_SAVE_REQ),
-              testing::ElementsAre(testing::HasSubstr(
-                  R"("privacyPolicy":true,"termsOfService":true,"dataPrivacy":true)")));
+              testing::ElementsAre(R"({"msgType":2803,"uId":"device-1",)"
+                                   R"("appIdentificationMid":"Tesslo2_Stem","privacyPolicy":true,)"
+                                   R"("termsOfService":true,"dataPrivacy":true})"));
   app->WaitScene("MainScene");
   EXPECT_TRUE(app->Shows("Let’s play!"));
   // The kid's progress is there before the tap, from the device's file without a sign-in.
