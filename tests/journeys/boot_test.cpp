@@ -6,6 +6,7 @@
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
+#include "service/accounts/account_manager.h"
 #include "service/messages/codes.h"
 #include "service/web_request_manager.h"
 #include "shell/app_manager.h"
@@ -71,6 +72,18 @@ TEST_F(Boot, AFirstStartAsksForTheVersionTakesTheOnlyRegionAndOpensTheIntro) {
                           R"("version":"v)" +
                           identity.appVersion + R"(","osType":2,"deviceId":")" + identity.id +
                           R"(","phase":"qa"})"));
+}
+
+TEST_F(Boot, TheKoreaEditionStartsItsKidsThroughItsEmbeddedServer) {
+  Configure(R"({"edition":"KoreaEmbed","embedded":true})");
+  Start();
+  // The download question comes after the kids' step of the intro.
+  app->WaitText("There is new content to download");
+  ASSERT_NE(ProfileManager::Instance(), nullptr);
+  ASSERT_TRUE(AccountManager::OnAccountChanged);
+  bool afterwards = false;
+  AccountManager::OnAccountChanged([&] { afterwards = true; });
+  EXPECT_TRUE(app->StepUntil([&] { return afterwards; }));
 }
 
 TEST_F(Boot, ASecondStartKeepsTheRegionAndAsksInTheStoredReleasePhase) {

@@ -16,6 +16,7 @@
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
+#include "service/embed_web_server.h"
 #include "service/service_call.h"
 #include "service/web_request_manager.h"
 #include "service/web_server_manager.h"
@@ -32,6 +33,11 @@ namespace tesslo {
 namespace {
 
 namespace State = CommonGlobalStateData;
+
+/// The edition's embedded server, asked for only in the edition that has one.
+IEmbedWebServer* KoreaServer() {
+  return State::accountType == AccountType::KoreaEmbed ? EmbedWebServer::Instance() : nullptr;
+}
 
 }  // namespace
 
@@ -83,7 +89,10 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   co_await Until(MasterDataLoader::IsLoaded);
   co_await Until([] { return AppManager::instance && AppManager::instance->loginFinish; });
   co_await CheckPindoraLogin();
-  if (State::accountType != AccountType::KoreaEmbed) {
+  // The Korea edition takes its kids from the launcher, through its embedded server.
+  if (IEmbedWebServer* server = KoreaServer()) {
+    co_await server->Update(false, false);
+  } else {
     co_await AppManager::instance->InitProfileManager(false);
   }
   if (LogManager::instance) LogManager::instance->OnInit();
@@ -91,7 +100,13 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   co_await NextFrame();
   // A change of account starts the profiles anew, on the app manager, which outlives this scene.
   AccountManager::OnAccountChanged = [](Action afterwards) {
-    if (AppManager::instance && State::accountType != AccountType::KoreaEmbed) {
+    if (!AppManager::instance) return;
+    if (IEmbedWebServer* server = KoreaServer()) {
+      AppManager::instance->StartTask([server, afterwards]() -> Task {
+        co_await server->Update(false, true);
+        if (afterwards) afterwards();
+      });
+    } else {
       AppManager::instance->StartTask(AppManager::instance->InitProfileManager(true, afterwards));
     }
   };
