@@ -14,6 +14,7 @@ using server::Fault;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class BundleDownload : public AppTest {
  protected:
@@ -98,6 +99,31 @@ TEST_F(BundleDownload, NamesThatWouldLeaveTheirFolderFailLikeAnyOtherBundle) {
   }
   app->TakeErrors();
   EXPECT_TRUE(Files::IsFile(Storage::PersistentFolder() + "/keep.txt"));
+}
+
+TEST_F(BundleDownload, TheDevicesBundleCacheFetchesEachVersionOnce) {
+  Boot();
+  AssetbundleManager::useCacheStorage = true;
+  AssetbundleManager::Initialize(nullptr);
+  ASSERT_TRUE(app->StepUntil([] { return AssetbundleManager::IsReady(); }));
+  EXPECT_EQ(AssetbundleManager::Storage(), BundleStorage::Cache);
+  EXPECT_FALSE(AssetbundleManager::IsCached("Showcase"));
+  EXPECT_TRUE(Run("Showcase"));
+  EXPECT_TRUE(AssetbundleManager::IsCached("Showcase"));
+  EXPECT_THAT(Files::ListFiles(Storage::PersistentFolder() + "/BundleCache/showcase"), SizeIs(1));
+
+  // Were it fetched again, the run would fail.
+  Service().AddFault({.path = "/Android/showcase", .times = Fault::kAlways, .status = 404});
+  AssetbundleManager::UnloadAsset("Showcase", true);
+  EXPECT_TRUE(Run("Showcase"));
+  EXPECT_NE(Resources::Load("Showcase/duck_sentence"), nullptr);
+
+  AssetbundleManager::UnloadAsset("Showcase", true);
+  EXPECT_TRUE(AssetbundleManager::ClearCachedVersion("Showcase"));
+  EXPECT_FALSE(AssetbundleManager::IsCached("Showcase"));
+  EXPECT_FALSE(Run("Showcase"));
+  EXPECT_EQ(AssetbundleManager::ErrorMessage(), "HTTP/1.1 404 Not Found");
+  app->TakeErrors();
 }
 
 TEST_F(BundleDownload, AFolderOfBundlesIsReadInPlaceAndNeverEmptied) {

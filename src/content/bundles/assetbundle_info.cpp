@@ -1,8 +1,11 @@
 #include "content/bundles/assetbundle_info.h"
 
+#include <filesystem>
+
 #include "content/bundles/assetbundle_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/store/bundle_cache.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 
@@ -221,6 +224,65 @@ Task LocalStorageAssetbundleInfo::DownloadAssetbundle(std::string bundleName, st
 }
 
 Task LocalStorageAssetbundleInfo::LoadAssetbundle(std::string bundleName, std::string hash) {
+  co_await DownloadAssetbundle(std::move(bundleName), std::move(hash));
+}
+
+// The device's bundle cache.
+
+std::string CacheAssetbundleInfo::AddressOf(const std::string& bundleName) {
+  return AssetbundleManager::AssetBundleUri() + "/" + bundleName;
+}
+
+void CacheAssetbundleInfo::ClearCache() { BundleCache::ClearAll(); }
+
+bool CacheAssetbundleInfo::ClearCachedVersion(const std::string& bundleName,
+                                              const std::string& hash) {
+  return BundleCache::ClearVersion(bundleName, hash);
+}
+
+bool CacheAssetbundleInfo::IsDownloaded(const std::string& bundleName, const std::string& hash) {
+  return BundleCache::IsCached(AddressOf(bundleName), hash);
+}
+
+Task CacheAssetbundleInfo::CheckAssetbundleSize(std::string, std::string) {
+  co_await NextFrame();
+  isDone = true;
+}
+
+Task CacheAssetbundleInfo::DownloadAssetbundle(std::string bundleName, std::string hash) {
+  ResetState();
+  if (RefuseUnsafeName(bundleName)) co_return;
+  const std::string path = BundleCache::PathOf(AddressOf(bundleName), hash);
+  if (path.empty()) {
+    errorMessage = fmt::format("The version \"{}\" of {} cannot name a file", hash, bundleName);
+    isDone = true;
+    co_return;
+  }
+  if (!Files::IsFile(path)) {
+    try {
+      Files::MakeFolder(std::filesystem::path(path).parent_path());
+    } catch (const FileError& error) {
+      errorMessage = error.what();
+      isDone = true;
+      co_return;
+    }
+    const HttpRequest request = Http::Send(
+        {.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)), .toFile = path});
+    co_await Poll(request);
+    const HttpResponse& response = request.Result();
+    errorMessage = response.error;
+    if (!response.Ok()) {
+      isDone = true;
+      co_return;
+    }
+    assetbundleSize = response.ContentLength();
+  }
+  co_await LoadAsset(path, bundleName);
+  // A version that does not open goes, so that the next start fetches it anew.
+  if (!assetBundle && errorMessage.empty()) BundleCache::ClearVersion(bundleName, hash);
+}
+
+Task CacheAssetbundleInfo::LoadAssetbundle(std::string bundleName, std::string hash) {
   co_await DownloadAssetbundle(std::move(bundleName), std::move(hash));
 }
 

@@ -96,4 +96,20 @@ class LocalStorageAssetbundleInfo : public IAssetbundleInfo {
   std::string PathOf(const std::string& bundleName) const;
 };
 
+/// Leaves the keeping to the device's versioned bundle cache, which fetches each version once.
+class CacheAssetbundleInfo : public IAssetbundleInfo {
+ public:
+  void ClearCache() override;
+  bool ClearCachedVersion(const std::string& bundleName, const std::string& hash) override;
+  Task DownloadAssetbundle(std::string bundleName, std::string hash) override;
+  Task CheckAssetbundleSize(std::string bundleName, std::string hash) override;
+  /// The cache serves a cached version without a transfer.
+  Task LoadAssetbundle(std::string bundleName, std::string hash) override;
+  bool IsDownloaded(const std::string& bundleName, const std::string& hash) override;
+
+ private:
+  /// The unsigned address by which the cache knows the bundle.
+  static std::string AddressOf(const std::string& bundleName);
+};
+
 }  // namespace tesslo

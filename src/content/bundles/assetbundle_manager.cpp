@@ -24,6 +24,7 @@ std::string_view StorageName(BundleStorage storage) {
   switch (storage) {
     case BundleStorage::LocalStorage: return "LocalStorageAssetbundleInfo";
     case BundleStorage::Storage: return "StorageAssetbundleInfo";
+    case BundleStorage::Cache: return "CacheAssetbundleInfo";
   }
   return "";
 }
@@ -72,21 +73,23 @@ void AssetbundleManager::Initialize(const AssetbundleSettings* settings) {
   const AssetbundleSettingsInfo* info = settings->GetSettingsInfo(platform);
   if (!info) return Log::Error("not found AssetbundleInfo [{}]", EnumName(platform));
 
-  manager.storage_ = info->DownloadUri.find(kLocalFolderScheme) != std::string::npos
-                         ? BundleStorage::LocalStorage
-                         : BundleStorage::Storage;
-  // The initializer turns the cache off; without it, the app's own folder stands in for the
-  // versioned cache that this device lacks.
-  if (useCacheStorage) {
-    Log::Warning("There is no bundle cache here; the bundles are kept in the app's own folder");
-    manager.storage_ = BundleStorage::Storage;
+  if (info->DownloadUri.find(kLocalFolderScheme) != std::string::npos) {
+    manager.storage_ = BundleStorage::LocalStorage;
+  } else {
+    manager.storage_ = useCacheStorage ? BundleStorage::Cache : BundleStorage::Storage;
   }
   Log::Info("AssetbundleManager::Initialize - instance.assetbundleInfo is {}.",
             StorageName(*manager.storage_));
-  if (*manager.storage_ == BundleStorage::LocalStorage) {
-    manager.assetbundleInfo_ = std::make_unique<LocalStorageAssetbundleInfo>(info->DownloadUri);
-  } else {
-    manager.assetbundleInfo_ = std::make_unique<StorageAssetbundleInfo>(isDownloadHandlerFile);
+  switch (*manager.storage_) {
+    case BundleStorage::LocalStorage:
+      manager.assetbundleInfo_ = std::make_unique<LocalStorageAssetbundleInfo>(info->DownloadUri);
+      break;
+    case BundleStorage::Cache:
+      manager.assetbundleInfo_ = std::make_unique<CacheAssetbundleInfo>();
+      break;
+    case BundleStorage::Storage:
+      manager.assetbundleInfo_ = std::make_unique<StorageAssetbundleInfo>(isDownloadHandlerFile);
+      break;
   }
   ClearDownloadList();
   assetBundles.clear();

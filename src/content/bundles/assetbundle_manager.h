@@ -18,7 +18,7 @@ class BundleManifest;
 
 /// Where the downloaded bundles are kept: a folder of the app's own, or a folder that already holds
 /// every bundle.
-enum class BundleStorage { Storage, LocalStorage };
+enum class BundleStorage { Storage, LocalStorage, Cache };
 
 class AssetbundleManager : public Component {
  public:
