@@ -8,11 +8,6 @@
 
 namespace tesslo {
 
-struct IndexRange {
-  uint32_t first = 0;
-  uint32_t count = 0;
-};
-
 struct ShadedMesh {
   IndexRange body;
   IndexRange rim;

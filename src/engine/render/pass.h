@@ -21,6 +21,12 @@ inline Pixel Premultiplied(Color color) {
   return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
 
+/// A run of a pass's indices.
+struct IndexRange {
+  uint32_t first = 0;
+  uint32_t count = 0;
+};
+
 /// A texture as it was when the pass was made.
 struct TextureUse {
   std::shared_ptr<TextureStore> store;

@@ -7,11 +7,6 @@ namespace {
 /// earlier ones of its run.
 constexpr size_t kLongestRun = 256;
 
-struct IndexSpan {
-  uint32_t first = 0;
-  uint32_t count = 0;
-};
-
 /// The batches of one state at one depth, which become one.
 struct Group {
   Batch batch;
@@ -19,7 +14,7 @@ struct Group {
   /// Which group of its run it was made as.
   size_t made = 0;
   /// Into the pass's indices, in drawing order.
-  std::vector<IndexSpan> spans;
+  std::vector<IndexRange> spans;
 };
 
 bool IsBarrier(const Batch& batch) {
@@ -110,7 +105,7 @@ void Rebatch(Pass& pass) {
     Batch& batch = pass.batches.emplace_back(group.batch);
     if (IsBarrier(batch)) continue;
     batch.firstIndex = uint32_t(indices.size());
-    for (const IndexSpan& span : group.spans) {
+    for (const IndexRange& span : group.spans) {
       const auto first = pass.indices.begin() + span.first;
       indices.insert(indices.end(), first, first + span.count);
     }

@@ -51,8 +51,7 @@ float SnapList::OffsetToMarker(const Object& entry) const {
   const Axis axis = ListAxis();
   const Vec2 middle = InSpaceOf(entry, entry.LocalRect().Center(), Viewport());
   const Object& mark = marker ? *marker : Viewport();
-  const Vec2 goal = &mark == &Viewport() ? Viewport().LocalRect().Center()
-                                         : InSpaceOf(mark, mark.LocalRect().Center(), Viewport());
+  const Vec2 goal = InSpaceOf(mark, mark.LocalRect().Center(), Viewport());
   return goal[axis] - middle[axis];
 }
 

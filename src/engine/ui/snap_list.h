@@ -17,11 +17,6 @@ class SnapList : public ScrollView {
   void SnapTo(int index) { Aim(index, false); }
   /// Is there at once; the event follows when the list has been laid out and rests.
   void JumpTo(int index) { Aim(index, true); }
-  /// Is there at once, and raises no event for it.
-  void SetCurrentSilently(int index) {
-    JumpTo(index);
-    announced_ = current_;
-  }
 
   /// Where the entries come to rest; none for the middle of the viewport.
   Ref<Object> marker;
