@@ -28,6 +28,8 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Gallery);
   TESSLO_MODULE(IntroVideo);
   TESSLO_MODULE(Settings);
+  TESSLO_MODULE(Learning);
+  TESSLO_MODULE(GamesCommon);
 }
 
 }  // namespace tesslo
