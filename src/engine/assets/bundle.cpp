@@ -112,6 +112,14 @@ const BundleEntry* Bundle::Find(std::string_view name, std::string_view type) co
   return entry ? entry : FirstOfType(byOtherName_, entries_, name, type);
 }
 
+std::shared_ptr<Bundle> Bundle::FindOpen(std::string_view name, std::string_view type) {
+  for (auto place = openBundles.rbegin(); place != openBundles.rend(); ++place) {
+    std::shared_ptr<Bundle> bundle = place->lock();
+    if (bundle && bundle->IsLoaded() && bundle->Find(name, type)) return bundle;
+  }
+  return nullptr;
+}
+
 Bundle::Located Bundle::Locate(const AssetId& need) {
   std::vector<std::weak_ptr<Bundle>> places{weak_from_this(), Assets::BuiltIn().weak_from_this()};
   places.insert(places.end(), openBundles.rbegin(), openBundles.rend());

@@ -37,6 +37,9 @@ class Bundle : public Referable, public std::enable_shared_from_this<Bundle> {
   /// As Find, by resource path only.
   const BundleEntry* FindPath(std::string_view path, std::string_view type = {}) const;
 
+  /// The newest open bundle, still loaded, that has an asset of that name and type.
+  static std::shared_ptr<Bundle> FindOpen(std::string_view name, std::string_view type);
+
   std::shared_ptr<Asset> Load(const BundleEntry* entry);
   /// Decodes the asset and what it needs off the frame. Done at once when all that is in memory.
   AssetRequest LoadAsync(const BundleEntry* entry);

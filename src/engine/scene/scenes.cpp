@@ -84,12 +84,21 @@ bool LandLoad(const Request& request) {
   return true;
 }
 
+/// A built-in scene, or else one that an open bundle brings, such as an exercise's.
+AssetRequest LoadFile(std::string_view name) {
+  Bundle& builtIn = Assets::BuiltIn();
+  if (const BundleEntry* entry = builtIn.FindPath(name, Template::kSceneType)) {
+    return builtIn.LoadAsync(entry);
+  }
+  const std::shared_ptr<Bundle> bundle = Bundle::FindOpen(name, Template::kSceneType);
+  return bundle ? bundle->LoadAsync(bundle->Find(name, Template::kSceneType))
+                : builtIn.LoadAsync(nullptr);
+}
+
 }  // namespace
 
 Completion<bool> Load(const std::string& name, LoadMode mode) {
-  Bundle& builtIn = Assets::BuiltIn();
-  const AssetRequest file = builtIn.LoadAsync(builtIn.FindPath(name, Template::kSceneType));
-  return requests.emplace_back(name, mode, file).landed;
+  return requests.emplace_back(name, mode, LoadFile(name)).landed;
 }
 
 Completion<bool> Unload(const std::string& name) { return requests.emplace_back(name).landed; }
@@ -113,7 +122,8 @@ void DestroyAll() {
 }
 
 bool Exists(std::string_view name) {
-  return Assets::BuiltIn().FindPath(name, Template::kSceneType) != nullptr;
+  return Assets::BuiltIn().FindPath(name, Template::kSceneType) ||
+         Bundle::FindOpen(name, Template::kSceneType);
 }
 
 bool IsLoaded(std::string_view name) { return FindLoaded(name) != loaded.end(); }

@@ -30,6 +30,7 @@ TESSLO_DESCRIBE_ENUM(LoadMode, Single, Additive)
 
 namespace Scenes {
 
+/// A built-in scene, or else the one that the newest open bundle holds under that name.
 /// Completes after the scene's creation handlers have run. A scene that is missing or damaged is
 /// logged, changes nothing and completes with false.
 Completion<bool> Load(const std::string& name, LoadMode mode = LoadMode::Single);
