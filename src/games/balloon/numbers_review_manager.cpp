@@ -1,0 +1,206 @@
+#include "games/balloon/numbers_review_manager.h"
+
+#include <numeric>
+
+#include "engine/anim/tween.h"
+#include "engine/core/random.h"
+#include "games/common/exercise_game.h"
+#include "games/common/exercise_helper.h"
+#include "learning/datacollection/record_answer.h"
+#include "learning/sequence_manager.h"
+#include "shell/sound_manager.h"
+#include "shell/util/common_extension.h"
+#include "shell/util/sound_shortcuts.h"
+
+namespace tesslo::TessloExerciseBalloon {
+namespace {
+
+using Records = CommonDataCollectionManager;
+
+constexpr char kRowName[] = "MasterInfoTessloBalloonPop";
+constexpr float kPunch = 0.5f;
+constexpr float kOutroDelay = 1;
+constexpr float kPromptRepeat = 5;
+constexpr float kHandShows = 1.767f;
+constexpr float kHandRests = 5;
+/// The hand lingers while it fades, then goes.
+constexpr float kHandFades = 2;
+/// The tutorial's lane keeps clear of the edges.
+constexpr int kTutorialLaneFromEdge = 2;
+/// Six lanes at the least, so that the tutorial has a lane to hang in.
+constexpr size_t kMinimumLanes = 6;
+
+}  // namespace
+
+void NumbersReviewData::Send() const {
+  NumbersReviewData rounded = *this;
+  rounded.coordinate = RoundedCoordinate({coordinate.x, coordinate.y});
+  RecordAnswer(rounded);
+}
+
+void NumbersReviewManager::OnCreate() {
+  info = FindExerciseRow<MasterInfoTessloBalloonPop>(kRowName);
+  if (!info) return LeaveExercise();
+  std::vector<int> numbers(COUNT);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  if (!ReadRow(numbers, kMinimumLanes)) return LeaveExercise();
+  isStarted = true;
+  countIndicator = Owner().Get<CountIndicator>();
+  inTutorial = false;
+  clickedInTutorial = false;
+  const Completion<> introOver;
+  SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, info->IntroSentence,
+                               info->CloseSentence, info->IntroSentenceAudio,
+                               info->CloseSentenceAudio, introOver);
+  StartTask([this, introOver]() -> Task {
+    co_await introOver;
+    Initialize();
+    co_await Play();
+  });
+  if (backButton) backButton->onBack.Add(this, [this] { StopAll(); });
+}
+
+void NumbersReviewManager::Initialize() {
+  isCleared = ExerciseHelper::IsClearedExercise();
+  currentCount = 0;
+  std::vector<int> numbers(COUNT);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  MakeBalloons(numbers);
+  Shuffle(balloons);
+}
+
+Task NumbersReviewManager::Play() {
+  if (!isCleared) co_await Tutorial();
+  co_await StartCountdown();
+  PlaySound(info->Bgm, true, kMusicSource);
+  SayPrompt(currentCount);
+  affordanceCoroutine = StartTask(Affordance());
+  waitingBalloons.clear();
+  for (const Ref<Balloon>& balloon : balloons) EnrollBalloonToWaitings(*balloon);
+  co_await Launcher();
+  Finish();
+}
+
+Task NumbersReviewManager::Tutorial() {
+  const Ref<Balloon> first = balloons[0];
+  if (first->MyCollider()) first->MyCollider()->SetEnabled(false);
+  const auto lanes = static_cast<int>(parents.size());
+  const int lane = Random::Int(kTutorialLaneFromEdge, lanes - 4 + 1);
+  ResetUnder(*first, *parents[lane]);
+  first->SetPositionAsPercentage(50);
+  inTutorial = true;
+  const TaskHandle hand = StartTask(ShowTutorialHand(first));
+  co_await Seconds(2.8f);
+  if (first->MyCollider()) first->MyCollider()->SetEnabled(true);
+  co_await Until([this] { return clickedInTutorial; });
+  hand.Stop();
+  HideTutorialHand();
+  co_await Pop(first);
+  inTutorial = false;
+}
+
+Task NumbersReviewManager::ShowTutorialHand(Ref<Balloon> balloon) {
+  if (!handPrefab) co_return;
+  handObj = &handPrefab->Instantiate(&balloon->Owner());
+  handObj->SetLocalScale(Vec3(1 / parents[0]->LocalScale().x));
+  const Vec3 turn = parents[0]->LocalEuler();
+  handObj->SetLocalRotation(handObj->LocalRotation() * FromEuler({-turn.x, 0, 0}) *
+                            FromEuler({0, -turn.y, 0}) * FromEuler({0, 0, -turn.z}));
+  handObj->SetLocalPosition(Vec3(0, 1, 0));
+  Animator* hand = handObj->Get<Animator>();
+  while (hand && !clickedInTutorial) {
+    hand->SetTrigger("fadein");
+    co_await Seconds(kHandShows);
+    hand->SetTrigger("fadeout");
+    co_await Seconds(kHandRests);
+  }
+}
+
+void NumbersReviewManager::HideTutorialHand() {
+  if (!handObj) return;
+  if (Animator* hand = handObj->Get<Animator>()) {
+    const std::string state = hand->CurrentState().name;
+    if (state != "init" && state != "touch_fade_out") hand->SetTrigger("fadeout");
+  }
+  Object* balloon = handObj->Parent();
+  if (balloon && balloon->Parent()) handObj->SetParentKeepingWorld(balloon->Parent());
+  const Ref<Object> hand = handObj;
+  StartTask([hand]() -> Task {
+    co_await Seconds(kHandFades);
+    if (hand) hand->Destroy();
+  });
+}
+
+void NumbersReviewManager::BalloonReachedTop(Balloon& balloon) {
+  AbstractBalloonPopManager::BalloonReachedTop(balloon);
+}
+
+void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
+  if (inTutorial) {
+    clickedInTutorial = true;
+    return;
+  }
+  // Once ten is popped the game is over; later taps count for nothing.
+  if (currentCount >= COUNT) return;
+  const bool isRight = balloon.NumberIndex() == currentCount;
+  NumbersReviewData{.questionInfo = currentCount + 1,
+                    .coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
+                    .answer = fmt::format("{}", balloon.NumberIndex() + 1),
+                    .isCorrect = isRight}
+      .Send();
+  if (!isRight || isPlayingCorrectSound) return FlyOff(balloon);
+  isPlayingCorrectSound = true;
+  affordanceCoroutine.Stop();
+  StartTask(PopRight(Ref<Balloon>(&balloon)));
+}
+
+Task NumbersReviewManager::Pop(Ref<Balloon> balloon) {
+  balloon->Hold();
+  const auto clip = SoundPath(SoundAt(info->CorrectAnswerAudio, 0, "CorrectAnswerAudio")).Load();
+  const float swell = clip ? clip->Length() : 0;
+  Tweens::PunchScale(balloon->Owner(), {.amount = Vec3(kPunch), .seconds = swell});
+  if (clip) SoundManager::Play(clip, false, 1, kVoiceSource);
+  co_await Seconds(swell);
+  if (ParticleSystem* burst = balloon->Particle()) burst->Play();
+  balloon->StopMove();
+  co_await EndOfFrame();
+  if (balloon) BalloonReachedTop(*balloon);
+  co_await PlaySoundToEnd(SoundAt(info->CorrectAnswerAudio, 1, "CorrectAnswerAudio"), kVoiceSource);
+}
+
+Task NumbersReviewManager::PopRight(Ref<Balloon> balloon) {
+  co_await Pop(balloon);
+  co_await PlaySoundForDataCollection(SoundAt(info->NumberLetter, currentCount, "NumberLetter"));
+  if (currentCount + 1 < COUNT) {
+    co_await Seconds(0.5f);
+    co_await SayPrompt(currentCount + 1);
+  }
+  isPlayingCorrectSound = false;
+  ++currentCount;
+  if (currentCount < COUNT) affordanceCoroutine = StartTask(Affordance());
+}
+
+Task NumbersReviewManager::Launcher() {
+  while (currentCount <= COUNT - 1) {
+    co_await Until([this] { return !ShouldWait(); });
+    co_await Seconds(Random::Float(startMinTime, startMaxTime));
+    if (currentCount > COUNT - 1) break;
+    if (!waitingBalloons.empty()) StartMove(*waitingBalloons.front());
+  }
+}
+
+Task NumbersReviewManager::Affordance() {
+  for (;;) {
+    co_await Seconds(kPromptRepeat);
+    co_await SayPrompt(currentCount);
+  }
+}
+
+void NumbersReviewManager::Finish() {
+  isComplete = true;
+  SoundManager::AllStop();
+  SequenceManager::S_Outro(std::nullopt, kOutroDelay);
+  StopAllTasks();
+}
+
+}  // namespace tesslo::TessloExerciseBalloon
