@@ -140,8 +140,9 @@ void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
     clickedInTutorial = true;
     return;
   }
-  // Once ten is popped the game is over; later taps count for nothing.
-  if (currentCount >= COUNT) return;
+  // Once ten has been popped the game is over, and later taps count for nothing.
+  const bool isOver = currentCount >= COUNT || (currentCount == COUNT - 1 && isPlayingCorrectSound);
+  if (isOver) return;
   const bool isRight = balloon.NumberIndex() == currentCount;
   NumbersReviewData{.questionInfo = currentCount + 1,
                     .coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),

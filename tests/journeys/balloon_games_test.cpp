@@ -1,0 +1,336 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "games/balloon/balloon.h"
+#include "learning/data_controller.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "learning/sequence_manager.h"
+#include "shell/app_manager.h"
+#include "shell/boot/loading_manager.h"
+#include "shell/global_state_data.h"
+#include "shell/sound_manager.h"
+#include "tests/support/app_test.h"
+
+namespace tesslo {
+namespace {
+
+using TessloExercise::Balloon;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+constexpr int kLesson = 801;
+constexpr int64_t kBalloonPop = 80101;
+constexpr int64_t kReview = 80201;
+
+/// Plays the balloon games through taps on the balloons, as a child would.
+class BalloonGames : public AppTest {
+ protected:
+  void OpenExercise(int64_t content, int exercise, SceneLevel level,
+                    std::vector<std::string> bundles) {
+    GlobalStateData::subjectID = 8;
+    GlobalStateData::subjectGroupID = 21;
+    GlobalStateData::lessonID = kLesson;
+    GlobalStateData::exerciseInfo = {content, ExerciseType::tesslo_balloon_pop, exercise};
+    GlobalStateData::masterdata_version = 1;
+    SequenceManager::ShowStart(true);
+    LoadingManager::AddBundleList(bundles);
+    LoadingManager::StartLoading(level);
+    const std::string scene(EnumName(level));
+    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
+    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
+    app->WaitScene(scene);
+  }
+  void OpenBalloonPop() {
+    OpenExercise(kBalloonPop, 1, SceneLevel::Exercise_BalloonPop, {"BalloonPop_Scenes"});
+  }
+  void OpenReview() {
+    OpenExercise(kReview, 3, SceneLevel::Exercise_NumbersReview,
+                 {"NumbersReview_Scenes", "NumbersReview_3"});
+  }
+
+  static Vec3 Seen(const Balloon& balloon) {
+    return Camera::Main()->WorldToScreen(balloon.Owner().WorldPosition());
+  }
+  /// Those with the number that take a tap and are well inside the picture.
+  static std::vector<Balloon*> Tappable(int number) {
+    std::vector<Balloon*> found;
+    for (Balloon* balloon : Scenes::FindAll<Balloon>()) {
+      const Collider* collider = balloon->MyCollider();
+      const Vec3 seen = Seen(*balloon);
+      const bool inView = seen.x > 60 && seen.x < 1220 && seen.y > 60 && seen.y < 600;
+      if (balloon->NumberIndex() + 1 == number && collider && collider->IsActive() && inView) {
+        found.push_back(balloon);
+      }
+    }
+    return found;
+  }
+  /// Taps where the balloon is seen, once one with that number can be tapped.
+  void TapBalloon(int number) {
+    ASSERT_TRUE(app->StepUntil([&] { return !Tappable(number).empty(); }, 30)) << number;
+    const Vec3 seen = Seen(*Tappable(number)[0]);
+    app->Tap(Vec2(seen.x, 720 - seen.y));
+  }
+  /// The number that the voice asked for last.
+  static int Asked() {
+    const AudioSource* voice = SoundManager::FindAudioSource(1);
+    const std::string name = voice && voice->clip ? voice->clip->name : "";
+    const std::string prefix = "balloon_ask_";
+    return name.starts_with(prefix) ? std::stoi(name.substr(prefix.size())) : 0;
+  }
+  static bool OutroIsUp() {
+    const Object* done = Scenes::FindObject("Done");
+    return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
+  }
+  static std::string Popped() {
+    const Object* counter = Scenes::FindObject("Counter");
+    return counter ? counter->Get<Text>()->text : "";
+  }
+  /// Pops whatever is asked for until the outro comes.
+  void PopUntilTheEnd() {
+    while (!OutroIsUp()) {
+      // A patient child: the question is heard out before the tap.
+      ASSERT_TRUE(app->StepUntil(
+          [] { return (Asked() != 0 && !SoundManager::IsPlaying(1)) || OutroIsUp(); }));
+      const int asked = Asked();
+      if (OutroIsUp() || Tappable(asked).empty()) {
+        app->StepFrame();
+        continue;
+      }
+      const std::string before = Popped();
+      TapBalloon(asked);
+      app->StepUntil([&] { return Popped() != before || OutroIsUp(); }, 5);
+    }
+  }
+
+  /// From here on, Events leaves out what came before.
+  void MarkJournal() { skipped_ = Service().Journal().size(); }
+  /// The two tutorial balloons, then every pop, up to the moment the outro's buttons answer.
+  void PlayWithTheTutorial() {
+    TapBalloon(3);
+    TapBalloon(5);
+    PopUntilTheEnd();
+    app->Step(0.6);
+  }
+  /// The learning events that reached the service, in order.
+  std::vector<Json> Events() {
+    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
+    std::vector<Json> events;
+    const std::vector<std::string> journal = Service().Journal();
+    for (const std::string& body : std::span(journal).subspan(skipped_)) {
+      if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
+        events.push_back(Json::parse(body));
+      }
+    }
+    return events;
+  }
+  /// Without who and when, which change from run to run.
+  static std::string Scrub(Json event) {
+    for (const char* varying :
+         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
+      event.erase(varying);
+    }
+    return event.dump();
+  }
+  static std::string Specific(const Json& event) {
+    return event.value("specificField", std::string());
+  }
+  static std::string Name(const Json& event) { return event.value("eventName", std::string()); }
+  /// The records of these names, in order.
+  static std::vector<std::string> Specifics(const std::vector<Json>& events,
+                                            const std::string& name) {
+    std::vector<std::string> found;
+    for (const Json& event : events) {
+      if (Name(event) == name) found.push_back(Specific(event));
+    }
+    return found;
+  }
+  size_t skipped_ = 0;
+  static size_t IndexOf(const std::vector<Json>& events, const std::string& specific) {
+    for (size_t i = 0; i < events.size(); ++i) {
+      if (Specific(events[i]) == specific) return i;
+    }
+    return events.size();
+  }
+};
+
+TEST_F(BalloonGames, AFirstPlayTeachesWithTwoHangingBalloonsThenTimesSixPops) {
+  Start();
+  app->Home();
+  OpenBalloonPop();
+  // The two targets hang still during the intro, the first one under the hand.
+  app->WaitText("Listen, and pop the balloon with the number I say!");
+  PlayWithTheTutorial();
+  EXPECT_TRUE(app->Shows("Pop, pop, hooray! You did it in 00:") ||
+              app->Shows("What a popper! That took 00:"));
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+  EXPECT_TRUE(
+      AppManager::instance->dataController->DataInfo().GetDataInfo(kLesson)->IsClearExercise(
+          kBalloonPop));
+  const std::vector<Json> events = Events();
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_EQ(Scrub(events[0]),
+            R"({"msgType":5501,"sessionId":"","contentsMid":80101,"subjectMid":8,"lessonId":801,)"
+            R"("contentTypeMid":34,"contentId":1,"specificField":"","version":1,)"
+            R"("appID":"Tesslo2_Stem","eventName":"unit_open"})");
+  EXPECT_EQ(Specific(events[1]),
+            R"({"textDisplayed":"Listen, and pop the balloon with the number I say!"})");
+  // The tutorial is heard and tapped, but records no answer: the first comes after the count.
+  const size_t go = IndexOf(events, R"({"textDisplayed":"1"})");
+  EXPECT_LT(IndexOf(events, R"({"textDisplayed":"3"})"),
+            IndexOf(events, R"({"textDisplayed":"2"})"));
+  EXPECT_LT(IndexOf(events, R"({"playedText":"number_5"})"), go);
+  size_t firstAnswer = events.size();
+  for (size_t i = 0; i < events.size() && firstAnswer == events.size(); ++i) {
+    if (Name(events[i]) == "action_response") firstAnswer = i;
+  }
+  EXPECT_GT(firstAnswer, go);
+  const std::vector<std::string> answers = Specifics(events, "action_response");
+  ASSERT_EQ(answers.size(), 6u);
+  for (const std::string& answer : answers) {
+    EXPECT_THAT(answer, testing::MatchesRegex(
+                            R"(\{"coordinate":\{"x":[0-9]+\.0,"y":[0-9]+\.0\},"answer":"[35]",)"
+                            R"("isCorrect":true\})"));
+  }
+  EXPECT_EQ(Scrub(events[events.size() - 2]),
+            R"({"msgType":5501,"sessionId":"","contentsMid":80101,"subjectMid":8,"lessonId":801,)"
+            R"("contentTypeMid":34,"contentId":1,"specificField":"{\"closeButton\":\"done\"}",)"
+            R"("version":1,"appID":"Tesslo2_Stem","eventName":"unit_close"})");
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":80101,"subjectMid":21,"lessonId":801,)"
+            R"("contentTypeMid":34,"contentId":1,"exercisePercentage":1.0,"isCompleted":true,)"
+            R"("version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":""})");
+}
+
+TEST_F(BalloonGames, OnceClearedItGoesFromTheIntroStraightToTheCount) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+    OpenBalloonPop();
+    PlayWithTheTutorial();
+    app->Tap("Done");
+    app->WaitScene("MainScene");
+  });
+  Start();
+  app->Home();
+  MarkJournal();
+  OpenBalloonPop();
+  app->WaitText("Listen, and pop the balloon with the number I say!");
+  EXPECT_TRUE(Tappable(3).empty() && Tappable(5).empty()) << "no balloon hangs for a tutorial";
+  app->WaitText("3");
+  PopUntilTheEnd();
+  const std::vector<Json> events = Events();
+  // Straight from the intro to the count: the tutorial's words are not heard.
+  EXPECT_EQ(
+      IndexOf(events, R"({"playedText":"Listen, and pop the balloon with the number I say!"})") + 1,
+      IndexOf(events, R"({"textDisplayed":"3"})"));
+  EXPECT_EQ(Specifics(events, "action_response").size(), 6u);
+}
+
+TEST_F(BalloonGames, PlayAgainStartsWithoutTheIntroOrANewOpenAndKeepsTheClear) {
+  Start();
+  app->Home();
+  OpenBalloonPop();
+  PlayWithTheTutorial();
+  app->Tap("Restart");
+  app->Tap("Restart");  // a second press does nothing
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("Countdown") != nullptr; }));
+  EXPECT_FALSE(app->Shows("Listen, and pop the balloon with the number I say!"));
+  EXPECT_TRUE(
+      AppManager::instance->dataController->DataInfo().GetDataInfo(kLesson)->IsClearExercise(
+          kBalloonPop));
+  const std::vector<Json> events = Events();
+  EXPECT_EQ(Specifics(events, "unit_open").size(), 1u);
+  EXPECT_THAT(Specifics(events, "unit_close"), ElementsAre(R"({"closeButton":"restart"})"));
+}
+
+TEST_F(BalloonGames, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
+  for (const double after : {0.5, 6.0, 16.0}) {
+    SCOPED_TRACE(after);
+    if (!app) {
+      Start();
+      app->Home();
+    }
+    OpenBalloonPop();
+    app->Step(after);
+    // The narrator's intro covers the screen, but the back key always works.
+    for (int press = 0; press < 2; ++press) {
+      after < 3 ? app->Key("Escape") : app->Tap("Back");
+    }
+    app->WaitScene("MainScene");
+    app->Step(1);
+  }
+  const std::vector<Json> events = Events();
+  EXPECT_EQ(Specifics(events, "unit_close").size(), 3u);
+  size_t results = 0;
+  for (const Json& event : events) {
+    if (event["msgType"] == 5403) {
+      ++results;
+      EXPECT_EQ(event["isCompleted"], false);
+      EXPECT_EQ(event["exercisePercentage"], 0.0);
+    }
+  }
+  EXPECT_EQ(results, 3u);
+}
+
+TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
+  Start();
+  app->Home();
+  OpenReview();
+  app->WaitText("Let's count! Pop the balloons from one to ten.");
+  // The tutorial takes the one balloon that hangs, whatever its number.
+  ASSERT_TRUE(app->StepUntil([] {
+    for (int number = 1; number <= 10; ++number) {
+      if (!Tappable(number).empty()) return true;
+    }
+    return false;
+  }));
+  for (int number = 1; number <= 10; ++number) {
+    if (!Tappable(number).empty()) {
+      TapBalloon(number);
+      break;
+    }
+  }
+  app->WaitText("3");
+  // A wrong first tap flies off and is recorded as such.
+  ASSERT_TRUE(app->StepUntil(
+      [] { return Asked() == 1 && !SoundManager::IsPlaying(1) && !Tappable(2).empty(); }, 40));
+  TapBalloon(2);
+  for (int number = 1; number <= 10; ++number) {
+    SCOPED_TRACE(number);
+    ASSERT_TRUE(app->StepUntil(
+        [&] {
+          return Asked() == number && !SoundManager::IsPlaying(1) && !Tappable(number).empty();
+        },
+        60));
+    TapBalloon(number);
+  }
+  // Taps after ten count for nothing.
+  for (int i = 0; i < 20; ++i) {
+    app->Step(0.1);
+    for (int number = 1; number <= 10; ++number) {
+      if (!Tappable(number).empty()) TapBalloon(number);
+    }
+  }
+  ASSERT_TRUE(app->StepUntil(OutroIsUp));
+  const std::vector<std::string> answers = Specifics(Events(), "action_response");
+  ASSERT_EQ(answers.size(), 11u);
+  EXPECT_THAT(answers[0], testing::MatchesRegex(
+                              R"(\{"questionInfo":1,"coordinate":\{"x":[0-9]+\.0,"y":[0-9]+\.0\},)"
+                              R"("answer":"2","isCorrect":false\})"));
+  for (int number = 1; number <= 10; ++number) {
+    EXPECT_THAT(answers[number],
+                HasSubstr(fmt::format(R"("answer":"{}","isCorrect":true)", number)));
+    EXPECT_THAT(answers[number],
+                testing::StartsWith(fmt::format(R"({{"questionInfo":{},)", number)));
+  }
+}
+
+}  // namespace
+}  // namespace tesslo

@@ -1,0 +1,49 @@
+#include "engine/scene/scenes.h"
+#include "learning/sequence_manager.h"
+#include "tests/support/app_test.h"
+
+namespace tesslo {
+namespace {
+
+using testing::ElementsAre;
+
+class ExerciseFrame : public AppTest {
+ protected:
+  void SetUp() override { StartIn("Dialogs"); }
+  static std::string Bubble() { return SequenceManager::instance->speechBubbleText->text; }
+};
+
+TEST_F(ExerciseFrame, RefusesOutroListsOfDifferentLengths) {
+  int started = 0;
+  SequenceManager::SetSequence(SequenceManager::CharacterIndex::zurl, "Hello", {"a", "b", "c"}, "",
+                               {"x", "y"}, [&] { ++started; });
+  app->Step(1);
+  EXPECT_THAT(app->TakeErrors(), ElementsAre("outroText, outroSound count not match!   3   2"));
+  EXPECT_EQ(Scenes::FindObject("Sequence", Search::All), nullptr);
+  EXPECT_EQ(started, 0);
+}
+
+TEST_F(ExerciseFrame, WithoutTheIntroTheGameStartsAtOnceAndTheOutroFillsInItsValues) {
+  int started = 0;
+  SequenceManager::ShowStart(false);
+  SequenceManager::SetSequence(SequenceManager::CharacterIndex::bibbet, "Hello",
+                               {"Done in {0}!\\nThat was {1} {3}."}, "", {"common_fanfare"},
+                               [&] { ++started; });
+  app->StepFrame();
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(Scenes::FindObject("Sequence", Search::All)->IsActive());
+
+  SequenceManager::S_Outro(std::vector<std::string>{"01:05", "fun"}, 0.5f);
+  app->Step(1.2);
+  EXPECT_EQ(Bubble(), "Done in 01:05!\nThat was fun {3}.");
+  EXPECT_TRUE(app->Shows("Done in 01:05!"));
+  // Without the app manager there is no way back: done plays the scene again.
+  app->Step(0.5);
+  app->Tap("Done");
+  app->Tap("Done");
+  app->WaitScene("Dialogs");
+  EXPECT_EQ(started, 1);
+}
+
+}  // namespace
+}  // namespace tesslo
