@@ -40,8 +40,7 @@ const Camera* DragHandler::EventCamera() const {
 std::optional<Vec2> DragHandler::PointerOnCamera() const {
   const Camera* camera = EventCamera();
   if (!camera) return std::nullopt;
-  if (!camera->targetTexture) return Input::PointerPosition();
-  return ScreenToTexture(*camera->targetTexture, Input::PointerPosition());
+  return ScreenToCamera(*camera, Input::PointerPosition());
 }
 
 Object* DragHandler::RayCast(bool exceptTouchLayer) const {
