@@ -33,6 +33,12 @@ void DragHandler::OnUpdate() {
   }
 }
 
+void DragHandler::OnDisable() {
+  // A release that it cannot see must not reach it later as the end of this press.
+  if (isPressed_ && isDragging && workingWithLayer) SetLayer(eLayer::Touch);
+  isPressed_ = false;
+}
+
 const Camera* DragHandler::EventCamera() const {
   return cameraForRaycast ? cameraForRaycast.Get() : Camera::Main();
 }

@@ -60,6 +60,7 @@ class DragHandler : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
   const Camera* EventCamera() const;
   /// The pointer in the pixels of the camera; none when it is not over what the camera shows.

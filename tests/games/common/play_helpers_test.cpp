@@ -1,6 +1,8 @@
 #include "engine/anim/animator.h"
 #include "engine/input/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "games/common/cursor.h"
 #include "games/common/drag_event.h"
@@ -17,6 +19,7 @@ class TutorialHand : public PointerTest {
  protected:
   TutorialHand() {
     ShowScene(R"(
+- {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 3.6}}
 - name: Screen
   Canvas: {}
   children:
@@ -64,6 +67,26 @@ TEST_F(TutorialHand, HidingNeverCallsBackAndNoFadeOutCallsBackAtOnce) {
   EXPECT_EQ(animator().GetInteger("type"), 1);
   EXPECT_TRUE(animator().GetBool("fadeout"));
   EXPECT_TRUE(picture().IsEnabled()) << "faded, but shown until hidden";
+}
+
+TEST_F(TutorialHand, MovePutsItOverAWorldPointAtOnceOrInTime) {
+  const Camera& eye = The<Camera>("Eye");
+  const auto shownAt = [] { return WorldToScreen(Named("Hand").WorldPosition(), nullptr); };
+  const auto expectOver = [&](Vec3 point) {
+    const Vec2 expected(eye.WorldToScreen(point));
+    EXPECT_NEAR(shownAt().x, expected.x, 0.5f);
+    EXPECT_NEAR(shownAt().y, expected.y, 0.5f);
+  };
+  hand().Move(Vec3(1, 0.5f, 0), 0);
+  expectOver(Vec3(1, 0.5f, 0));
+
+  hand().Move(Vec3(-2, -1, 0), 0.5f);
+  Step(0.25);
+  const Vec2 halfway = shownAt();
+  EXPECT_LT(halfway.x, eye.WorldToScreen(Vec3(1, 0, 0)).x);
+  EXPECT_GT(halfway.x, eye.WorldToScreen(Vec3(-2, 0, 0)).x);
+  Step(0.3);
+  expectOver(Vec3(-2, -1, 0));
 }
 
 TEST_F(TutorialHand, BlinkTapsAfterFiveSecondsUntilItsConditionHolds) {
