@@ -46,12 +46,14 @@ void PlayPage::Arrange() {
     swipe->SetOnLeftEvent([this] { Swiped(false); });
     swipe->SetOnRightEvent([this] { Swiped(true); });
   }
-  // The star learns where it starts in its own first frame, after this one's.
-  if (isPictureWatched_) {
-    ResetPicture();
-  } else {
+  // The others learn where they start in their own first frame, after this one's.
+  if (!isPictureWatched_) {
     WatchPicture();
+    return;
   }
+  ResetPicture();
+  if (apple) apple->GoBackToOriginPosition();
+  if (bottomBar) bottomBar->InitializePositions(ExerciseBottomBar::UIType::All);
 }
 
 void PlayPage::TapNow() {

@@ -8,6 +8,7 @@
 #include "games/common/drag_event.h"
 #include "games/common/drag_handler.h"
 #include "games/common/ui_image_drag_handler.h"
+#include "learning/exercise_bottom_bar.h"
 
 namespace tesslo {
 
@@ -34,12 +35,13 @@ class PlayPage : public Component {
   Ref<TriggerBox> box;
   Ref<Image> boxLight;
   Ref<Text> pictureStatus;
+  Ref<ExerciseBottomBar> bottomBar;
   Color idleColor;
   Color litColor;
 
   TESSLO_DESCRIBE(PlayPage, (Component), tapHand, dragHand, apple, basket, basketSpot, appleStatus,
                   swipe, swipeArea, swipeText, swipeArrow, picture, box, boxLight, pictureStatus,
-                  idleColor, litColor, TapNow, ResetPicture)
+                  bottomBar, idleColor, litColor, TapNow, ResetPicture)
 
  private:
   void OnStart() override;
@@ -47,7 +49,8 @@ class PlayPage : public Component {
   void OnDisable() override;
   void OnUpdate() override;
 
-  /// What the page does each time it shows; the hands' animators start afresh then.
+  /// What the page does each time it shows: everything starts afresh, as the hands' animators
+  /// and the row's show do.
   void Arrange();
   void ApplePressed(DragHandler* handler);
   void AppleReleased(DragHandler* handler, Object* target);
