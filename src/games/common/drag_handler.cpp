@@ -49,33 +49,37 @@ std::optional<Vec2> DragHandler::PointerOnCamera() const {
   return ScreenToCamera(*camera, Input::PointerPosition());
 }
 
-Object* DragHandler::RayCast(bool exceptTouchLayer) const {
-  const Camera* camera = EventCamera();
+std::optional<Ray> DragHandler::PointerRay() const {
   const std::optional<Vec2> point = PointerOnCamera();
-  if (!camera || !point) return nullptr;
+  if (!point) return std::nullopt;
+  return EventCamera()->ScreenRay(*point);
+}
+
+Object* DragHandler::RayCast(bool exceptTouchLayer) const {
+  const std::optional<Ray> ray = PointerRay();
+  if (!ray) return nullptr;
   const LayerMask dragLayers = Layers::GetMask({kTouchLayerName, kUppermostLayerName});
   const LayerMask layers = exceptTouchLayer ? ~dragLayers : dragLayers;
-  const std::optional<RayHit> hit = Collider::FirstHit(camera->ScreenRay(*point), layers);
+  const std::optional<RayHit> hit = Collider::FirstHit(*ray, layers);
   return hit ? hit->object : nullptr;
 }
 
 std::optional<Vec3> DragHandler::PointerAtDepth() const {
-  const Camera* camera = EventCamera();
   const std::optional<Vec2> point = PointerOnCamera();
-  if (!camera || !point) return std::nullopt;
-  return camera->ScreenToWorld(Vec3(*point, zCoord));
+  if (!point) return std::nullopt;
+  return EventCamera()->ScreenToWorld(Vec3(*point, zCoord));
 }
 
 Vec3 DragHandler::GetMouseAsWorldPoint() const { return PointerAtDepth().value_or(Vec3(0)); }
 
 void DragHandler::PointerDown() {
+  const std::optional<Ray> ray = PointerRay();
+  if (!ray) return;
   const Camera* camera = EventCamera();
-  const std::optional<Vec2> point = PointerOnCamera();
-  if (!camera || !point) return;
   // The press must land on this object first of all that the camera sees, and among the things
   // that can be picked up.
   const std::optional<RayHit> front =
-      Collider::FirstHit(camera->ScreenRay(*point), camera->cullingMask, camera->farPlane);
+      Collider::FirstHit(*ray, camera->cullingMask, camera->farPlane);
   if (!front || front->object != &Owner() || RayCast(false) != &Owner()) return;
   isPressed_ = true;
   if (draggable_) {

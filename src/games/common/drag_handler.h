@@ -65,6 +65,8 @@ class DragHandler : public Component {
   const Camera* EventCamera() const;
   /// The pointer in the pixels of the camera; none when it is not over what the camera shows.
   std::optional<Vec2> PointerOnCamera() const;
+  /// Through the pointer from the camera; none without either.
+  std::optional<Ray> PointerRay() const;
   std::optional<Vec3> PointerAtDepth() const;
   void PointerDown();
   void PointerDrag();
