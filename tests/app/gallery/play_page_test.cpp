@@ -1,4 +1,6 @@
+#include "engine/audio/audio.h"
 #include "tests/support/app_test.h"
+#include "tests/support/media.h"
 
 namespace tesslo {
 namespace {
@@ -9,6 +11,7 @@ constexpr Vec2 kBasket{1022, 262};
 constexpr Vec2 kStar{605, 526};
 constexpr Vec2 kBox{756, 526};
 constexpr Vec2 kSwipeStart{300, 528};
+constexpr Vec2 kShowRow{958, 593};
 
 class PlayPage : public AppTest {
  protected:
@@ -52,6 +55,17 @@ TEST_F(PlayPage, TheStarLandsInTheBoxOrGoesBackAndSwipesSayTheirWay) {
   app->Drag(kApple + Vec2(0, 200), kApple + Vec2(200, 200), 0.3);
   app->Step(0.1);
   EXPECT_TRUE(app->Shows("Swiped left")) << "a swipe that starts elsewhere";
+}
+
+TEST_F(PlayPage, TheResultRowsIconsArriveWithTheirSound) {
+  Audio::StartRecording();
+  app->Tap(kShowRow);
+  app->Step(0.3);
+  TakePeak();  // the button's click
+  app->Step(0.4);
+  EXPECT_LT(TakePeak(), 0.01f) << "the bars rise in silence";
+  app->Step(0.5);
+  EXPECT_GT(TakePeak(), 0.05f);
 }
 
 }  // namespace
