@@ -332,5 +332,21 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   }
 }
 
+TEST_F(BalloonGames, RandomTapsPausesAndLeavingAtAnyMomentAreSafe) {
+  Start();
+  app->Home();
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    round % 2 == 0 ? OpenBalloonPop() : OpenReview();
+    app->Monkey(8 + 3 * round);
+    app->PauseAndResume();
+    app->Monkey(4);
+    if (Scenes::IsLoaded("Exercise_BalloonPop") || Scenes::IsLoaded("Exercise_NumbersReview")) {
+      app->Key("Escape");
+    }
+    app->WaitScene("MainScene");
+  }
+}
+
 }  // namespace
 }  // namespace tesslo

@@ -1,5 +1,6 @@
 #include "engine/ui/raw_image.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 
@@ -30,6 +31,11 @@ std::optional<Vec2> ScreenToTexture(const Texture& texture, Vec2 screenPoint) {
     found = uv * texture.Size();
   }
   return found;
+}
+
+std::optional<Vec2> ScreenToCamera(const Camera& camera, Vec2 screenPoint) {
+  if (!camera.targetTexture) return screenPoint;
+  return ScreenToTexture(*camera.targetTexture, screenPoint);
 }
 
 }  // namespace tesslo

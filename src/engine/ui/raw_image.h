@@ -5,6 +5,8 @@
 
 namespace tesslo {
 
+class Camera;
+
 class RawImage : public Graphic {
  public:
   float PreferredSize(Axis axis) override;
@@ -26,5 +28,8 @@ class RawImage : public Graphic {
 /// last shown raw image that shows it there: the way to reach what a camera films into a texture.
 /// None when no such image lies under the point.
 std::optional<Vec2> ScreenToTexture(const Texture& texture, Vec2 screenPoint);
+/// Where a point of the screen falls in the pixels of `camera`: the point itself, or for one that
+/// films into a texture, through the image that shows it.
+std::optional<Vec2> ScreenToCamera(const Camera& camera, Vec2 screenPoint);
 
 }  // namespace tesslo

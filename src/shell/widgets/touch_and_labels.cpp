@@ -16,9 +16,7 @@ void TouchEventSender::OnUpdate() {
   if (!Input::WasPressed() || !collider_) return;
   const Camera* camera = cameraForRaycast ? cameraForRaycast.Get() : Camera::Main();
   if (!camera) return;
-  // A camera that films into a texture is reached through the image that shows it.
-  std::optional<Vec2> point = Input::PointerPosition();
-  if (camera->targetTexture) point = ScreenToTexture(*camera->targetTexture, *point);
+  const std::optional<Vec2> point = ScreenToCamera(*camera, Input::PointerPosition());
   if (point && collider_->HitBy(camera->ScreenRay(*point), kReach)) onClick.Invoke();
 }
 
