@@ -1,7 +1,16 @@
+#include "engine/anim/animator.h"
 #include "engine/core/register_classes.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "learning/lessons_manager.h"
+#include "learning/lessons_phonics_panel.h"
+#include "learning/topic_manager.h"
 
 namespace tesslo {
 
-void RegisterLearningClasses() { RegisterClasses<>(); }
+void RegisterLearningClasses() {
+  RegisterClasses<TopicTouchItem, TopicManager, LessonsItem, LessonsItemGroup, LessonsManager,
+                  LessonsPhoincsPanel>();
+}
 
 }  // namespace tesslo

@@ -1,0 +1,54 @@
+#include "profiles/screens/profile_setting_manager.h"
+
+#include "engine/scene/scenes.h"
+#include "tests/support/app_test.h"
+
+namespace tesslo {
+namespace {
+
+TEST(ProfileOverlay, ShowsANameOfUpToSixLettersWholeAndCutsALongerOneToFive) {
+  for (const auto& [name, shown] : {std::pair<std::string, std::string>{"Mina", "Mina"},
+                                    {"Sophie", "Sophie"},
+                                    {"Matilda", "Matil..."},
+                                    {"서연이", "서연이"},
+                                    {"민준이와친구들", "민준이와친..."}}) {
+    EXPECT_EQ(ShortProfileName(name), shown) << name;
+  }
+}
+
+class Overlay : public AppTest {
+ protected:
+  void SetUp() override {
+    Start();
+    app->Home();
+    app->WaitTappable("Profile");
+  }
+};
+
+TEST_F(Overlay, TheLauncherButtonTakesNoTapInItsFirstMomentsAndThenAsksBehindTheLock) {
+  app->Tap("Profile");
+  app->Tap("Launcher/Online");
+  app->Step(0.5);
+  EXPECT_FALSE(app->Shows("Leave Tesslo and go back to the launcher?")) << "too early";
+
+  app->Tap("Launcher/Online");
+  app->WaitText("Leave Tesslo and go back to the launcher?");
+  app->Tap("Pair/Yes");
+  app->WaitScene("KidsLockPopupScene");
+}
+
+TEST_F(Overlay, TheDashboardAsksForASignInAndForTheInternetFirst) {
+  app->Tap("Profile");
+  EXPECT_FALSE(app->CanTap("SettingsButton")) << "no parents' pages in this build";
+  app->Tap("Dashboard");
+  app->WaitText("Sign in to your parent account to see the dashboard.");
+  app->Tap("Single/Ok");
+  app->Step(0.5);
+
+  SetDevice(R"({"language":"en","network":"None"})");
+  app->Tap("Dashboard");
+  app->WaitText("The dashboard needs the internet. Please connect and try again.");
+}
+
+}  // namespace
+}  // namespace tesslo
