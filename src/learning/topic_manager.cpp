@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/text.h"
 #include "profiles/screens/profile_setting_manager.h"
 #include "shell/app_manager.h"
 #include "shell/debug.h"
@@ -34,6 +35,7 @@ void TopicTouchItem::OnCreate() {
     return;
   }
   soundPath = topic->TesslotopicSfxPath;
+  if (nameLabel) nameLabel->text = topic->TesslotopicName;
 }
 
 void TopicTouchItem::GotoLessonScene() {

@@ -7,6 +7,7 @@
 namespace tesslo {
 
 class Animator;
+class Text;
 
 /// What the child can touch on the topic screen lies on this layer, which scenes write as its
 /// number.
@@ -27,9 +28,11 @@ class TopicTouchItem : public Component {
   int subjectGroupID = 0;
   /// From the topic's row.
   std::string soundPath;
+  /// Where the topic's name from its row is shown; may be none.
+  Ref<Text> nameLabel;
 
-  TESSLO_DESCRIBE(TopicTouchItem, (Component), subjectID, subjectGroupID, GotoLessonScene,
-                  PlaySound)
+  TESSLO_DESCRIBE(TopicTouchItem, (Component), subjectID, subjectGroupID, nameLabel,
+                  GotoLessonScene, PlaySound)
 
  private:
   void OnCreate() override;

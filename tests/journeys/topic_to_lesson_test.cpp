@@ -43,6 +43,7 @@ class TopicToLesson : public AppTest {
 
 TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage) {
   EXPECT_TRUE(app->Shows("Guest")) << "the overlay's name";
+  EXPECT_TRUE(app->Shows("Making things")) << "the topics' names, from their rows";
   EXPECT_FALSE(app->CanTap("Back")) << "no way back from the topic screen";
 
   Audio::StartRecording();

@@ -140,6 +140,8 @@ void ProfileSettingManager::SetUpHomeButton() {
   if (unused) unused->SetActive(false);
   if (!used) return;
   used->SetActive(State::profileSettings_isMainScene);
+  // Its holder leaves no gap in the menu where neither button is used.
+  if (used->Parent()) used->Parent()->SetActive(State::profileSettings_isMainScene);
   StartTask(WireHomeButton(used, isEmbedded));
 }
 
