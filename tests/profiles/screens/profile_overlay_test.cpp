@@ -1,6 +1,9 @@
 #include "profiles/screens/profile_setting_manager.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "profiles/profile_manager.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -35,6 +38,19 @@ TEST_F(Overlay, TheLauncherButtonTakesNoTapInItsFirstMomentsAndThenAsksBehindThe
   app->WaitText("Leave Tesslo and go back to the launcher?");
   app->Tap("Pair/Yes");
   app->WaitScene("KidsLockPopupScene");
+}
+
+TEST_F(Overlay, EachScreenShowsTheCurrentKidsPortraitAndName) {
+  const ProfilePtr kid = ProfileManager::Instance()->CurrentProfile();
+  ASSERT_TRUE(kid);
+  kid->SetSelectProfileImage("g_ic_pa_chimg_4");
+  kid->SetProfileName("Matilda");
+  app->Tap("Topic8");
+  app->WaitScene("LessonsScene");
+  app->WaitTappable("Profile");
+  EXPECT_TRUE(app->Shows("Matil..."));
+  ASSERT_TRUE(ProfileSettingManager::Instance());
+  EXPECT_EQ(ProfileSettingManager::Instance()->mainCharacterImage->sprite->name, "g_ic_pa_chimg_4");
 }
 
 TEST_F(Overlay, TheDashboardAsksForASignInAndForTheInternetFirst) {
