@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "profiles/profile_manager.h"
+#include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -51,6 +52,16 @@ TEST_F(Overlay, EachScreenShowsTheCurrentKidsPortraitAndName) {
   EXPECT_TRUE(app->Shows("Matil..."));
   ASSERT_TRUE(ProfileSettingManager::Instance());
   EXPECT_EQ(ProfileSettingManager::Instance()->mainCharacterImage->sprite->name, "g_ic_pa_chimg_4");
+}
+
+TEST_F(Overlay, TheLauncherButtonIsWiredWhateverTheAppsDelayedActionDoesMeanwhile) {
+  // The topic screen's unlock after a popup takes the app manager's one delayed action, which
+  // cancels any other waiting on it.
+  AppManager::instance->StartDelayAction(0.5f, {});
+  app->Step(1);
+  app->Tap("Profile");
+  app->Tap("Launcher/Online");
+  app->WaitText("Leave Tesslo and go back to the launcher?");
 }
 
 TEST_F(Overlay, TheDashboardAsksForASignInAndForTheInternetFirst) {
