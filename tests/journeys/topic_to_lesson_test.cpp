@@ -73,8 +73,10 @@ TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage)
   EXPECT_FALSE(app->CanTap("NextPage")) << "the last page";
   EXPECT_TRUE(app->Shows("Draw the numbers"));
 
+  const size_t posted = Service().Journal().size();
   app->Tap("Lesson803");
   app->WaitScene("LoadingScene");
+  EXPECT_EQ(Service().Journal().size(), posted) << "a guest's lessons open on the device alone";
   EXPECT_EQ(GlobalStateData::lessonID, 803);
   EXPECT_EQ(GlobalStateData::currentLessonPageIndex, 1) << "the page that was left";
   if (!Scenes::Exists("LearningScene")) {

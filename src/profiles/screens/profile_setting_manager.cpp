@@ -33,15 +33,15 @@ constexpr const char* kAvatarSheet = "Profile/g_ic_pa_chimg";
 /// Shown whole up to this many characters.
 constexpr size_t kLongestWholeName = 6;
 
-bool HasDashboard() {
-  if (State::accountType == AccountType::KoreaEmbed) return false;
-  return std::ranges::find(kAppsWithoutDashboard, State::appIdentificationMid) ==
-         std::end(kAppsWithoutDashboard);
-}
-
 void Tell(std::string_view key) { MessageBoxPopup::ShowMessageBox(ToLocalizedText(key)); }
 
 }  // namespace
+
+bool HasDashboard(AccountType accountType, std::string_view appIdentificationMid) {
+  if (accountType == AccountType::KoreaEmbed) return false;
+  return std::ranges::find(kAppsWithoutDashboard, appIdentificationMid) ==
+         std::end(kAppsWithoutDashboard);
+}
 
 std::string ShortProfileName(const std::string& name) {
   const std::u32string letters = ToCodePoints(name);
@@ -107,7 +107,7 @@ void ProfileSettingManager::OnCreate() {
 }
 
 void ProfileSettingManager::OnStart() {
-  if (pindoraButton && !HasDashboard()) {
+  if (pindoraButton && !HasDashboard(State::accountType, State::appIdentificationMid)) {
     if (auto* button = pindoraButton->Get<Button>()) button->SetInteractable(false);
   }
 }

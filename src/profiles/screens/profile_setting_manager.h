@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shell/account_type.h"
 #include "shell/scene_level.h"
 
 namespace tesslo {
@@ -11,8 +12,10 @@ namespace tesslo {
 class Image;
 class Text;
 
-/// A long name keeps this many characters, followed by "...".
+/// A name of more than six characters keeps five, followed by "...".
 std::string ShortProfileName(const std::string& name);
+/// Whether the overlay's dashboard button answers in that edition of that app.
+bool HasDashboard(AccountType accountType, std::string_view appIdentificationMid);
 
 class ProfileSettingManager : public Component {
  public:

@@ -20,6 +20,16 @@ TEST(ProfileOverlay, ShowsANameOfUpToSixLettersWholeAndCutsALongerOneToFive) {
   }
 }
 
+TEST(ProfileOverlay, HasNoDashboardInTheKoreaEditionNorInTheFamilysOtherApps) {
+  EXPECT_TRUE(HasDashboard(AccountType::Quillmere, "Tesslo2_Stem"));
+  EXPECT_TRUE(HasDashboard(AccountType::Durnwick, "Tesslo2_Stem"));
+  EXPECT_FALSE(HasDashboard(AccountType::KoreaEmbed, "Tesslo2_Stem"));
+  for (const char* app :
+       {"Tunelet", "Pagewick", "Flotters", "Blinkets", "Drizzlet", "Portalo", "WuzzamoStories"}) {
+    EXPECT_FALSE(HasDashboard(AccountType::Quillmere, app)) << app;
+  }
+}
+
 class Overlay : public AppTest {
  protected:
   void SetUp() override {
