@@ -50,6 +50,8 @@ void LessonsItem::UpdateItem(const MasterInfoTessloLesson& info) {
 
 void LessonsItem::OnClickButton() {
   Debug::Log("OnClickButton");
+  const LessonsItemGroup* group = Owner().FindAbove<LessonsItemGroup>();
+  if (group && (group->moving || group->IsSwipeRelease())) return;
   if (!AppManager::instance || !AppManager::instance->dataController) {
     Debug::LogWarning("no lesson progress to open lesson {} in", id);
     return;
@@ -73,14 +75,14 @@ void LessonsItemGroup::OnUpdate() {
   if (Input::WasPressed()) {
     beginX = Input::PointerPosition().x;
     dragRoutine = StartTask(DragTimeCheck());
-  } else if (Input::WasReleased() && dragRoutine) {
-    const float x = Input::PointerPosition().x;
-    if (beginX - x > distance) {
-      NextMove();
-    } else if (x - beginX > distance) {
-      PrevMove();
-    }
+  } else if (IsSwipeRelease()) {
+    Input::PointerPosition().x < beginX ? NextMove() : PrevMove();
   }
+}
+
+bool LessonsItemGroup::IsSwipeRelease() const {
+  return Input::WasReleased() && dragRoutine &&
+         std::abs(Input::PointerPosition().x - beginX) > distance;
 }
 
 Task LessonsItemGroup::DragTimeCheck() {

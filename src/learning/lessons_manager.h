@@ -45,6 +45,9 @@ class LessonsItemGroup : public Component {
   void OnCompleteMove(Action action) { onCompleteMove = std::move(action); }
 
   void UpdateItem(int index, const MasterInfoTessloLesson& dataInfo);
+  /// Whether the pointer let go in this frame ends a swipe, which then turns the page and taps no
+  /// card.
+  bool IsSwipeRelease() const;
   /// Shows that page alone, at once.
   void SetPage(int page);
   void NextMove();

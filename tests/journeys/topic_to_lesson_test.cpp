@@ -130,6 +130,12 @@ TEST_F(TopicToLesson, ASwipeTurnsThePageOnlyWhenItIsLongerThanTenPixelsAndQuick)
   Swipe(300);
   EXPECT_TRUE(app->CanTap("Lesson801"));
   EXPECT_FALSE(app->CanTap("PrevPage"));
+
+  // A short swipe that starts on a card turns the page and opens no lesson.
+  app->Drag({860, 400}, {840, 400}, 0.2);
+  app->Step(1);
+  EXPECT_TRUE(Scenes::IsLoaded("LessonsScene"));
+  EXPECT_TRUE(app->CanTap("Lesson803"));
 }
 
 TEST_F(TopicToLesson, TopicTapsWaitWhileAPopupShowsAndHalfASecondAfterIt) {
