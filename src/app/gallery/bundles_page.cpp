@@ -14,6 +14,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "shell/util/sound_shortcuts.h"
 
 namespace tesslo {
 namespace {
@@ -147,7 +148,7 @@ Task BundlesPage::Say(std::shared_ptr<WordTimes> words) {
 
 void BundlesPage::SayTopic() {
   const MasterInfoTessloTopic* topic = MasterTableTessloTopic::GetInfo(topicId);
-  if (topic) voice->PlayOneShot(Resources::Load<AudioClip>(topic->TesslotopicSfxPath));
+  if (topic) voice->PlayOneShot(SoundPath(topic->TesslotopicSfxPath).Load());
 }
 
 }  // namespace tesslo

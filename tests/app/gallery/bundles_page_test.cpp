@@ -30,13 +30,15 @@ TEST_F(BundlesPage, ShowsTheServedBundleAndARowAndLightsEachWordAsItIsHeard) {
   for (const char* shown :
        {"showcase</b>, 5 assets in order", "Template  <b>Showcase/StoryCard</b>",
         "Sprite  <b>Showcase/duck_pond</b>", "AudioClip  <b>Showcase/duck_sentence</b>",
-        "WordTimes  <b>Showcase/duck_sentence</b>", "<b>tesslotopic_name</b>  Meadow",
-        "<b>tesslotopic_sfx_path</b>  Sounds/topic_meadow",
-        "<b>101</b>  Count the ducks\n"
-        "<b>102</b>  Flowers in a row\n"}) {
+        "WordTimes  <b>Showcase/duck_sentence</b>", "<b>tesslotopic_name</b>  Numbers",
+        "<b>tesslotopic_sfx_path</b>  topic_numbers",
+        "<b>801</b>  Balloon numbers\n"
+        "<b>802</b>  Count to ten\n"
+        "<b>803</b>  Adding up\n"
+        "<b>804</b>  Draw the numbers\n"}) {
     EXPECT_TRUE(app->Shows(shown)) << shown;
   }
-  EXPECT_FALSE(app->Shows("The fruit stall")) << "a lesson of another topic";
+  EXPECT_FALSE(app->Shows("Animal friends")) << "a lesson of another topic";
 
   std::vector<std::string> lit;
   const auto follow = [&] {
