@@ -1,12 +1,12 @@
 #include "engine/anim/animator.h"
 #include "engine/core/register_classes.h"
-#include "learning/exercise_bottom_bar.h"
-#include "learning/exercise_timer.h"
-#include "learning/sequence_manager.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "learning/exercise_bottom_bar.h"
+#include "learning/exercise_timer.h"
 #include "learning/lessons_manager.h"
 #include "learning/lessons_phonics_panel.h"
+#include "learning/sequence_manager.h"
 #include "learning/topic_manager.h"
 
 namespace tesslo {

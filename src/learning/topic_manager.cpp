@@ -1,5 +1,7 @@
 #include "learning/topic_manager.h"
 
+#include "engine/scene/layers.h"
+
 #include "content/masterdata/tables/course_tables.h"
 #include "engine/anim/animator.h"
 #include "engine/device/device.h"
@@ -82,7 +84,7 @@ void TopicManager::SelectSubject() {
   const Camera* camera = Camera::Main();
   if (!camera) return;
   const auto hit =
-      Collider::FirstHit(camera->ScreenRay(Input::PointerPosition()), LayerMask{1} << kTouchLayer);
+      Collider::FirstHit(camera->ScreenRay(Input::PointerPosition()), Layers::GetMask({"Touch"}));
   if (!hit) return;
   Debug::Log("HitTagName : {}", hit->object->tag);
   if (hit->object->tag != kTouchTag) return;

@@ -9,9 +9,6 @@ namespace tesslo {
 class Animator;
 class Text;
 
-/// What the child can touch on the topic screen lies on this layer, which scenes write as its
-/// number.
-constexpr int kTouchLayer = 8;
 constexpr std::string_view kTouchTag = "touch";
 
 /// On each topic object, beside its collider: which topic and which content group it opens.

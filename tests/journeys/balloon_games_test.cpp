@@ -335,15 +335,18 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
 TEST_F(BalloonGames, RandomTapsPausesAndLeavingAtAnyMomentAreSafe) {
   Start();
   app->Home();
+  const auto inGame = [] {
+    return Scenes::IsLoaded("Exercise_BalloonPop") || Scenes::IsLoaded("Exercise_NumbersReview");
+  };
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     round % 2 == 0 ? OpenBalloonPop() : OpenReview();
-    app->Monkey(8 + 3 * round);
-    app->PauseAndResume();
-    app->Monkey(4);
-    if (Scenes::IsLoaded("Exercise_BalloonPop") || Scenes::IsLoaded("Exercise_NumbersReview")) {
-      app->Key("Escape");
+    // In short bursts, so that the monkey leaves no more than the game.
+    for (int second = 0; second < 10 + 4 * round && inGame(); ++second) {
+      app->Monkey(1);
+      if (second == 5) app->PauseAndResume();
     }
+    if (inGame()) app->Key("Escape");
     app->WaitScene("MainScene");
   }
 }
