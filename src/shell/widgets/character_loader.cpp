@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kLunka = "lunka";
 constexpr const char* kPonytail = "ponytail";
+constexpr const char* kHair = "hr";
 
 }  // namespace
 
@@ -35,9 +36,8 @@ void CharacterLoader::Load() {
     return;
   }
   const int layer = Owner().layer;
-  Object& instance = figure->Instantiate(&Owner(), [&](Object& root) {
-    for (Object* object : root.Subtree(Search::All)) object->layer = layer;
-  });
+  Object& instance =
+      figure->Instantiate(&Owner(), [&](Object& root) { SetLayerOfTree(root, layer); });
   instance.SetSiblingIndex(0);
   ResetTransform(instance);
 
@@ -54,7 +54,7 @@ void CharacterLoader::Load() {
 void CharacterLoader::SetLunkaHairSkin(Object& character) {
   for (SkinnedMeshRenderer* mesh : character.AllBelow<SkinnedMeshRenderer>()) {
     const std::vector<std::string> pieces = Split(mesh->Owner().name, '_');
-    if (pieces.size() < 4 || BodyPartOf(mesh->Owner().name) != BodyPart::hr) continue;
+    if (pieces.size() < 4 || pieces[3] != kHair) continue;
     mesh->Owner().SetActive((pieces[2] == kPonytail) == lunkaPonytailHair);
   }
 }

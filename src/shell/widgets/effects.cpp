@@ -3,10 +3,10 @@
 #include <map>
 
 #include "content/bundles/resources.h"
-#include "engine/core/classes.h"
 #include "engine/core/clock.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "shell/util/engine_extension.h"
 #include "shell/widgets/character_loader.h"
 
 namespace tesslo {
@@ -179,9 +179,8 @@ void ShadowCreator::ShowShadow() {
     const auto shadowTemplate = Resources::Load<Template>(shadowPath);
     if (!shadowTemplate) return;
     // It shows to the cameras that see what it lies under.
-    shadow_ = &shadowTemplate->Instantiate(parent, [&](Object& root) {
-      for (Object* object : root.Subtree(Search::All)) object->layer = parent->layer;
-    });
+    shadow_ = &shadowTemplate->Instantiate(
+        parent, [&](Object& root) { SetLayerOfTree(root, parent->layer); });
     if (newMaterial) {
       if (auto* renderer = shadow_->FindBelow<MeshRenderer>(Search::All)) renderer->OwnMaterial();
     }

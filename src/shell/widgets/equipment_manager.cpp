@@ -146,9 +146,8 @@ Object* EquipmentManager::MakeProps(const Template* prop) {
   Object* point = pointName ? FindChildByName(*pointName, Character()) : nullptr;
   if (!point) return nullptr;
   for (Object* attached : std::vector(point->Children())) attached->Destroy();
-  Object& made = prop->Instantiate(point, [&](Object& root) {
-    for (Object* object : root.Subtree(Search::All)) object->layer = point->layer;
-  });
+  Object& made =
+      prop->Instantiate(point, [&](Object& root) { SetLayerOfTree(root, point->layer); });
   ResetTransform(made);
   return &made;
 }
