@@ -22,7 +22,7 @@ class Template : public Asset {
                       const std::function<void(Object&)>& prepare = {}) const;
   /// The tree as the file describes it, to be read and never changed: built on first use, in no
   /// scene, and no handler of it ever runs. Throws as Instantiate does.
-  const Object& Prototype() const;
+  Object& Prototype() const;
 
  private:
   friend class TreeBuilder;

@@ -76,7 +76,7 @@ Object& Template::Instantiate(Object* parent, const std::function<void(Object&)>
   return TreeBuilder::Plant(std::move(root), parent);
 }
 
-const Object& Template::Prototype() const {
+Object& Template::Prototype() const {
   if (!prototype_) prototype_ = TreeBuilder::Build(*this);
   return *prototype_;
 }

@@ -64,8 +64,8 @@ std::vector<SkinnedMeshRenderer*> EquipmentManager::Meshes() const {
 }
 
 void EquipmentManager::AddSkin(const Template& skin) {
-  const Object& prototype = skin.Prototype();
-  const auto meshes = const_cast<Object&>(prototype).AllBelow<SkinnedMeshRenderer>(Search::All);
+  Object& prototype = skin.Prototype();
+  const auto meshes = prototype.AllBelow<SkinnedMeshRenderer>(Search::All);
   Debug::Log("The skin {} has {} skinned meshes", prototype.name, meshes.size());
   for (const SkinnedMeshRenderer* mesh : meshes) {
     if (IsActiveWithin(mesh->Owner(), prototype)) SetChangeParts(*mesh);
@@ -80,9 +80,10 @@ void EquipmentManager::SetChangeParts(const SkinnedMeshRenderer& mesh) {
 }
 
 void EquipmentManager::ChangeParts(const std::string& strRoot, const SkinnedMeshRenderer& strMesh) {
-  Object* root = FindChildByName(strRoot, Character());
   const std::string& name = strMesh.Owner().name;
   const std::optional<BodyPart> part = BodyPartOf(name);
+  if (!part) return;
+  Object* root = FindChildByName(strRoot, Character());
   bool isThere = false;
   for (const SkinnedMeshRenderer* mesh : Meshes()) {
     if (BodyPartOf(mesh->Owner().name) != part) continue;

@@ -36,7 +36,7 @@ class EquipmentManager : public Component {
   /// A mesh without a known body part is left alone.
   void SetChangeParts(const SkinnedMeshRenderer& mesh);
   /// Shows the part of the body that `strMesh` names, building it bound to the body's bones the
-  /// first time; hides the others of its kind.
+  /// first time; hides the others of its kind. A mesh without a known body part is left alone.
   void ChangeParts(const std::string& strRoot, const SkinnedMeshRenderer& strMesh);
   /// Depth first, `ThisGObj` itself first, inactive objects too.
   static Object* FindChildByName(std::string_view ThisName, Object& ThisGObj);

@@ -181,6 +181,10 @@ TEST_F(Equipment, APartIsBuiltOnceAndANamesakeIsShownAgain) {
   EXPECT_FALSE(Shows("lunka_coat_00_up"));
   EXPECT_FALSE(Shows("lunka_base_00_up"));
   EXPECT_TRUE(manager.FindSkinnedMeshRenderer("lunka_coat_00_up"));
+  manager.ChangeParts("Body",
+                      coat->Prototype().FindChild("coat_up")->Require<SkinnedMeshRenderer>());
+  EXPECT_TRUE(Shows("hair_hr")) << "a mesh without a part code changes nothing";
+  EXPECT_EQ(CountNamed("coat_up"), 0);
 
   manager.ChangeSkin(0);
   EXPECT_TRUE(Shows("lunka_coat_00_up"));
