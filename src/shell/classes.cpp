@@ -18,9 +18,11 @@
 #include "shell/sound_components.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_text_displayer.h"
+#include "shell/widgets/character_loader.h"
 #include "shell/widgets/clip_events.h"
 #include "shell/widgets/curve_path.h"
 #include "shell/widgets/effects.h"
+#include "shell/widgets/equipment_manager.h"
 #include "shell/widgets/loop_scroll_manager.h"
 #include "shell/widgets/scroll_rect_ensure_visible.h"
 #include "shell/widgets/state_behaviours.h"
@@ -49,6 +51,7 @@ void RegisterShellClasses() {
                   SoundPlayAnimationClipEvent, AnimationClipEventController,
                   AnimationEventController, TouchEventSender, ButtonTrigger, VersionTextCheck,
                   InputFieldTab, PathCreator, PathPlacer>();
+  RegisterClasses<CharacterLoader, EquipmentManager>();
 }
 
 }  // namespace tesslo

@@ -1,4 +1,5 @@
 #include "app/gallery/bundles_page.h"
+#include "app/gallery/figures_page.h"
 #include "app/gallery/play_page.h"
 #include "app/gallery/popups_page.h"
 #include "app/gallery/widgets_pages.h"
@@ -12,7 +13,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<PopupsPage, BundlesPage>();
   RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
   RegisterClasses<GalleryDraggable, GalleryTriggerWatch>();
-  RegisterClasses<PlayPage>();
+  RegisterClasses<PlayPage, FiguresPage>();
 }
 
 }  // namespace tesslo

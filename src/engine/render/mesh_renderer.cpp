@@ -15,6 +15,12 @@ float PixelsPerUnit(const Mesh& mesh, const Mat4& pose, const Camera& camera) {
 
 }  // namespace
 
+void MeshRenderer::ShareLookOf(const MeshRenderer& other) {
+  mesh = other.mesh;
+  material = other.material;
+  extraMaterials = other.extraMaterials;
+}
+
 const Material* MeshRenderer::MaterialOf(int coat) const {
   return coat == 0 ? &CurrentMaterial() : extraMaterials.at(coat - 1).get();
 }
@@ -43,6 +49,16 @@ void MeshRenderer::DrawCoat(int coat, DrawList& list, const Camera* camera) {
                 .uvScale = look->textureScale,
                 .depthTest = DepthTest(look->GetFloat("_ZTest", float(DepthTest::Visible)))},
                look->texture.get());
+}
+
+void SkinnedMeshRenderer::BindBonesLike(const SkinnedMeshRenderer& other, Object& skeleton) {
+  const std::vector<Object*> candidates = skeleton.Subtree(Search::All);
+  bones.clear();
+  for (const Ref<Object>& bone : other.bones) {
+    const auto namesake = std::ranges::find_if(
+        candidates, [&](const Object* candidate) { return bone && candidate->name == bone->name; });
+    bones.emplace_back(namesake == candidates.end() ? nullptr : *namesake);
+  }
 }
 
 std::vector<Mat4> SkinnedMeshRenderer::Poses() const {

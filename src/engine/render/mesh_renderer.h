@@ -14,6 +14,8 @@ class MeshRenderer : public SurfaceRenderer {
   DrawOrder CoatOrder(int coat) const override;
   void DrawCoat(int coat, DrawList& list, const Camera* camera) override;
   void Draw(DrawList& list, const Camera* camera) override { DrawCoat(0, list, camera); }
+  /// Shows the same mesh in the same materials as `other`, shared with it.
+  void ShareLookOf(const MeshRenderer& other);
 
   std::shared_ptr<Mesh> mesh;
   /// The whole mesh is drawn again with each of these, in that material's own queue.
@@ -36,6 +38,10 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// the first that is there.
   std::vector<Ref<Object>> bones;
   Ref<Object> rootBone;
+
+  /// Takes, place for place, the bones of `other` by their names from `skeleton` and below, the
+  /// first in tree order; one that has no namesake there is left empty.
+  void BindBonesLike(const SkinnedMeshRenderer& other, Object& skeleton);
 
   TESSLO_DESCRIBE(SkinnedMeshRenderer, (MeshRenderer), bones, rootBone)
 

@@ -20,10 +20,14 @@ class Template : public Asset {
   /// Throws when the file does not fit the classes it names.
   Object& Instantiate(Object* parent = nullptr,
                       const std::function<void(Object&)>& prepare = {}) const;
+  /// The tree as the file describes it, to be read and never changed: built on first use, in no
+  /// scene, and no handler of it ever runs. Throws as Instantiate does.
+  Object& Prototype() const;
 
  private:
   friend class TreeBuilder;
   std::shared_ptr<const TreeDescription> tree_;
+  mutable std::unique_ptr<Object> prototype_;
 };
 
 }  // namespace tesslo

@@ -76,6 +76,11 @@ Object& Template::Instantiate(Object* parent, const std::function<void(Object&)>
   return TreeBuilder::Plant(std::move(root), parent);
 }
 
+Object& Template::Prototype() const {
+  if (!prototype_) prototype_ = TreeBuilder::Build(*this);
+  return *prototype_;
+}
+
 std::unique_ptr<Object> TreeBuilder::MakeObject(const ObjectSetup& setup) {
   std::unique_ptr<Object> object(new Object(setup.name));
   object->tag = setup.tag;

@@ -68,6 +68,10 @@ void SetLayer(Object& object, int layer, bool recursively) {
   }
 }
 
+void SetLayerOfTree(Object& object, int layer) {
+  for (Object* part : object.Subtree(Search::All)) part->layer = layer;
+}
+
 void SetLossyScale(Object& object, Vec3 scale) {
   const Vec3 above = object.Parent() ? object.Parent()->WorldScale() : Vec3(1);
   for (int axis = 0; axis < 3; ++axis) {

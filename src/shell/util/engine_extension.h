@@ -48,6 +48,8 @@ inline void AssertCheckNullWithSerializeFields(const Component&) {}
 int ToLayer(LayerMask mask);
 /// `recursively` reaches the active descendants that have a collider or draw in the world.
 void SetLayer(Object& object, int layer, bool recursively);
+/// Every object of the subtree, inactive ones too, so that all of it shows to the same cameras.
+void SetLayerOfTree(Object& object, int layer);
 
 /// Sets the scale in the world.
 void SetLossyScale(Object& object, Vec3 scale);

@@ -3,10 +3,11 @@
 #include <map>
 
 #include "content/bundles/resources.h"
-#include "engine/core/classes.h"
 #include "engine/core/clock.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
+#include "shell/util/engine_extension.h"
+#include "shell/widgets/character_loader.h"
 
 namespace tesslo {
 namespace {
@@ -19,13 +20,6 @@ constexpr float kSpacingUnit = 100;
 std::set<const Mesh*>& MeshRegistry() {
   static std::set<const Mesh*> meshes;
   return meshes;
-}
-
-bool CarriesCharacterLoader(const Object& object) {
-  return std::ranges::any_of(object.Components(), [](const auto& component) {
-    const ClassInfo* info = Classes::Of(*component);
-    return info && info->name == "CharacterLoader";
-  });
 }
 
 std::shared_ptr<Material> InstanceOf(const char* path, Shader fallback) {
@@ -180,11 +174,13 @@ void UITextOutline::AddInputs(Fingerprint& inputs) const {
 
 void ShadowCreator::ShowShadow() {
   Object* parent = &Owner();
-  if (CarriesCharacterLoader(Owner()) && Owner().ChildCount() > 0) parent = &Owner().Child(0);
+  if (Owner().Get<CharacterLoader>() && Owner().ChildCount() > 0) parent = &Owner().Child(0);
   if (!shadow_) {
     const auto shadowTemplate = Resources::Load<Template>(shadowPath);
     if (!shadowTemplate) return;
-    shadow_ = &shadowTemplate->Instantiate(parent);
+    // It shows to the cameras that see what it lies under.
+    shadow_ = &shadowTemplate->Instantiate(
+        parent, [&](Object& root) { SetLayerOfTree(root, parent->layer); });
     if (newMaterial) {
       if (auto* renderer = shadow_->FindBelow<MeshRenderer>(Search::All)) renderer->OwnMaterial();
     }
