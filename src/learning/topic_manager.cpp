@@ -103,9 +103,8 @@ void TopicManager::Choose(TopicTouchItem& item) {
     animator->SetInteger("Type", item.subjectID);
     animator->SetTrigger("Touch");
   }
-  if (characterAnimator) {
-    SetTriggerIfKnown(*characterAnimator, "Touch");
-    SetTriggerIfKnown(*characterAnimator, "cheer");
+  if (Animator* character = characterLoader ? characterLoader->CharacterAnimator() : nullptr) {
+    SetTriggerIfKnown(*character, "Touch");
   }
   isLock = true;
   ProfileSettingManager::Hide();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "shell/widgets/character_loader.h"
 
 namespace tesslo {
 
@@ -47,11 +48,12 @@ class TopicManager : public Component {
   void OnClickQuitButton();
   /// Opens the topic under a pointer that was let go in this frame.
   void SelectSubject();
+  CharacterLoader* GetCharacterLoader() const { return characterLoader.Get(); }
 
   /// Plays the chosen topic's animation; its integer "Type" is the topic's id.
   Ref<Animator> animator;
-  /// The character beside the topics, who cheers at a tap.
-  Ref<Animator> characterAnimator;
+  /// The character beside the topics, who hops for joy at a tap.
+  Ref<CharacterLoader> characterLoader;
   Ref<Object> quitButton;
   /// Under "Sounds/"; none when empty.
   std::string bgmPath;
@@ -61,7 +63,7 @@ class TopicManager : public Component {
   /// A popup scene was open in an earlier frame.
   bool isPopup = false;
 
-  TESSLO_DESCRIBE(TopicManager, (Component), animator, characterAnimator, quitButton, bgmPath,
+  TESSLO_DESCRIBE(TopicManager, (Component), animator, characterLoader, quitButton, bgmPath,
                   GotoLessonScene, OnClickQuitButton)
 
  private:
