@@ -30,6 +30,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Settings);
   TESSLO_MODULE(Learning);
   TESSLO_MODULE(GamesCommon);
+  TESSLO_MODULE(Books);
 }
 
 }  // namespace tesslo

@@ -1,4 +1,5 @@
 #include "app/gallery/bundles_page.h"
+#include "app/gallery/pages_page.h"
 #include "app/gallery/popups_page.h"
 #include "app/gallery/widgets_pages.h"
 #include "engine/audio/audio_source.h"
@@ -11,6 +12,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<PopupsPage, BundlesPage>();
   RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
   RegisterClasses<GalleryDraggable, GalleryTriggerWatch>();
+  RegisterClasses<PagesPage>();
 }
 
 }  // namespace tesslo
