@@ -1,5 +1,7 @@
 #include "books/asset_loader.h"
 
+#include "books/reference_counts.h"
+
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 
@@ -10,7 +12,7 @@ struct LoaderState {
   std::vector<AssetLoader::RegisteredBundle> bundles;
   std::map<std::string, AssetRequestPtr> loadingAssets;
   std::map<std::string, std::shared_ptr<Asset>> loadedAssets;
-  std::unordered_map<const Asset*, int> referencedAssets;
+  ReferenceCounts<Asset> referencedAssets;
 };
 
 LoaderState& State() {
@@ -194,7 +196,16 @@ void AssetLink::Unload() {
   }
 }
 
+std::shared_ptr<Asset> AssetLink::LoadForEditor() const {
+  return AssetLoader::LoadAssetForEditor(*this, AssetType());
+}
+
 // The loader.
+
+std::shared_ptr<Asset> AssetLoader::LoadAssetForEditor(const AssetLink& link,
+                                                       std::string_view type) {
+  return loadAssetEditor ? loadAssetEditor(link.path, type) : nullptr;
+}
 
 void AssetLoader::AddAssetBundle(std::string name, std::shared_ptr<Bundle> bundle) {
   State().bundles.push_back({std::move(name), std::move(bundle)});
@@ -297,32 +308,28 @@ void AssetLoader::SaveLoadRequest(const AssetLink& link, const AssetRequestPtr& 
 }
 
 void AssetLoader::RegisterReferencedAsset(const Asset& asset) {
-  ++State().referencedAssets[&asset];
+  State().referencedAssets.Add(asset);
 }
 
 void AssetLoader::UnloadAsset(const std::shared_ptr<Asset>& asset) {
   if (!asset) return;
-  auto& referenced = State().referencedAssets;
-  const auto entry = referenced.find(asset.get());
-  if (entry == referenced.end()) {
+  const std::optional<int> left = State().referencedAssets.Release(*asset);
+  if (!left) {
     Log::Error("Attempted to unload an asset that was not referenced in the first place: {}",
                asset->name);
-    return;
+  } else if (*left < 1) {
+    LetGo(asset);
   }
-  if (--entry->second >= 1) return;
-  referenced.erase(entry);
-  LetGo(asset);
 }
 
 bool AssetLoader::UnloadAssetWithoutReferences(const std::shared_ptr<Asset>& asset) {
-  if (!asset || State().referencedAssets.contains(asset.get())) return false;
+  if (!asset || ReferenceCount(*asset) > 0) return false;
   LetGo(asset);
   return true;
 }
 
 int AssetLoader::ReferenceCount(const Asset& asset) {
-  const auto found = State().referencedAssets.find(&asset);
-  return found == State().referencedAssets.end() ? 0 : found->second;
+  return State().referencedAssets.Count(asset);
 }
 
 void AssetLoader::Reset() { State() = {}; }

@@ -86,6 +86,8 @@ class AssetLink {
   virtual AssetRequestPtr LoadAnyAsync();
   /// Lets go of the asset, and aborts a load that still runs.
   virtual void Unload();
+  /// Through the authoring loader, which the app has none of.
+  std::shared_ptr<Asset> LoadForEditor() const;
   const std::shared_ptr<Asset>& Held() const { return loadedAsset_; }
 
   std::string path;
@@ -130,6 +132,11 @@ struct RegisteredBundle {
   std::string name;
   std::shared_ptr<Bundle> bundle;
 };
+
+/// Loads an asset while a page is being made, outside the app; none in the app.
+inline std::function<std::shared_ptr<Asset>(const std::string& path, std::string_view type)>
+    loadAssetEditor;
+std::shared_ptr<Asset> LoadAssetForEditor(const AssetLink& link, std::string_view type);
 
 void AddAssetBundle(std::string name, std::shared_ptr<Bundle> bundle);
 /// Caches and counts stay.

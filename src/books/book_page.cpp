@@ -11,6 +11,7 @@ namespace tesslo {
 
 void BookPage::OnCreate() {
   if (!backgroundImage) backgroundImage = Owner().Get<RawImage>();
+  if (backgroundImage && !backgroundImage->texture) ShowBackground(nullptr);
   for (Object* object : Owner().Subtree(Search::All)) {
     for (const auto& component : object->Components()) {
       if (dynamic_cast<IPageObject*>(component.get())) pageObjects_.emplace_back(*component);
@@ -56,13 +57,22 @@ void BookPage::LoadPage() {
   isLoaded = true;
 }
 
+BookPage::LoadingMark::LoadingMark(BookPage& loading) : page(&loading), run(++loading.loadRun_) {
+  loading.isLoading = true;
+}
+
+BookPage::LoadingMark::~LoadingMark() {
+  if (page && page->IsRunning(run)) page->isLoading = false;
+}
+
 Task BookPage::LoadPageAsync(bool loadConcurrently) {
   if (isLoaded) co_return;
   if (isLoading) {
     co_await Until([this] { return !isLoading; });
     co_return;
   }
-  isLoading = true;
+  const LoadingMark mark(*this);
+  const int run = mark.run;
 
   if (!pageTexture.IsSet()) {
     Log::Error("Failed to load book page background because none was set!");
@@ -71,7 +81,7 @@ Task BookPage::LoadPageAsync(bool loadConcurrently) {
     ShowBackground(nullptr);
   } else {
     co_await UntilDone(request);
-    if (!isLoading) {
+    if (!IsRunning(run)) {
       // Unloaded while the background was on its way.
       pageTexture.Unload();
       co_return;
@@ -86,7 +96,7 @@ Task BookPage::LoadPageAsync(bool loadConcurrently) {
 
   std::vector<TaskHandle> started;
   for (const Ref<Component>& component : pageObjects_) {
-    if (!isLoading) co_return;
+    if (!IsRunning(run)) co_return;
     if (!component) continue;
     auto* object = dynamic_cast<IPageObject*>(&*component);
     if (loadConcurrently) {
@@ -97,7 +107,7 @@ Task BookPage::LoadPageAsync(bool loadConcurrently) {
   }
   for (TaskHandle& task : started) co_await task;
   // A page unloaded while its objects loaded stays unloaded.
-  if (!isLoading) co_return;
+  if (!IsRunning(run)) co_return;
   isLoading = false;
   isLoaded = true;
 }
@@ -106,6 +116,7 @@ void BookPage::UnloadPage() {
   if (!IsLoadingOrLoaded()) return;
   isLoading = false;
   isLoaded = false;
+  ++loadRun_;
   Owner().SetActive(false);
   ShowBackground(nullptr);
   pageTexture.Unload();
@@ -128,7 +139,7 @@ void BookPage::Reset() {
 }
 
 void BookPage::PreviewInEditor() {
-  ShowBackground(std::dynamic_pointer_cast<Texture>(pageTexture.LoadAny()));
+  ShowBackground(std::dynamic_pointer_cast<Texture>(pageTexture.LoadForEditor()));
   for (IPageObject* object : PageObjects()) object->EnableEditorPreview();
 }
 
@@ -144,7 +155,10 @@ void BookPage::PrepareForBuild() {
 
 // The picture.
 
-void BookPageImage::OnCreate() { FindImage(); }
+void BookPageImage::OnCreate() {
+  // A template shows nothing until its picture has loaded.
+  if (RawImage* raw = FindImage(); raw && !raw->texture) Show(nullptr);
+}
 
 RawImage* BookPageImage::FindImage() {
   if (!image) image = Owner().Get<RawImage>();
@@ -197,7 +211,7 @@ void BookPageImage::Unload() {
 }
 
 void BookPageImage::EnableEditorPreview() {
-  Show(std::dynamic_pointer_cast<Texture>(texture.LoadAny()));
+  Show(std::dynamic_pointer_cast<Texture>(texture.LoadForEditor()));
 }
 
 bool BookPageImage::AcceptsHit(Vec2 cameraPoint, const Camera* camera) {

@@ -50,8 +50,21 @@ class BookPage : public Component {
   void OnCreate() override;
   void OnDestroy() override { UnloadPage(); }
   void ShowBackground(std::shared_ptr<Texture> texture);
+  /// Whether the load of that run is still the one under way: an unload, or a later load,
+  /// ends it at its next step.
+  bool IsRunning(int run) const { return isLoading && loadRun_ == run; }
+
+  /// A load whose task is stopped half way leaves its page unloaded, not loading for good.
+  struct LoadingMark {
+    explicit LoadingMark(BookPage& loading);
+    LoadingMark(const LoadingMark&) = delete;
+    ~LoadingMark();
+    Ref<BookPage> page;
+    int run;
+  };
 
   std::vector<Ref<Component>> pageObjects_;
+  int loadRun_ = 0;
 };
 
 /// A picture of a page. With an alpha threshold a tap hits only where the picture is at least

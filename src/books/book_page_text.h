@@ -61,6 +61,10 @@ class BookPageText : public Component, public IPageObject, public ClickListener 
   const std::vector<PageWord>& Words() const { return words_; }
   int LitWord() const { return highlighter_ ? highlighter_->LitWord() : -1; }
   bool IsSplitCharacter(char32_t code) const;
+  /// Whether a markup tag starts at `code`.
+  static bool checkChar(char32_t code) { return code == U'<'; }
+  /// Lets go of the recordings.
+  void UnloadAssets() { narratorSentence.Unload(); }
   int WordCount() const;
   NarratorSentence& Sentence() { return narratorSentence; }
   const WordHighlightEvent* GetWordHighlightEvent(int wordIndex) const;
@@ -83,7 +87,7 @@ class BookPageText : public Component, public IPageObject, public ClickListener 
 
  private:
   void OnCreate() override;
-  void OnDestroy() override { narratorSentence.Unload(); }
+  void OnDestroy() override { UnloadAssets(); }
   void OnClick(const PointerEvent& event) override;
   void Show(const std::string& shown);
   void SplitIntoWords();

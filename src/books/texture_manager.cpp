@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "books/reference_counts.h"
 #include "engine/core/log.h"
 #include "shell/util/compressed_texture.h"
 
@@ -11,7 +12,7 @@ namespace {
 struct ManagerState {
   std::map<std::string, AssetRequestPtr> loadingTextures;
   std::map<std::string, std::shared_ptr<Texture>> loadedTextures;
-  std::unordered_map<const Texture*, int> referencedTextures;
+  ReferenceCounts<Texture> referencedTextures;
 };
 
 ManagerState& State() {
@@ -92,32 +93,28 @@ AssetRequestPtr TextureManager::LoadTextureAsync(const AssetLink& link) {
 }
 
 void TextureManager::RegisterReferencedTexture(const Texture& texture) {
-  ++State().referencedTextures[&texture];
+  State().referencedTextures.Add(texture);
 }
 
 void TextureManager::UnloadTexture(const std::shared_ptr<Texture>& texture) {
   if (!texture) return;
-  auto& referenced = State().referencedTextures;
-  const auto entry = referenced.find(texture.get());
-  if (entry == referenced.end()) {
+  const std::optional<int> left = State().referencedTextures.Release(*texture);
+  if (!left) {
     Log::Error("Attempted to unload a texture that was not referenced in the first place: {}",
                texture->name);
-    return;
+  } else if (*left < 1) {
+    Forget(texture);
   }
-  if (--entry->second >= 1) return;
-  referenced.erase(entry);
-  Forget(texture);
 }
 
 bool TextureManager::UnloadTextureWithoutReferences(const std::shared_ptr<Texture>& texture) {
-  if (!texture || State().referencedTextures.contains(texture.get())) return false;
+  if (!texture || ReferenceCount(*texture) > 0) return false;
   Forget(texture);
   return true;
 }
 
 int TextureManager::ReferenceCount(const Texture& texture) {
-  const auto found = State().referencedTextures.find(&texture);
-  return found == State().referencedTextures.end() ? 0 : found->second;
+  return State().referencedTextures.Count(texture);
 }
 
 void TextureManager::Reset() { State() = {}; }

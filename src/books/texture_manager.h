@@ -13,7 +13,8 @@ namespace tesslo {
 class TextureAssetLink : public TypedAssetLink<Texture> {
  public:
   using TypedAssetLink::TypedAssetLink;
-  TextureAssetLink(const TextureAssetLink& other) = default;
+  /// A copy names the same picture and holds nothing yet.
+  TextureAssetLink(const TextureAssetLink& other) : TypedAssetLink(other) {}
   TextureAssetLink& operator=(const TextureAssetLink& other);
   ~TextureAssetLink() override;
 

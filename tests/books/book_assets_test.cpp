@@ -197,8 +197,13 @@ TEST_F(BookPages, APageUnloadedWhileItLoadsStaysUnloadedAndHoldsNothing) {
   EXPECT_FALSE(page.IsLoadingOrLoaded());
   EXPECT_EQ(TextureManager::FindLoadedTexture(page.pageTexture), nullptr);
 
-  // Loading again starts afresh; a second load waits for the first.
+  // A load whose task stops half way leaves the page to load afresh.
   page.Owner().SetActive(true);
+  page.StartTask(page.LoadPageAsync(true)).Stop();
+  StepFrames(1);
+  EXPECT_FALSE(page.IsLoading());
+
+  // A second load waits for the first.
   page.StartTask(page.LoadPageAsync(true));
   page.StartTask(page.LoadPageAsync(true));
   StepFrames(10);

@@ -5,6 +5,7 @@
 #include "app/launch.h"
 #include "content/bundles/assetbundle_manager.h"
 #include "content/bundles/resources.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -13,12 +14,17 @@ namespace {
 
 /// The device reports Android, so its folder of the served content is the one it would fetch.
 constexpr char kServedFolder[] = "/served/Android/";
+/// Seconds in which a page that has loaded comes into view.
+constexpr float kFadeIn = 0.2f;
 
 }  // namespace
 
 void PagesPage::OnEnable() { showing_ = StartTask(isOpen_ ? Show(current_) : Open()); }
 
-void PagesPage::OnDisable() { StopPage(); }
+void PagesPage::OnDisable() {
+  StopPage();
+  fade->alpha = 1;
+}
 
 void PagesPage::OnDestroy() {
   // The next book registers its own bundles.
@@ -68,9 +74,17 @@ Task PagesPage::Show(int index) {
   nextButton->SetInteractable(current_ < PageCount() - 1);
   const Ref<BookPage> page = pages_[current_];
   if (!page) co_return;
+  // Hidden while its pictures arrive, so that none pops in after the others.
+  fade->alpha = 0;
   page->Owner().SetActive(true);
   co_await page->LoadPageAsync(true);
-  if (page->IsLoaded()) narrator->ReadPage(*page);
+  if (!page->IsLoaded()) co_return;
+  narrator->ReadPage(*page);
+  for (float shown = 0; shown < kFadeIn; shown += Clock::Delta()) {
+    fade->alpha = shown / kFadeIn;
+    co_await NextFrame();
+  }
+  fade->alpha = 1;
 }
 
 void PagesPage::StopPage() {

@@ -6,6 +6,7 @@
 #include "books/book_page.h"
 #include "books/narrator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 
 namespace tesslo {
@@ -24,12 +25,14 @@ class PagesPage : public Component {
   std::vector<std::string> bundleNames;
   std::string endPagePath;
   Ref<Object> pageHolder;
+  /// Over the pages, to bring each one into view once it has loaded.
+  Ref<CanvasGroup> fade;
   Ref<Narrator> narrator;
   Ref<Text> pageNumber;
   Ref<Button> previousButton;
   Ref<Button> nextButton;
 
-  TESSLO_DESCRIBE(PagesPage, (Component), bundleNames, endPagePath, pageHolder, narrator,
+  TESSLO_DESCRIBE(PagesPage, (Component), bundleNames, endPagePath, pageHolder, fade, narrator,
                   pageNumber, previousButton, nextButton, NextPage, PreviousPage, ReadAloud)
 
  private:
