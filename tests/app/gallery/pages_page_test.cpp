@@ -41,7 +41,7 @@ TEST_F(PagesPage, ReadsEachPageAloudWithTheWordsLightingAsTheyAreSaid) {
   StartIn("ExerciseTest");
   app->Tap("PagesTab");
   app->WaitText("wakes up by the pond.");
-  EXPECT_TRUE(app->Shows("1 / 6"));
+  EXPECT_TRUE(app->Shows("1 / 7"));
   ASSERT_TRUE(app->StepUntil([&] { return !heard.empty(); }, 5));
   EXPECT_EQ(heard.front(), "page1_line1");
 
@@ -72,17 +72,18 @@ TEST_F(PagesPage, ReadsEachPageAloudWithTheWordsLightingAsTheyAreSaid) {
   app->Step(1);
   EXPECT_EQ(Rect("Page2/Frog")[1], frogY) << "and lands again";
 
-  for (const char* next : {"butterfly dances", "Pitter patter", "5 / 6", "The end. Well done!"}) {
+  for (const char* next :
+       {"butterfly dances", "Pitter patter", "Duck swims home", "6 / 7", "The end. Well done!"}) {
     app->Tap("Next");
     app->WaitText(next);
     app->Step(1);
   }
-  EXPECT_TRUE(app->Shows("6 / 6"));
+  EXPECT_TRUE(app->Shows("7 / 7"));
   ASSERT_TRUE(app->StepUntil([&] { return heard.back() == "end_line"; }, 5));
   EXPECT_THAT(heard, Contains("drip")) << "the rainy page's own sound";
 
   app->Tap("Previous");
-  app->WaitText("5 / 6");
+  app->WaitText("6 / 7");
 }
 
 }  // namespace
