@@ -98,9 +98,6 @@ void AssetLoadRequest::UnloadAbortedAsset(const std::shared_ptr<Asset>& asset) {
 
 void AssetLoadRequest::CheckIfDone() {
   if (isFullyDone_) return;
-  // Keeps the request alive through callbacks that let go of it.
-  const std::shared_ptr<AssetLoadRequest> self =
-      weak_from_this().expired() ? nullptr : shared_from_this();
   std::shared_ptr<Asset> result;
   if (bundleRequest_) {
     if (!bundleRequest_->IsDone()) return;
@@ -130,6 +127,8 @@ void AssetLoadRequest::CheckIfDone() {
 }
 
 void AssetLoadRequest::Finish(bool fullyDone) {
+  // Keeps the request alive through callbacks that let go of it.
+  const std::shared_ptr<AssetLoadRequest> self = weak_from_this().lock();
   if (fullyDone && !isFullyDone_) {
     isFullyDone_ = true;
     if (isAborted_) asset_ = nullptr;

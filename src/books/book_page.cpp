@@ -82,8 +82,8 @@ Task BookPage::LoadPageAsync(bool loadConcurrently) {
   } else {
     co_await UntilDone(request);
     if (!IsRunning(run)) {
-      // Unloaded while the background was on its way.
-      pageTexture.Unload();
+      // Unloaded while the background was on its way; a later load holds its own.
+      if (!IsLoadingOrLoaded()) pageTexture.Unload();
       co_return;
     }
     // An aborted background leaves the page without one; its objects still load.

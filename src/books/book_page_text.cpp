@@ -16,7 +16,7 @@ void BookTextEffects::SetupDefaultColors(Color text, Color outline) {
 
 void BookTextEffects::SetColorRegions(std::vector<ColorRegion> regions, int count) {
   if (count < 0 || count > std::ssize(regions)) throw std::out_of_range("count");
-  regions.resize(count, regions.empty() ? ColorRegion(0, 0, {}, {}) : regions.front());
+  regions.erase(regions.begin() + count, regions.end());
   colorRegions = std::move(regions);
 }
 

@@ -188,6 +188,7 @@ bool Narrator::ReadNextSentence() {
 void Narrator::StartReadingSentence(NarratorSentence& sentence) {
   sentenceTimer = 0;
   walk_.Restart();
+  wordTimes_ = sentence.Times();
   if (sentence.loadedAudioClip) {
     sentenceSoundId = PlaySound(sentence.loadedAudioClip, 0.5f);
   } else {
@@ -229,8 +230,7 @@ void Narrator::OnUpdate() {
   }
   narrationDuratioinTime += seconds;
   if (!readingPageText || walk_.CurrentWord() < 0) return;
-  const std::vector<WordTime> times = readingPageText->Sentence().Times();
-  for (const int word : walk_.Step(times, sentenceTimer)) {
+  for (const int word : walk_.Step(wordTimes_, sentenceTimer)) {
     if (readingPageText) readingPageText->HighlightWord(word);
   }
 }

@@ -93,6 +93,8 @@ class Narrator : public Component {
   float sentenceTimer = 0;
   float sentenceLength = 0;
   WordWalk walk_;
+  /// Of the sentence being read.
+  std::vector<WordTime> wordTimes_;
   BookSoundManager::Channel sentenceSoundId;
   BookSoundManager::Channel wordSoundId;
 };

@@ -79,15 +79,19 @@ AssetRequestPtr TextureManager::LoadTextureAsync(const AssetLink& link) {
   if (AssetRequestPtr found = FindLoadRequest(link)) return found;
   AssetRequestPtr data = AssetLoader::LoadAssetAsync(link, TextAsset::kAssetType, IsText);
   if (!data) return nullptr;
+  // The conversion takes its own entry out, never that of a later load of the path.
+  auto self = std::make_shared<std::weak_ptr<AssetLoadRequest>>();
   auto request = std::make_shared<TextureLoadRequest>(
       data,
-      [path = link.path, link = TextureAssetLink(link.path, link.guid)](
+      [self, link = TextureAssetLink(link.path, link.guid)](
           const std::shared_ptr<Asset>& source) -> std::shared_ptr<Asset> {
         auto& loading = State().loadingTextures;
-        if (const auto entry = loading.find(path); entry != loading.end()) loading.erase(entry);
+        const auto entry = loading.find(link.path);
+        if (entry != loading.end() && entry->second == self->lock()) loading.erase(entry);
         if (!source || !IsText(*source)) return nullptr;
         return ConvertTexture(link, static_cast<const TextAsset&>(*source));
       });
+  *self = request;
   State().loadingTextures[link.path] = request;
   return request;
 }
