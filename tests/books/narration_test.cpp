@@ -1,5 +1,7 @@
 #include "books/narrator.h"
 
+#include <fmt/format.h>
+
 #include "books/book_page.h"
 #include "books/page_animations.h"
 #include "engine/audio/audio.h"
@@ -126,6 +128,23 @@ TEST_F(Narration, ATappedWordIsReadAloneAndStopsOnlyWhatTheNarratorHolds) {
   EXPECT_TRUE(BookSoundManager::IsFree(drum));
 }
 
+TEST_F(Narration, AWordsEventsRunAsItLightsAndGoesDark) {
+  std::vector<std::string> events;
+  for (const int word : {0, 1}) {
+    WordHighlightEvent& added = first->wordHighlightEvents.emplace_back();
+    added.wordIndex = word;
+    added.beginHighlightEvent.Add([&, word] { events.push_back(fmt::format("begin {}", word)); });
+    added.endHighlightEvent.Add([&, word] { events.push_back(fmt::format("end {}", word)); });
+  }
+  first->HighlightWord(0);
+  first->HighlightWord(0);
+  first->HighlightWord(1);
+  first->HighlightWord(1, true);
+  first->ClearHighlighting();
+  first->ClearHighlighting();
+  EXPECT_THAT(events, ElementsAre("begin 0", "end 0", "begin 1", "begin 1", "end 1"));
+}
+
 class PageAnimations : public EngineTest {
  protected:
   PageAnimations() {
@@ -137,6 +156,7 @@ class PageAnimations : public EngineTest {
       AnimationPosition: {length: 1, positionFrom: [0, 0], positionTo: [100, 0], animationCurve: {keys: [{time: 0, value: 0, outSlope: 1}, {time: 1, value: 1, inSlope: 1}]}}
       AnimationPosition#2: {length: 1, positionFrom: [100, 0], positionTo: [100, 100], animationCurve: {keys: [{time: 0, value: 0, outSlope: 1}, {time: 1, value: 1, inSlope: 1}]}}
       AnimationSequence: {animations: [Box:AnimationPosition, Box:AnimationPosition#2]}
+      AnimationRandomPlay: {style: Loop, animations: [Box:AnimationPosition, Box:AnimationPosition#2]}
       AnimationScale: {length: 2, delay: 0.5, scaleFrom: 1, scaleTo: 2}
     - name: Key
       size: [100, 100]
@@ -151,8 +171,10 @@ class PageAnimations : public EngineTest {
 TEST_F(PageAnimations, ASequencePlaysInTurnAndAStoppedOneStartsNothingWhenReset) {
   auto& sequence = Named("Box").Require<AnimationSequence>();
   sequence.StopAndReset();
+  Named("Box").Require<AnimationRandomPlay>().StopAndReset();
   StepFrames(2);
   EXPECT_FALSE(Named("Box").Require<AnimationPosition>().IsPlaying());
+  EXPECT_EQ(At().x, 0) << "players of other animations start none while stopped";
 
   sequence.Play();
   Step(0.5);

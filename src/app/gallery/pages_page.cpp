@@ -24,6 +24,7 @@ void PagesPage::OnEnable() { showing_ = StartTask(isOpen_ ? Show(current_) : Ope
 void PagesPage::OnDisable() {
   StopPage();
   fade->alpha = 1;
+  fade->blocksRaycasts = true;
 }
 
 void PagesPage::OnDestroy() {
@@ -76,9 +77,11 @@ Task PagesPage::Show(int index) {
   if (!page) co_return;
   // Hidden while its pictures arrive, so that none pops in after the others.
   fade->alpha = 0;
+  fade->blocksRaycasts = false;
   page->Owner().SetActive(true);
   co_await page->LoadPageAsync(true);
   if (!page->IsLoaded()) co_return;
+  fade->blocksRaycasts = true;
   narrator->ReadPage(*page);
   for (float shown = 0; shown < kFadeIn; shown += Clock::Delta()) {
     fade->alpha = shown / kFadeIn;
