@@ -62,6 +62,23 @@ TEST_F(PagesPage, ReadsEachPageAloudWithTheWordsLightingAsTheyAreSaid) {
   app->Step(0.1);
   EXPECT_EQ(heard.back(), "little_duck");
 
+  // The duck quacks only where it is drawn, and not again until its quack is over.
+  const std::vector<int> duck = Rect("Page1/Duck");
+  const auto heardSince = [&](size_t from) {
+    return std::vector<std::string>(heard.begin() + static_cast<ptrdiff_t>(from), heard.end());
+  };
+  size_t from = heard.size();
+  app->Tap(Vec2(duck[0] + 8, duck[1] + 8));
+  app->Step(0.1);
+  EXPECT_THAT(heardSince(from), testing::Not(Contains("quack"))) << "the clear corner";
+  app->Tap(Vec2(duck[0] + duck[2] / 2, duck[1] + duck[3] * 3 / 4));
+  app->Step(0.1);
+  EXPECT_THAT(heardSince(from), Contains("quack"));
+  from = heard.size();
+  app->Tap(Vec2(duck[0] + duck[2] / 2, duck[1] + duck[3] * 3 / 4));
+  app->Step(0.1);
+  EXPECT_THAT(heardSince(from), testing::Not(Contains("quack")));
+
   app->Tap("Next");
   app->WaitText("She swims over to say hello to Frog.");
   EXPECT_TRUE(app->Shows("Frog says ribbit, ribbit!"));
