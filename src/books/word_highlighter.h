@@ -8,6 +8,7 @@
 
 #include "books/page_words.h"
 #include "books/text_color_regions.h"
+#include "engine/core/describe.h"
 
 namespace tesslo {
 
@@ -21,6 +22,8 @@ struct WordColor {
   Color outlineColor;
   Color highlightTextColor;
   Color highlightOutlineColor;
+  TESSLO_DESCRIBE(WordColor, (), wordIndex, overrideRegularColors, overrideHighlightColors,
+                  textColor, outlineColor, highlightTextColor, highlightOutlineColor)
 };
 
 struct HighlightColors {

@@ -1,5 +1,6 @@
 #include "app/gallery/bundles_page.h"
 #include "app/gallery/figures_page.h"
+#include "app/gallery/pages_page.h"
 #include "app/gallery/play_page.h"
 #include "app/gallery/popups_page.h"
 #include "app/gallery/widgets_pages.h"
@@ -13,7 +14,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<PopupsPage, BundlesPage>();
   RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
   RegisterClasses<GalleryDraggable, GalleryTriggerWatch>();
-  RegisterClasses<PlayPage, FiguresPage>();
+  RegisterClasses<PlayPage, FiguresPage, PagesPage>();
 }
 
 }  // namespace tesslo
