@@ -90,6 +90,18 @@ void LearningExerciseItem::SetSuccess(bool success) {
   if (successIcon) successIcon->SetActive(success);
 }
 
+void LearningExerciseItem::KeepBookContext(const ExerciseRow& row) const {
+  BookLoader::bookName = row.fileName;
+  BookLoader::lessonId = GlobalStateData::lessonID;
+  BookLoader::subjectMid = GlobalStateData::subjectGroupID;
+  BookLoader::contentId = exerciseId;
+  BookLoader::contentsMid = contentId;
+  BookLoader::contentTypeMid = static_cast<int>(exerciseType);
+  BookLoader::mid = row.booksMid;
+  BookLoader::version = row.version;
+  GlobalStateData::selectedFileName = row.fileName;
+}
+
 void LearningExerciseItem::OnClickButton() {
   Debug::Log("OnClickButton : {0}", EnumName(exerciseType));
   if (comingsoonText && comingsoonText->IsActiveInTree()) {
@@ -104,17 +116,7 @@ void LearningExerciseItem::OnClickButton() {
   const std::optional<ExerciseLaunch> launch = FindExerciseLaunch(exerciseType, exerciseId);
   if (!launch) return;
   GlobalStateData::masterdata_version = launch->row.version;
-  if (exerciseType == ExerciseType::book) {
-    BookLoader::bookName = launch->row.fileName;
-    BookLoader::lessonId = GlobalStateData::lessonID;
-    BookLoader::subjectMid = GlobalStateData::subjectGroupID;
-    BookLoader::contentId = exerciseId;
-    BookLoader::contentsMid = contentId;
-    BookLoader::contentTypeMid = static_cast<int>(exerciseType);
-    BookLoader::mid = launch->row.booksMid;
-    BookLoader::version = launch->row.version;
-    GlobalStateData::selectedFileName = launch->row.fileName;
-  }
+  if (exerciseType == ExerciseType::book) KeepBookContext(launch->row);
   if (!launch->target) return;
 
   if (AppManager::instance) {
@@ -181,21 +183,19 @@ void LearningManager::LoadData() {
   shownCount = 0;
   for (size_t j = 0; j < exerciseItems.size(); ++j) {
     LearningExerciseItem& item = *exerciseItems[j];
-    if (j >= rows.size()) {
-      item.Owner().SetActive(false);
-      item.SetEmptyItem();
-    } else if (rows[j]->ContentOpen != 0) {
-      item.Owner().SetActive(true);
-      ++shownCount;
-      item.SetItem(lessonDataInfoId, rows[j]->ContentMid,
-                   static_cast<ExerciseType>(rows[j]->ContentTypeMid), rows[j]->ContentIdex);
-      item.SetSuccess(progress && progress->IsClearExercise(rows[j]->ContentMid));
-    } else {
-      // An unreleased row keeps its place, so the released ones stay where they will be.
+    // Button j always shows row j, so an unreleased row leaves its place empty.
+    const MasterInfoContent* row = j < rows.size() ? rows[j] : nullptr;
+    if (!row || row->ContentOpen == 0) {
       item.SetEmptyItem();
       item.Owner().SetActive(false);
-      ++hidden;
+      if (row) ++hidden;
+      continue;
     }
+    item.Owner().SetActive(true);
+    ++shownCount;
+    item.SetItem(lessonDataInfoId, row->ContentMid, static_cast<ExerciseType>(row->ContentTypeMid),
+                 row->ContentIdex);
+    item.SetSuccess(progress && progress->IsClearExercise(row->ContentMid));
   }
   const MasterInfoTessloLesson* lesson = MasterTableTessloLesson::GetInfo(lessonDataInfoId);
   titleText->text = lesson ? lesson->TesslolessonName : "";
@@ -257,14 +257,14 @@ void LearningManager::ChangeLesson(int index) {
   if (currentLessonIndex < 0 || index < 0 || index >= static_cast<int>(lessonList.size())) return;
   const bool isNext = index > currentLessonIndex;
   const int lessonId = lessonList[index]->TessloLessonMid;
-  const auto show = Bind(this, [this, index, isNext, lessonId] {
-    LoadPageData(lessonId, Bind(this, [this, index, isNext, lessonId] {
-                   currentLessonIndex = index;
-                   lessonDataInfoId = lessonId;
-                   MoveAnimation(isNext);
-                   Init();
-                 }));
+  // The index moves only once the lesson is shown in place; a reload finds it anew.
+  const Action shown = Bind(this, [this, index, isNext, lessonId] {
+    currentLessonIndex = index;
+    lessonDataInfoId = lessonId;
+    MoveAnimation(isNext);
+    Init();
   });
+  const Action show = Bind(this, [this, lessonId, shown] { LoadPageData(lessonId, shown); });
   if (!dataController) return show();
   dataController->DataInfo().GetOrAddDataInfo(lessonId);
   dataController->OpenLesson(lessonId, show);

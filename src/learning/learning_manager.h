@@ -13,6 +13,7 @@ class IDataController;
 class Image;
 class LearningQuizResultPopup;
 class Text;
+struct ExerciseRow;
 struct LessonDataInfo;
 
 /// One exercise button. Unreleased and empty buttons show the coming-soon label.
@@ -40,6 +41,9 @@ class LearningExerciseItem : public Component {
                   OnClickButton)
 
  private:
+  /// What the book scene reads when it starts.
+  void KeepBookContext(const ExerciseRow& row) const;
+
   int64_t contentId = 0;
   ExerciseType exerciseType = ExerciseType::none;
   int exerciseId = 0;
