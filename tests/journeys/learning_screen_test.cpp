@@ -199,7 +199,7 @@ TEST_F(LearningScreen, LeavingAtAnyMomentIsSafe) {
   app->Monkey(30);
 }
 
-TEST_F(LearningScreen, OpenRefusesWhatNoButtonLeadsTo) {
+TEST_F(LearningScreen, OpenTapsTheExercisesButtonAndRefusesWhatNoButtonLeadsTo) {
   Open(801);
   const auto refusal = [&](int64_t contentId) {
     try {
@@ -211,6 +211,13 @@ TEST_F(LearningScreen, OpenRefusesWhatNoButtonLeadsTo) {
   };
   EXPECT_EQ(refusal(1), "no content row 1");
   EXPECT_EQ(refusal(4294967396), "4294967396 is not released");
+  EXPECT_THAT(refusal(80201), testing::StartsWith("the learning screen shows another lesson"));
+
+  // The second balloon game sits behind the third button, past the gap.
+  app->Open(80103);
+  EXPECT_EQ(GlobalStateData::exerciseInfo,
+            (ExerciseInfo{80103, ExerciseType::tesslo_balloon_pop, 2}));
+  EXPECT_TRUE(Scenes::IsLoaded("Exercise_BalloonPop"));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ int FramesIn(double seconds) {
 struct Route {
   int topicId = 0;
   int lessonId = 0;
+  std::string lessonName;
   int buttonNumber = 0;
   std::string sceneName;
 };
@@ -51,7 +52,9 @@ Route RouteTo(int64_t contentId) {
   if (content->ContentOpen == 0) throw DriveError(fmt::format("{} is not released", contentId));
   const MasterInfoTessloLesson* lesson = MasterTableTessloLesson::GetInfo(content->LessonIdex);
   if (!lesson) throw DriveError(fmt::format("{} has no lesson row", contentId));
-  Route route{.topicId = lesson->TessloTopicMid, .lessonId = lesson->TessloLessonMid};
+  Route route{.topicId = lesson->TessloTopicMid,
+              .lessonId = lesson->TessloLessonMid,
+              .lessonName = lesson->TesslolessonName};
   for (const MasterInfoContent& row : MasterTableContent::GetDic()) {
     if (row.SubjectMid != content->SubjectMid || row.LessonIdex != content->LessonIdex) continue;
     ++route.buttonNumber;
@@ -137,21 +140,28 @@ void Driver::Home(double seconds) {
 
 void Driver::Open(int64_t contentId, double seconds) {
   const Route route = RouteTo(contentId);
-  WaitScene("MainScene", seconds);
-  WaitAndTap(fmt::format("Topic{}", route.topicId), seconds);
-  WaitScene("LessonsScene", seconds);
-  // The lesson may be on a later page.
-  const std::string lesson = fmt::format("Lesson{}", route.lessonId);
-  const bool found = StepUntil(
-      [&] {
-        if (CanTap(lesson)) return true;
-        if (CanTap("NextPage")) Tap("NextPage");
-        return false;
-      },
-      seconds);
-  if (!found) Fail(lesson + " is on no page");
-  Tap(lesson);
+  // It may start further along the way: on the topic's lesson list, or on the lesson itself.
+  if (Scenes::IsLoaded("MainScene")) {
+    WaitAndTap(fmt::format("Topic{}", route.topicId), seconds);
+    WaitScene("LessonsScene", seconds);
+  }
+  if (Scenes::IsLoaded("LessonsScene")) {
+    // The lesson may be on a later page.
+    const std::string lesson = fmt::format("Lesson{}", route.lessonId);
+    const bool found = StepUntil(
+        [&] {
+          if (CanTap(lesson)) return true;
+          if (CanTap("NextPage")) Tap("NextPage");
+          return false;
+        },
+        seconds);
+    if (!found) Fail(lesson + " is on no page");
+    Tap(lesson);
+  }
   WaitScene("LearningScene", seconds);
+  if (!StepUntil([&] { return Shows(route.lessonName); }, seconds)) {
+    Fail("the learning screen shows another lesson than " + route.lessonName);
+  }
   WaitAndTap(fmt::format("Exercise{}", route.buttonNumber), seconds);
   // The loading scene may ask before it fetches the exercise's bundles.
   const bool opened = StepUntil(
