@@ -2,7 +2,11 @@
 
 #include "content/masterdata/master_data.h"
 #include "engine/store/files.h"
+#include "engine/ui/button.h"
 #include "learning/exercise_launch.h"
+#include "learning/learning_manager.h"
+#include "learning/sequence_manager.h"
+#include "shell/global_state_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temp_dir.h"
 #include "tools/pack/tables/master_database.h"
@@ -152,6 +156,33 @@ TEST_F(ExerciseLaunchTable, IconsFollowTheKindAndTheRowsTheyDependOn) {
   EXPECT_EQ(ExerciseIconPath(tesslo2_sort, 99, 21), "");
   EXPECT_THAT(TakeErrors(), ElementsAre("not found MasterInfoSongs : 99",
                                         "not found MasterInfoTesslo2Sort : 99"));
+}
+
+}  // namespace
+}  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+class TestLauncher : public EngineTest {};
+
+TEST_F(TestLauncher, ItsButtonMakesTheExerciseCurrentWithItsIntroAndChangesNoScene) {
+  ShowScene(R"(
+- name: Ui
+  Canvas: {}
+  children:
+    - name: Start
+      Image: {}
+      Button: {}
+      SetupExericeseInfo: {exerciseType: tesslo_balloon_pop, exerciseID: 3}
+)");
+  StepFrames();
+  GlobalStateData::exerciseInfo = {80101, ExerciseType::tesslo_trace, 9};
+  SequenceManager::ShowStart(false);
+  Named("Start").Require<Button>().onClick.Invoke();
+  EXPECT_EQ(GlobalStateData::exerciseInfo, (ExerciseInfo{0, ExerciseType::tesslo_balloon_pop, 3}));
+  EXPECT_TRUE(SequenceManager::showStart);
+  EXPECT_TRUE(Scenes::IsLoaded("Test"));
 }
 
 }  // namespace
