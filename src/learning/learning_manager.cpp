@@ -148,7 +148,9 @@ void LearningManager::OnStart() {
   dataController = Progress();
   if (dataController) {
     // Opened straight from the start, the lesson may have no entry yet: it starts with none clear.
-    dataController->DataInfo().GetOrAddDataInfo(lessonDataInfoId);
+    if (MasterTableTessloLesson::GetInfo(lessonDataInfoId)) {
+      dataController->DataInfo().GetOrAddDataInfo(lessonDataInfoId);
+    }
     dataController->SetOnCompleteContent(Bind(this, &LearningManager::OnCompleteContent));
   }
   Init();
