@@ -1,6 +1,8 @@
 #include <regex>
 
+#include "app/launch.h"
 #include "content/bundles/assetbundle_manager.h"
+#include "content/masterdata/master_data.h"
 #include "engine/device/device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
@@ -8,16 +10,26 @@
 #include "engine/ui/image.h"
 #include "learning/data_controller.h"
 #include "learning/learning_manager.h"
+#include "learning/web_data_controller.h"
 #include "profiles/profile_manager.h"
+#include "service/messages/lesson_messages.h"
 #include "shell/app_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/global_state_data.h"
-#include "tests/support/app_test.h"
+#include "tests/support/managers_test.h"
 
 namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
+
+/// An object by its name and the path below it.
+Object& Find(const std::string& name, const std::string& below = "") {
+  Object* object = Scenes::FindObject(name, Search::All);
+  if (object && !below.empty()) object = object->FindChild(below);
+  if (!object) throw std::runtime_error(name + "/" + below + " is not there");
+  return *object;
+}
 
 /// A guest child on the learning screen of a numbers lesson, come there from the topic screen.
 class LearningScreen : public AppTest {
@@ -49,14 +61,6 @@ class LearningScreen : public AppTest {
       GlobalStateData::exerciseInfo = {contentId, ExerciseType::tesslo_balloon_pop, 3};
       Progress().ClearContent();
     }
-  }
-
-  /// An object by its name and the path below it.
-  static Object& Find(const std::string& name, const std::string& below = "") {
-    Object* object = Scenes::FindObject(name, Search::All);
-    if (object && !below.empty()) object = object->FindChild(below);
-    if (!object) throw std::runtime_error(name + "/" + below + " is not there");
-    return *object;
   }
 
   static std::string IconOf(const std::string& button) {
@@ -218,6 +222,71 @@ TEST_F(LearningScreen, OpenTapsTheExercisesButtonAndRefusesWhatNoButtonLeadsTo) 
   EXPECT_EQ(GlobalStateData::exerciseInfo,
             (ExerciseInfo{80103, ExerciseType::tesslo_balloon_pop, 2}));
   EXPECT_TRUE(Scenes::IsLoaded("Exercise_BalloonPop"));
+}
+
+}  // namespace
+}  // namespace tesslo
+
+namespace tesslo {
+namespace {
+
+/// A signed-in kid, whose progress the web service keeps.
+class SignedInLearningScreen : public ManagersTest {
+ protected:
+  SignedInLearningScreen() {
+    Open();
+    UseService();
+    SignIn("parent@example.com");
+    const Completion<> started;
+    Profiles().OnInitialize(started, {});
+    EXPECT_TRUE(Await(started));
+    MasterData::LoadFile(ContentFolder() + "/served/master/" + MasterData::FileName("prod"));
+    // The intro has stored the icons, as it does at every start.
+    AssetbundleManager::useAssetbundle = true;
+    AssetbundleManager::assetBundles["exerciseicon"] =
+        Bundle::Open(ContentFolder() + "/served/Android/exerciseicon");
+    progress = std::make_shared<WebDataController>();
+    AppManager::instance->dataController = progress;
+    const Completion<> loaded;
+    progress->Load(loaded);
+    EXPECT_TRUE(Await(loaded));
+    signedBy = fmt::format(R"("accessToken":"{}","accountType":1,"profId":"sample-mia")",
+                           CommonGlobalStateData::accessToken);
+    GlobalStateData::subjectID = 8;
+    GlobalStateData::subjectGroupID = 21;
+    GlobalStateData::lessonID = 801;
+  }
+
+  void Clear(int64_t contentId, int exerciseId) {
+    GlobalStateData::lessonID = 801;
+    GlobalStateData::exerciseInfo = {contentId, ExerciseType::tesslo_balloon_pop, exerciseId};
+    const Completion<> cleared;
+    progress->ClearContent(cleared);
+    EXPECT_TRUE(Await(cleared));
+  }
+
+  std::shared_ptr<WebDataController> progress;
+  std::string signedBy;
+};
+
+TEST_F(SignedInLearningScreen, TheServiceKeepsTheClearsAndStartsTheLessonOverOnAReplay) {
+  Clear(80101, 1);
+  Clear(80103, 2);
+  EXPECT_THAT(
+      Service().Journal(MsgType::WUZZ_TESSLO2_STEM_GA_COMPLETE_EXERCISE_REQ),
+      ElementsAre(
+          fmt::format(R"({{"msgType":2613,{},"exerciseId":80101,"dateTime":0}})", signedBy),
+          fmt::format(R"({{"msgType":2613,{},"exerciseId":80103,"dateTime":0}})", signedBy)));
+  AppManager::instance->NextSceneChange(SceneLevel::LearningScene);
+  app->WaitScene("LearningScene");
+  app->WaitTappable("Replay");
+  app->Step(0.5);
+  EXPECT_EQ(Storage::Preferences().GetInt("FinishedLesson_801"), 1);
+  app->Tap("Replay");
+  EXPECT_TRUE(app->StepUntil([&] { return !Find("Exercise1", "Cleared").IsActive(); }));
+  EXPECT_THAT(
+      Service().Journal(MsgType::WUZZ_TESSLO2_STEM_GA_LESSON_INIT_REQ),
+      ElementsAre(fmt::format(R"({{"msgType":2617,{},"topicMid":8,"lessonId":801}})", signedBy)));
 }
 
 }  // namespace
