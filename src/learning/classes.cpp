@@ -1,9 +1,12 @@
 #include "engine/anim/animator.h"
 #include "engine/core/register_classes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "learning/exercise_bottom_bar.h"
 #include "learning/exercise_timer.h"
+#include "learning/learning_manager.h"
+#include "learning/learning_popups.h"
 #include "learning/lessons_manager.h"
 #include "learning/lessons_phonics_panel.h"
 #include "learning/sequence_manager.h"
@@ -13,7 +16,10 @@ namespace tesslo {
 
 void RegisterLearningClasses() {
   RegisterClasses<ExerciseBottomBar, ExerciseTimer, SequenceManager, TopicTouchItem, TopicManager,
-                  LessonsItem, LessonsItemGroup, LessonsManager, LessonsPhoincsPanel>();
+                  LessonsItem, LessonsItemGroup, LessonsManager, LessonsPhoincsPanel,
+                  LearningExerciseItem, LearningManager, SetupExericeseInfo, LearningCommonPopup,
+                  LearningQuizResultPopup, LearningStarEffect, LearningStarPopup,
+                  LearningStampPopup>();
 }
 
 }  // namespace tesslo

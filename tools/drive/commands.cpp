@@ -57,6 +57,12 @@ constexpr Command kCommands[] = {
     {"screenshot", "FILE...", [](Call& c) { c.driver.Screenshot(c.rest); }},
     {"view", "", [](Call& c) { c.reply.update(ParseJson(ToJson(c.driver.Look()))); }},
     {"home", "", [](Call& c) { c.driver.Home(); }},
+    {"open", "CONTENT_ID",
+     [](Call& c) {
+       const std::optional<int64_t> id = ParseNumber<int64_t>(c.words[0]);
+       if (!id) throw DriveError(c.words[0] + " is no content id");
+       c.driver.Open(*id);
+     }},
     {"quit", "", [](Call&) { Runtime::RequestQuit(); }},
 };
 

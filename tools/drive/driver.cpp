@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "content/masterdata/tables/course_tables.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -12,6 +13,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "learning/exercise_launch.h"
 
 namespace tesslo {
 namespace {
@@ -32,6 +34,37 @@ int FramesIn(double seconds) {
   constexpr double kLongest = 24 * 3600;
   if (!(seconds >= 0 && seconds <= kLongest)) throw DriveError("the time is out of range");
   return static_cast<int>(std::lround(seconds / Driver::kFrameTime));
+}
+
+/// The taps from the topic screen to an exercise: the topic, the lesson, and the place of its
+/// button on the learning screen, which is the row's place among the lesson's rows.
+struct Route {
+  int topicId = 0;
+  int lessonId = 0;
+  std::string lessonName;
+  int buttonNumber = 0;
+  std::string sceneName;
+};
+
+Route RouteTo(int64_t contentId) {
+  const MasterInfoContent* content = MasterTableContent::GetInfo(contentId);
+  if (!content) throw DriveError(fmt::format("no content row {}", contentId));
+  if (content->ContentOpen == 0) throw DriveError(fmt::format("{} is not released", contentId));
+  const MasterInfoTessloLesson* lesson = MasterTableTessloLesson::GetInfo(content->LessonIdex);
+  if (!lesson) throw DriveError(fmt::format("{} has no lesson row", contentId));
+  Route route{.topicId = lesson->TessloTopicMid,
+              .lessonId = lesson->TessloLessonMid,
+              .lessonName = lesson->TesslolessonName};
+  for (const MasterInfoContent& row : MasterTableContent::GetDic()) {
+    if (row.SubjectMid != content->SubjectMid || row.LessonIdex != content->LessonIdex) continue;
+    ++route.buttonNumber;
+    if (row.ContentMid == contentId) break;
+  }
+  const auto type = static_cast<ExerciseType>(content->ContentTypeMid);
+  const std::optional<ExerciseLaunch> launch = FindExerciseLaunch(type, content->ContentIdex);
+  if (!launch || !launch->target) throw DriveError(fmt::format("{} opens no scene", contentId));
+  route.sceneName = EnumName(*launch->target);
+  return route;
 }
 
 }  // namespace
@@ -103,6 +136,42 @@ void Driver::Home(double seconds) {
       },
       seconds);
   if (!reached) Fail("the topic screen did not open");
+}
+
+void Driver::Open(int64_t contentId, double seconds) {
+  const Route route = RouteTo(contentId);
+  // It may start further along the way: on the topic's lesson list, or on the lesson itself.
+  if (Scenes::IsLoaded("MainScene")) {
+    WaitAndTap(fmt::format("Topic{}", route.topicId), seconds);
+    WaitScene("LessonsScene", seconds);
+  }
+  if (Scenes::IsLoaded("LessonsScene")) {
+    // The lesson may be on a later page.
+    const std::string lesson = fmt::format("Lesson{}", route.lessonId);
+    const bool found = StepUntil(
+        [&] {
+          if (CanTap(lesson)) return true;
+          if (CanTap("NextPage")) Tap("NextPage");
+          return false;
+        },
+        seconds);
+    if (!found) Fail(lesson + " is on no page");
+    Tap(lesson);
+  }
+  WaitScene("LearningScene", seconds);
+  if (!StepUntil([&] { return Shows(route.lessonName); }, seconds)) {
+    Fail("the learning screen shows another lesson than " + route.lessonName);
+  }
+  WaitAndTap(fmt::format("Exercise{}", route.buttonNumber), seconds);
+  // The loading scene may ask before it fetches the exercise's bundles.
+  const bool opened = StepUntil(
+      [&] {
+        if (Scenes::IsLoaded(route.sceneName)) return true;
+        if (CanTap("Pair/Yes")) Tap("Pair/Yes");
+        return false;
+      },
+      seconds);
+  if (!opened) Fail(route.sceneName + " did not load");
 }
 
 void Driver::DrainInput() {

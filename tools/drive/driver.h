@@ -46,6 +46,10 @@ class Driver : public Referable {
   void WaitAndTap(const std::string& target, double seconds = kPatience);
   /// From the start of the app, taps through the intro to the topic screen.
   void Home(double seconds = kPatience);
+  /// From the topic screen, taps through topic, lesson page, lesson and exercise button to that
+  /// exercise's scene, answering the download question on the way. It may also start on the
+  /// topic's lesson list or on the lesson's learning screen.
+  void Open(int64_t contentId, double seconds = kPatience);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
   /// The parts of a drag, for looking at what happens in between.
   void Press(Vec2 position);
