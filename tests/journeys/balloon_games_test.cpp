@@ -10,6 +10,7 @@
 #include "learning/data_controller.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/sequence_manager.h"
+#include "service/accounts/account_manager.h"
 #include "shell/app_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/global_state_data.h"
@@ -27,32 +28,15 @@ using testing::HasSubstr;
 constexpr int kLesson = 801;
 constexpr int64_t kBalloonPop = 80101;
 constexpr int64_t kReview = 80201;
+/// The lesson's second balloon game, with two and four.
+constexpr int64_t kSecondBalloonPop = 80103;
 
 /// Plays the balloon games through taps on the balloons, as a child would.
 class BalloonGames : public AppTest {
  protected:
-  void OpenExercise(int64_t content, int exercise, SceneLevel level,
-                    std::vector<std::string> bundles) {
-    GlobalStateData::subjectID = 8;
-    GlobalStateData::subjectGroupID = 21;
-    GlobalStateData::lessonID = kLesson;
-    GlobalStateData::exerciseInfo = {content, ExerciseType::tesslo_balloon_pop, exercise};
-    GlobalStateData::masterdata_version = 1;
-    SequenceManager::ShowStart(true);
-    LoadingManager::AddBundleList(bundles);
-    LoadingManager::StartLoading(level);
-    const std::string scene(EnumName(level));
-    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
-    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
-    app->WaitScene(scene);
-  }
-  void OpenBalloonPop() {
-    OpenExercise(kBalloonPop, 1, SceneLevel::Exercise_BalloonPop, {"BalloonPop_Scenes"});
-  }
-  void OpenReview() {
-    OpenExercise(kReview, 3, SceneLevel::Exercise_NumbersReview,
-                 {"NumbersReview_Scenes", "NumbersReview_3"});
-  }
+  /// From wherever the app is, through topic, lesson and button, as a child goes.
+  void OpenBalloonPop(int64_t content = kBalloonPop) { app->Open(content); }
+  void OpenReview() { app->Open(kReview); }
 
   static Vec3 Seen(const Balloon& balloon) {
     return Camera::Main()->WorldToScreen(balloon.Owner().WorldPosition());
@@ -169,7 +153,7 @@ TEST_F(BalloonGames, AFirstPlayTeachesWithTwoHangingBalloonsThenTimesSixPops) {
   EXPECT_TRUE(app->Shows("Pop, pop, hooray! You did it in 00:") ||
               app->Shows("What a popper! That took 00:"));
   app->Tap("Done");
-  app->WaitScene("MainScene");
+  app->WaitScene("LearningScene");
   EXPECT_TRUE(
       AppManager::instance->dataController->DataInfo().GetDataInfo(kLesson)->IsClearExercise(
           kBalloonPop));
@@ -215,7 +199,7 @@ TEST_F(BalloonGames, OnceClearedItGoesFromTheIntroStraightToTheCount) {
     OpenBalloonPop();
     PlayWithTheTutorial();
     app->Tap("Done");
-    app->WaitScene("MainScene");
+    app->WaitScene("LearningScene");
   });
   Start();
   app->Home();
@@ -263,7 +247,7 @@ TEST_F(BalloonGames, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
     for (int press = 0; press < 2; ++press) {
       after < 3 ? app->Key("Escape") : app->Tap("Back");
     }
-    app->WaitScene("MainScene");
+    app->WaitScene("LearningScene");
     app->Step(1);
   }
   const std::vector<Json> events = Events();
@@ -346,9 +330,109 @@ TEST_F(BalloonGames, RandomTapsPausesAndLeavingAtAnyMomentAreSafe) {
       app->Monkey(1);
       if (second == 5) app->PauseAndResume();
     }
-    if (inGame()) app->Key("Escape");
-    app->WaitScene("MainScene");
+    // Back to the topics, where the next round begins.
+    ASSERT_TRUE(app->StepUntil([&] {
+      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
+      if (!Scenes::IsPending()) app->Key("Escape");
+      return false;
+    }));
   }
+}
+
+/// The gold star of a button on the learning screen.
+bool ShowsClearedMark(const std::string& button) {
+  const Object* item = Scenes::FindObject(button, Search::All);
+  const Object* mark = item ? item->FindChild("Cleared") : nullptr;
+  return mark && mark->IsActiveInTree();
+}
+
+TEST_F(BalloonGames, BothGamesOfALessonEndInItsResultWhoseReplayStartsItAfresh) {
+  Start();
+  app->Home();
+  OpenBalloonPop();
+  PlayWithTheTutorial();
+  app->Tap("Done");
+  app->WaitScene("LearningScene");
+  ASSERT_TRUE(app->StepUntil([] { return ShowsClearedMark("Exercise1"); }));
+  EXPECT_FALSE(ShowsClearedMark("Exercise3"));
+
+  OpenBalloonPop(kSecondBalloonPop);
+  app->WaitText("Find the balloons with two and four, and pop them!");
+  TapBalloon(2);
+  TapBalloon(4);
+  PopUntilTheEnd();
+  app->Step(0.6);
+  app->Tap("Done");
+  app->WaitScene("LearningScene");
+  app->WaitTappable("Replay");
+  EXPECT_TRUE(app->Shows("You did it!"));
+  app->Step(0.5);
+  app->Tap("Replay");
+  ASSERT_TRUE(app->StepUntil([] { return !ShowsClearedMark("Exercise1"); }));
+  EXPECT_FALSE(ShowsClearedMark("Exercise3"));
+
+  // After a replay the tutorial comes again, since the game counts as not yet cleared.
+  OpenBalloonPop();
+  TapBalloon(3);
+}
+
+TEST_F(BalloonGames, ASignedInClearReachesTheServiceAndShowsAfterANewStart) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+    // As the account pages sign a parent in.
+    const Completion<ErrCode> signedIn;
+    AccountManager::Instance().LogIn("parent@example.com", "Meadow123", true,
+                                     [signedIn](ErrCode code, auto&&...) { signedIn(code); });
+    ASSERT_TRUE(app->StepUntil([&] { return signedIn.IsDone(); }));
+    ASSERT_EQ(signedIn.Result(), ErrCode::NONE);
+  });
+  Start();
+  app->Home();
+  MarkJournal();
+  OpenReview();
+  app->WaitText("Let's count! Pop the balloons from one to ten.");
+  ASSERT_TRUE(app->StepUntil([] {
+    for (int number = 1; number <= 10; ++number) {
+      if (!Tappable(number).empty()) return true;
+    }
+    return false;
+  }));
+  for (int number = 1; number <= 10; ++number) {
+    if (!Tappable(number).empty()) {
+      TapBalloon(number);
+      break;
+    }
+  }
+  for (int number = 1; number <= 10; ++number) {
+    SCOPED_TRACE(number);
+    ASSERT_TRUE(app->StepUntil(
+        [&] {
+          return Asked() == number && !SoundManager::IsPlaying(1) && !Tappable(number).empty();
+        },
+        60));
+    TapBalloon(number);
+  }
+  ASSERT_TRUE(app->StepUntil(OutroIsUp));
+  app->Step(0.6);
+  app->Tap("Done");
+  app->WaitScene("LearningScene");
+  const std::vector<std::string> journal = Service().Journal();
+  EXPECT_THAT(journal, testing::Contains(HasSubstr(R"("msgType":2613)")));
+  bool cleared = false;
+  for (const std::string& body : journal) {
+    cleared |= body.find(R"("msgType":2613)") != std::string::npos &&
+               body.find(R"("exerciseId":80201)") != std::string::npos;
+  }
+  EXPECT_TRUE(cleared) << "the clear of the review went to the service";
+
+  Quit();
+  Start();
+  app->Home();
+  app->Open(kReview);
+  app->Key("Escape");
+  app->WaitScene("LearningScene");
+  EXPECT_TRUE(app->StepUntil([] { return ShowsClearedMark("Exercise1"); }));
 }
 
 }  // namespace
