@@ -45,5 +45,17 @@ TEST_F(ExerciseFrame, WithoutTheIntroTheGameStartsAtOnceAndTheOutroFillsInItsVal
   EXPECT_EQ(started, 1);
 }
 
+TEST_F(ExerciseFrame, WithoutOutroSentencesTheBubbleStaysEmptyAndTheButtonsStillWork) {
+  SequenceManager::ShowStart(false);
+  SequenceManager::SetSequence(SequenceManager::CharacterIndex::lunka, "Hello", {}, "", {}, {});
+  app->StepFrame();
+  SequenceManager::S_Outro(std::nullopt, 0);
+  app->Step(4);
+  EXPECT_EQ(Bubble(), "");
+  app->Tap("Restart");
+  // The scene starts again, without the overlay.
+  EXPECT_TRUE(app->StepUntil([] { return !Scenes::FindObject("Sequence", Search::All); }));
+}
+
 }  // namespace
 }  // namespace tesslo
