@@ -376,7 +376,7 @@ TEST_F(BalloonGames, BothGamesOfALessonEndInItsResultWhoseReplayStartsItAfresh) 
   TapBalloon(3);
 }
 
-TEST_F(BalloonGames, ASignedInClearReachesTheServiceAndShowsAfterANewStart) {
+TEST_F(BalloonGames, SignedInBothGamesClearOnTheServiceAndShowSoAfterANewStart) {
   InEarlierRun([&] {
     Start();
     app->Home();
@@ -390,6 +390,15 @@ TEST_F(BalloonGames, ASignedInClearReachesTheServiceAndShowsAfterANewStart) {
   Start();
   app->Home();
   MarkJournal();
+  OpenBalloonPop();
+  PlayWithTheTutorial();
+  app->Tap("Done");
+  app->WaitScene("LearningScene");
+  // Back to the topics, and on to the next lesson's game.
+  app->Key("Escape");
+  app->WaitScene("LessonsScene");
+  app->Key("Escape");
+  app->WaitScene("MainScene");
   OpenReview();
   app->WaitText("Let's count! Pop the balloons from one to ten.");
   ASSERT_TRUE(app->StepUntil([] {
@@ -419,12 +428,14 @@ TEST_F(BalloonGames, ASignedInClearReachesTheServiceAndShowsAfterANewStart) {
   app->WaitScene("LearningScene");
   const std::vector<std::string> journal = Service().Journal();
   EXPECT_THAT(journal, testing::Contains(HasSubstr(R"("msgType":2613)")));
-  bool cleared = false;
-  for (const std::string& body : journal) {
-    cleared |= body.find(R"("msgType":2613)") != std::string::npos &&
-               body.find(R"("exerciseId":80201)") != std::string::npos;
+  for (const char* exercise : {R"("exerciseId":80101)", R"("exerciseId":80201)"}) {
+    bool cleared = false;
+    for (const std::string& body : journal) {
+      cleared |= body.find(R"("msgType":2613)") != std::string::npos &&
+                 body.find(exercise) != std::string::npos;
+    }
+    EXPECT_TRUE(cleared) << exercise << " went to the service as cleared";
   }
-  EXPECT_TRUE(cleared) << "the clear of the review went to the service";
 
   Quit();
   Start();
