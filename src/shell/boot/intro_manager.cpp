@@ -45,6 +45,7 @@ bool CommonIntroManager::IsInitialExecution() { return State::initial_execution;
 void CommonIntroManager::SetInitialExecution(bool value) { State::initial_execution = value; }
 
 void CommonIntroManager::OnCreate() {
+  if (privacyPolicyInitialize) ConfigPlayerPrefs::DeleteKey(CONFIGIDX::PRIVACY_POLICY);
   const bool first = State::initial_execution;
   videoObj->SetActive(first);
   loadingObj->SetActive(first);

@@ -34,10 +34,14 @@ class CommonIntroManager : public Component {
   std::vector<std::string> preloadResourceNames;
   /// "Downloading..." and "Loading...", as text keys.
   std::vector<std::string> loadingMessage;
+  /// For trying the consent again: each opening of the intro forgets that it was given.
+  bool privacyPolicyInitialize = false;
+  /// A switch of the authoring tools, which the app has none of; it changes nothing here.
+  bool skipIntroInEditor = false;
 
   TESSLO_DESCRIBE(CommonIntroManager, (Component), videoObj, loadingObj, connectLoadingObj,
                   taptoStart, loadingBar, loadingText, preloadResourceNames, loadingMessage,
-                  OnClickTapToStart)
+                  privacyPolicyInitialize, skipIntroInEditor, OnClickTapToStart)
 
  protected:
   void OnCreate() override;
