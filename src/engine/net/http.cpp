@@ -31,12 +31,23 @@ class Client {
   HttpRequest Send(HttpOptions options) {
     auto transfer = std::make_shared<HttpTransfer>(multi_, std::move(options));
     transfers_.push_back(transfer);
+    // The request leaves now rather than at the next frame's poll, so that a reply on a near
+    // server is there by then.
+    int running = 0;
+    curl_multi_perform(multi_, &running);
     return HttpRequest(std::move(transfer));
   }
 
   std::vector<std::shared_ptr<HttpTransfer>> Running() {
     std::erase_if(transfers_, [](const auto& t) { return t.expired() || t.lock()->IsDone(); });
     return {transfers_.begin(), transfers_.end()};
+  }
+
+  /// Moves the bytes that are ready, and finishes nothing.
+  void Pump() {
+    if (transfers_.empty()) return;
+    int running = 0;
+    curl_multi_perform(multi_, &running);
   }
 
   void Poll() {
@@ -121,6 +132,10 @@ HttpRequest Post(std::string url, std::string body, std::string contentType,
 
 void Poll() {
   if (client) client->Poll();
+}
+
+void Pump() {
+  if (client) client->Pump();
 }
 
 int InFlight() { return client ? static_cast<int>(client->Running().size()) : 0; }

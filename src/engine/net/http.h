@@ -99,6 +99,9 @@ int InFlight();
 /// Blocks until there is something for Poll to do or the time is up; at once when nothing is in
 /// flight.
 void Wait(double seconds);
+/// Moves what is ready on the wire without finishing any request, so that one sent during a frame
+/// is on its way while the frame is drawn. The runtime calls this at the end of each frame.
+void Pump();
 /// Aborts every request and closes the connections. A later Send starts afresh.
 void Shutdown();
 

@@ -51,6 +51,7 @@ void Frame() {
   Renderer::Draw();
 
   TaskGroup::ResumeAll(TaskPhase::EndOfFrame);
+  Http::Pump();
   Audio::Update();
   Lifecycle::FreeDestroyed();
 }
