@@ -8,13 +8,13 @@
 #include "engine/ui/text.h"
 #include "games/balloon/balloon.h"
 #include "learning/data_controller.h"
-#include "learning/datacollection/data_collection_sender.h"
 #include "learning/sequence_manager.h"
 #include "shell/app_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/global_state_data.h"
 #include "shell/sound_manager.h"
 #include "tests/support/app_test.h"
+#include "tests/support/learning_events.h"
 
 namespace tesslo {
 namespace {
@@ -118,38 +118,7 @@ class BalloonGames : public AppTest {
     app->Step(0.6);
   }
   /// The learning events that reached the service, in order.
-  std::vector<Json> Events() {
-    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
-    std::vector<Json> events;
-    const std::vector<std::string> journal = Service().Journal();
-    for (const std::string& body : std::span(journal).subspan(skipped_)) {
-      if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
-        events.push_back(Json::parse(body));
-      }
-    }
-    return events;
-  }
-  /// Without who and when, which change from run to run.
-  static std::string Scrub(Json event) {
-    for (const char* varying :
-         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
-      event.erase(varying);
-    }
-    return event.dump();
-  }
-  static std::string Specific(const Json& event) {
-    return event.value("specificField", std::string());
-  }
-  static std::string Name(const Json& event) { return event.value("eventName", std::string()); }
-  /// The records of these names, in order.
-  static std::vector<std::string> Specifics(const std::vector<Json>& events,
-                                            const std::string& name) {
-    std::vector<std::string> found;
-    for (const Json& event : events) {
-      if (Name(event) == name) found.push_back(Specific(event));
-    }
-    return found;
-  }
+  std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service(), skipped_); }
   size_t skipped_ = 0;
   static size_t IndexOf(const std::vector<Json>& events, const std::string& specific) {
     for (size_t i = 0; i < events.size(); ++i) {

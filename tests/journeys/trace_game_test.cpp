@@ -5,12 +5,12 @@
 #include "engine/ui/canvas.h"
 #include "games/trace/trace_game_manager.h"
 #include "learning/data_controller.h"
-#include "learning/datacollection/data_collection_sender.h"
 #include "learning/sequence_manager.h"
 #include "shell/app_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
+#include "tests/support/learning_events.h"
 
 namespace tesslo {
 namespace {
@@ -140,31 +140,7 @@ class TraceGame : public AppTest {
     return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
   }
 
-  std::vector<Json> Events() {
-    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
-    std::vector<Json> events;
-    for (const std::string& body : Service().Journal()) {
-      if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
-        events.push_back(Json::parse(body));
-      }
-    }
-    return events;
-  }
-  static std::string Scrub(Json event) {
-    for (const char* varying :
-         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
-      event.erase(varying);
-    }
-    return event.dump();
-  }
-  static std::vector<std::string> Specifics(const std::vector<Json>& events,
-                                            const std::string& name) {
-    std::vector<std::string> found;
-    for (const Json& event : events) {
-      if (event.value("eventName", "") == name) found.push_back(event.value("specificField", ""));
-    }
-    return found;
-  }
+  std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service()); }
   static std::vector<std::string> Results(const std::vector<Json>& events) {
     std::vector<std::string> found;
     for (const Json& event : events) {
