@@ -298,7 +298,7 @@ TEST_F(TraceGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
 TEST_F(TraceGame, TheLettersCanBeTracedFastAfterAMonkeyHasPlayedWithThem) {
   Start();
   app->Home();
-  for (const int exercise : {3, 6}) {
+  for (const int exercise : {3, 5, 6}) {
     SCOPED_TRACE(exercise);
     OpenTrace(exercise);
     ASSERT_TRUE(app->StepUntil(Accepts));
