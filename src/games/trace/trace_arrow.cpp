@@ -71,8 +71,8 @@ void TraceArrow::OnPointerDown(const PointerEvent& event) {
 void TraceArrow::OnDrag(const PointerEvent& event) {
   const auto p = Local(event);
   if (!p || !pen.isClick) return;
-  if (effectObj_) effectObj_->SetLocalPosition(Owner().LocalPosition());
   Apply(pen.Drag(*p));
+  if (effectObj_) effectObj_->SetLocalPosition(Owner().LocalPosition());
 }
 
 void TraceArrow::OnPointerUp(const PointerEvent&) {
