@@ -32,6 +32,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(GamesCommon);
   TESSLO_MODULE(Balloon);
   TESSLO_MODULE(Trace);
+  TESSLO_MODULE(SortingJar);
 }
 
 }  // namespace tesslo

@@ -14,6 +14,7 @@
 #include "shell/global_state_data.h"
 #include "shell/sound_manager.h"
 #include "tests/support/app_test.h"
+#include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
 
 namespace tesslo {
@@ -33,18 +34,10 @@ class BalloonGames : public AppTest {
  protected:
   void OpenExercise(int64_t content, int exercise, SceneLevel level,
                     std::vector<std::string> bundles) {
-    GlobalStateData::subjectID = 8;
-    GlobalStateData::subjectGroupID = 21;
-    GlobalStateData::lessonID = kLesson;
-    GlobalStateData::exerciseInfo = {content, ExerciseType::tesslo_balloon_pop, exercise};
-    GlobalStateData::masterdata_version = 1;
-    SequenceManager::ShowStart(true);
-    LoadingManager::AddBundleList(bundles);
-    LoadingManager::StartLoading(level);
-    const std::string scene(EnumName(level));
-    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
-    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
-    app->WaitScene(scene);
+    OpenThroughLoading(*app, {.lesson = kLesson,
+                              .exercise = {content, ExerciseType::tesslo_balloon_pop, exercise},
+                              .scene = level,
+                              .bundles = std::move(bundles)});
   }
   void OpenBalloonPop() {
     OpenExercise(kBalloonPop, 1, SceneLevel::Exercise_BalloonPop, {"BalloonPop_Scenes"});
@@ -83,10 +76,7 @@ class BalloonGames : public AppTest {
     const std::string prefix = "balloon_ask_";
     return name.starts_with(prefix) ? std::stoi(name.substr(prefix.size())) : 0;
   }
-  static bool OutroIsUp() {
-    const Object* done = Scenes::FindObject("Done");
-    return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
-  }
+  static bool OutroIsUp() { return ExerciseOutroIsUp(); }
   static std::string Popped() {
     const Object* counter = Scenes::FindObject("Counter");
     return counter ? counter->Get<Text>()->text : "";

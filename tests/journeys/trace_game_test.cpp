@@ -5,11 +5,9 @@
 #include "engine/ui/canvas.h"
 #include "games/trace/trace_game_manager.h"
 #include "learning/data_controller.h"
-#include "learning/sequence_manager.h"
 #include "shell/app_manager.h"
-#include "shell/boot/loading_manager.h"
-#include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
+#include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
 
 namespace tesslo {
@@ -17,7 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kLesson = 801;
+constexpr int kLesson = 803;
 
 /// Traces letters with the mouse, as a child would: a press on the arrow, a drag along the
 /// dots, a release.
@@ -26,19 +24,11 @@ class TraceGame : public AppTest {
   static int64_t ContentOf(int exercise) { return 80300 + exercise; }
 
   void OpenTrace(int exercise) {
-    GlobalStateData::subjectID = 8;
-    GlobalStateData::subjectGroupID = 21;
-    GlobalStateData::lessonID = kLesson;
-    GlobalStateData::exerciseInfo = {ContentOf(exercise), ExerciseType::tesslo_trace, exercise};
-    GlobalStateData::masterdata_version = 1;
-    SequenceManager::ShowStart(true);
-    LoadingManager::AddBundleList(
-        {"Trace_scene", "Trace_common", "Trace_" + std::to_string(exercise)});
-    LoadingManager::StartLoading(SceneLevel::Exercise_Trace);
-    ASSERT_TRUE(app->StepUntil(
-        [&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded("Exercise_Trace"); }));
-    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
-    app->WaitScene("Exercise_Trace");
+    OpenThroughLoading(
+        *app, {.lesson = kLesson,
+               .exercise = {ContentOf(exercise), ExerciseType::tesslo_trace, exercise},
+               .scene = SceneLevel::Exercise_Trace,
+               .bundles = {"Trace_scene", "Trace_common", "Trace_" + std::to_string(exercise)}});
   }
 
   static TraceArrow* Arrow() { return Scenes::Find<TraceArrow>(); }
@@ -135,11 +125,7 @@ class TraceGame : public AppTest {
       }
     }
   }
-  static bool OutroIsUp() {
-    const Object* done = Scenes::FindObject("Done");
-    return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
-  }
-
+  static bool OutroIsUp() { return ExerciseOutroIsUp(); }
   std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service()); }
   static std::vector<std::string> Results(const std::vector<Json>& events) {
     std::vector<std::string> found;
@@ -190,13 +176,13 @@ TEST_F(TraceGame, AFirstPlayShowsTheStrokeThenTracesTwiceAndSaysTheWord) {
   const std::vector<Json> events = Events();
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(Scrub(events[0]),
-            R"({"msgType":5501,"sessionId":"","contentsMid":80301,"subjectMid":8,"lessonId":801,)"
+            R"({"msgType":5501,"sessionId":"","contentsMid":80301,"subjectMid":8,"lessonId":803,)"
             R"("contentTypeMid":35,"contentId":1,"specificField":"","version":1,)"
             R"("appID":"Tesslo2_Stem","eventName":"unit_open"})");
   EXPECT_THAT(Specifics(events, "unit_close"), ElementsAre(R"({"closeButton":"done"})"));
   EXPECT_THAT(Results(events),
               ElementsAre(R"({"msgType":5403,"sessionId":"","contentsMid":80301,"subjectMid":21,)"
-                          R"("lessonId":801,"contentTypeMid":35,"contentId":1,)"
+                          R"("lessonId":803,"contentTypeMid":35,"contentId":1,)"
                           R"("exercisePercentage":1.0,"isCompleted":true,"version":1,)"
                           R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})"));
 }
