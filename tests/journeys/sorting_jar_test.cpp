@@ -64,6 +64,30 @@ class SortingJarGame : public AppTest {
     EXPECT_TRUE(Waiting().empty());
   }
   static bool OutroIsUp() { return ExerciseOutroIsUp(); }
+  bool HandShowsBeforePlay() {
+    bool handShown = false;
+    EXPECT_TRUE(app->StepUntil(
+        [&] {
+          handShown = handShown || Scenes::FindObject("Hand") != nullptr;
+          return IsPlaying();
+        },
+        40));
+    return handShown;
+  }
+  /// Plays the exercise through in a run of its own, the first of the lesson.
+  void ClearInAnEarlierRun(int exercise) {
+    InEarlierRun([&] {
+      Start();
+      app->Home();
+      OpenJar(exercise);
+      EXPECT_FALSE(HandShowsBeforePlay()) << "the first exercise of a lesson";
+      SortAll();
+      ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
+      app->Step(0.6);
+      app->Tap("Done");
+      app->WaitScene("MainScene");
+    });
+  }
   /// An answer without its path, which depends on the hand.
   static std::string WithoutLine(const std::string& specific) {
     Json answer = Json::parse(specific);
@@ -74,8 +98,11 @@ class SortingJarGame : public AppTest {
 };
 
 TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDropOnTheWay) {
+  // The hand shows a child who has begun the lesson but not this exercise.
+  ClearInAnEarlierRun(102);
   Start();
   app->Home();
+  const size_t earlier = Service().Journal().size();
   OpenJar(101);
   app->WaitText("Help the little animals home! Drag each one into its own house.");
   ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("Hand") != nullptr; }, 30));
@@ -102,7 +129,7 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
   app->Tap("Done");
   app->WaitScene("MainScene");
 
-  const std::vector<Json> events = ReceivedLearningEvents(*app, Service());
+  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
   const std::vector<std::string> answers = Specifics(events, "action_response");
   ASSERT_EQ(static_cast<int>(answers.size()), total + 2);
   const Json info = Json::parse(answers[0])["randomInfo"];
@@ -127,29 +154,12 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
             R"("version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":""})");
 }
 
-TEST_F(SortingJarGame, OnceClearedPlayBeginsWithoutTheHand) {
-  InEarlierRun([&] {
-    Start();
-    app->Home();
-    OpenJar(102);
-    ASSERT_TRUE(app->StepUntil(IsPlaying, 40));
-    SortAll();
-    ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
-    app->Step(0.6);
-    app->Tap("Done");
-    app->WaitScene("MainScene");
-  });
+TEST_F(SortingJarGame, TheHandShowsNeitherTheFirstExerciseOfALessonNorACleared) {
+  ClearInAnEarlierRun(102);
   Start();
   app->Home();
   OpenJar(102);
-  bool handShown = false;
-  ASSERT_TRUE(app->StepUntil(
-      [&] {
-        handShown = handShown || Scenes::FindObject("Hand") != nullptr;
-        return IsPlaying();
-      },
-      40));
-  EXPECT_FALSE(handShown);
+  EXPECT_FALSE(HandShowsBeforePlay()) << "cleared";
   app->Screenshot("/tmp/issue-13t/jar_yard.png");
   SortAll();
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));

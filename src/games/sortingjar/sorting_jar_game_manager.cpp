@@ -14,6 +14,7 @@
 #include "games/common/exercise_helper.h"
 #include "learning/datacollection/record_answer.h"
 #include "learning/sequence_manager.h"
+#include "shell/app_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/util/common_extension.h"
 #include "shell/util/sound_shortcuts.h"
@@ -340,7 +341,8 @@ void SortingJarGameManager::InitializeField(int leftOne, int rightOne) {
 
 void SortingJarGameManager::OnStart() {
   if (!isStarted) return;
-  isFirstGame = !ExerciseHelper::IsClearedExercise();
+  if (!AppManager::instance) Log::Info("No Appmanager so can't be check the tutorial state");
+  isFirstGame = ExerciseHelper::IsUnclearedInStartedLesson();
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::zurl, mastertable->IntroSentence,
                                mastertable->OutroSentence, mastertable->IntroSentenceAudio,
                                mastertable->OutroSentenceAudio, introOver_);
