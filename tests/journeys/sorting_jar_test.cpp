@@ -170,6 +170,18 @@ TEST_F(SortingJarGame, ASignSaysItsCountOnlyWhenNothingElseSpeaksAndAlwaysListen
   app->Home();
   OpenJar(101);
   ASSERT_TRUE(app->StepUntil(IsPlaying, 40));
+  // Left alone, the waiting things glow to say that they are there to be dragged.
+  const auto glows = [] {
+    for (const auto* thing : Waiting()) {
+      const Object& hint = thing->Owner().Child(0);
+      if (hint.IsActiveInTree() && hint.Get<Image>()->color.a > 0.5f) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(app->StepUntil(glows, 5));
+  EXPECT_TRUE(app->StepUntil(glows, 2));
+  app->Step(1);
+  app->Screenshot("/tmp/issue-13t/jar_hint.png");
   app->Tap("LeftSign");
   app->Step(0.2);
   app->Tap("RightSign");  // the left one is still speaking

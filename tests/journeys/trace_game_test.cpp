@@ -202,6 +202,15 @@ TEST_F(TraceGame, OnceClearedTheArrowWaitsAtTheStartWithoutShowingTheWay) {
   app->Home();
   OpenTrace(2);
   EXPECT_EQ(DemonstratedLength(), 0) << "no demonstration";
+  // A child who does not touch the arrow sees it glow after a while, and again later.
+  const auto glows = [] {
+    const Image* hint = Arrow()->baseEffect.Get();
+    return hint && hint->color.a > 0.5f;
+  };
+  EXPECT_FALSE(app->StepUntil(glows, 4));
+  EXPECT_TRUE(app->StepUntil(glows, 3));
+  EXPECT_TRUE(app->StepUntil([&] { return !glows(); }, 3));
+  EXPECT_TRUE(app->StepUntil(glows, 8));
   TraceTwice();
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
 }
