@@ -53,8 +53,8 @@ CountWords WordsFor(const MasterInfoTesslo2Sort& row, int count, int category) {
   const bool isOne = count == 1;
   const auto& names = isOne ? row.SoundKeywordSingle : row.SoundKeywordPlural;
   const auto& texts = isOne ? row.SoundKeywordSingleText : row.SoundKeywordPluralText;
-  const std::string numberText = SoundAt(row.SoundCountingText, count - 1, "SoundCountingText");
-  const std::string nameText = SoundAt(texts, category, "SoundKeyword text");
+  const std::string numberText = TextAt(row.SoundCountingText, count - 1, "SoundCountingText");
+  const std::string nameText = TextAt(texts, category, "SoundKeyword text");
   return {SoundAt(row.SoundCounting, count - 1, "SoundCounting"),
           SoundAt(names, category, "SoundKeyword"), fmt::format("{} {}", numberText, nameText),
           nameText};
@@ -67,8 +67,8 @@ CountWords WordsFor(const MasterInfoTesslo2Sort& row, int count, int category) {
 void SortingJarField::FieldInitialize(const MasterInfoTesslo2Sort& row, int leftIndex,
                                       int rightIndex) {
   masterInfo = &row;
-  const std::string leftName = ToUpperAscii(SoundAt(row.SortObject, leftIndex, "SortObject"));
-  const std::string rightName = ToUpperAscii(SoundAt(row.SortObject, rightIndex, "SortObject"));
+  const std::string leftName = ToUpperAscii(TextAt(row.SortObject, leftIndex, "SortObject"));
+  const std::string rightName = ToUpperAscii(TextAt(row.SortObject, rightIndex, "SortObject"));
   Log::Info("Left Field is [{}] // Right Field is [{}]", leftName, rightName);
   const int category = side == Side::LEFT ? leftIndex : rightIndex;
   const std::string& wanted = side == Side::LEFT ? leftName : rightName;

@@ -197,11 +197,12 @@ bool TraceGameManager::LoadData() {
 void TraceGameManager::LoadCards() {
   phonics = !info->AdditionalWordsResourcePath.empty();
   if (!phonics) return;
-  const size_t count = info->AdditionalWordsResourcePath.size();
+  // Only cards that are shown can be heard, or the done button would never come.
+  const size_t count = std::min(info->AdditionalWordsResourcePath.size(), phonicsCards.size());
   phonicsCheck = PhonicsCards(count);
-  if (phonicsCards.size() < count) {
-    Log::Error("{} {} has {} phonics pictures for {} cards", kRowName, info->TessloTraceMid, count,
-               phonicsCards.size());
+  if (count < info->AdditionalWordsResourcePath.size()) {
+    Log::Error("{} {} has {} phonics pictures for {} cards", kRowName, info->TessloTraceMid,
+               info->AdditionalWordsResourcePath.size(), phonicsCards.size());
   }
   for (size_t i = 0; i < phonicsCards.size(); ++i) {
     TracePhonicsCard* card = phonicsCards[i].Get();
@@ -212,8 +213,8 @@ void TraceGameManager::LoadCards() {
     card->act = [self = Ref<TraceGameManager>(this)](int tapped) {
       if (self) self->OnCardClick(tapped);
     };
-    card->SetColor(SoundAt(info->WordCardColor, 0, "table.WordCardColor"),
-                   SoundAt(info->WordCardColor, 1, "table.WordCardColor"));
+    card->SetColor(TextAt(info->WordCardColor, 0, "table.WordCardColor"),
+                   TextAt(info->WordCardColor, 1, "table.WordCardColor"));
     card->SetBackgroundColor(false);
     const std::string audio =
         SoundAt(info->AdditionalWordsAudio, index, "table.AdditionalWordsAudio");
