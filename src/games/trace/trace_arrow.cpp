@@ -14,6 +14,14 @@ constexpr float kTutorialRest = 0.5f;
 /// The touch effect sits among the area's first children, under the arrow.
 constexpr int kEffectSibling = 3;
 
+std::vector<Vec2> PlacesOf(const std::vector<Ref<TracePointObject>>& markers) {
+  std::vector<Vec2> places;
+  for (const Ref<TracePointObject>& marker : markers) {
+    if (marker) places.emplace_back(marker->Owner().LocalPosition());
+  }
+  return places;
+}
+
 }  // namespace
 
 void TraceArrow::OnCreate() {
@@ -27,12 +35,8 @@ void TraceArrow::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void TraceArrow::SetGame0(std::vector<Ref<TracePointObject>> list) {
-  std::vector<Vec2> places;
-  for (const Ref<TracePointObject>& point : list) {
-    if (point) places.emplace_back(point->Owner().LocalPosition());
-  }
+  pen.SetGame0(PlacesOf(list));
   loadPath_ = std::move(list);
-  pen.SetGame0(std::move(places));
   PointAhead();
 }
 
@@ -169,10 +173,7 @@ void TraceArrow::StopHint() {
 }
 
 Task TraceArrow::TutorialSet(std::vector<Ref<TracePointObject>> list) {
-  std::vector<Vec2> places;
-  for (const Ref<TracePointObject>& point : list) {
-    if (point) places.emplace_back(point->Owner().LocalPosition());
-  }
+  const std::vector<Vec2> places = PlacesOf(list);
   pen.timeAdd = false;
   for (float t = 0;; t += Clock::Delta()) {
     const std::optional<Vec2> at = TutorialPosition(places, t);
