@@ -232,6 +232,23 @@ TEST_F(SortingJarGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
   EXPECT_EQ(results, 3u);
 }
 
+TEST_F(SortingJarGame, WithoutItsRowTheJarIsLeftWithAReasonAndNothingRecorded) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenThroughLoading(*app,
+                     {.lesson = kLesson,
+                      .exercise = {ContentOf(199), ExerciseType::tesslo2_sort, 199},
+                      .scene = SceneLevel::Exercise_SortingJar,
+                      .bundles = {"Exercise_SortingJar_Scene", "Exercise_SortingJar_Background"}});
+  app->WaitScene("MainScene");
+  EXPECT_THAT(app->TakeErrors(),
+              testing::Contains(testing::HasSubstr("not found MasterInfoTesslo2Sort : 199")));
+  for (const Json& event : ReceivedLearningEvents(*app, Service(), earlier)) {
+    EXPECT_NE(event["msgType"], 5403) << "a game that never began has no result";
+  }
+}
+
 TEST_F(SortingJarGame, AfterAMonkeyEverythingCanStillBeSorted) {
   Start();
   app->Home();

@@ -290,6 +290,24 @@ TEST_F(TraceGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
   }
 }
 
+TEST_F(TraceGame, WithoutItsStrokesTheLetterIsLeftWithAReasonAndNothingRecorded) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  // The launch that forgot the exercise's own bundle: the scene opens, but the point texture is
+  // nowhere.
+  OpenThroughLoading(*app, {.lesson = kLesson,
+                            .exercise = {ContentOf(1), ExerciseType::tesslo_trace, 1},
+                            .scene = SceneLevel::Exercise_Trace,
+                            .bundles = {"Trace_scene", "Trace_common"}});
+  app->WaitScene("MainScene");
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(testing::HasSubstr(
+                                     "MasterInfoTessloTrace 1 has no readable point texture")));
+  for (const Json& event : ReceivedLearningEvents(*app, Service(), earlier)) {
+    EXPECT_NE(event["msgType"], 5403) << "a game that never began has no result";
+  }
+}
+
 TEST_F(TraceGame, TheLettersCanBeTracedFastAfterAMonkeyHasPlayedWithThem) {
   Start();
   app->Home();
