@@ -56,8 +56,10 @@ class SortingJarGame : public AppTest {
     app->Drag(Seen(thing.Owner()), Seen(to), 0.4);
     app->Step(0.6);
   }
-  void SortAll() {
+  void SortAll(const std::string& midwayShot = "") {
+    const size_t half = Waiting().size() / 2;
     for (int guard = 0; guard < 20 && !Waiting().empty(); ++guard) {
+      if (!midwayShot.empty() && Waiting().size() == half) app->Screenshot(midwayShot);
       SortingJarDragableObject& thing = *Waiting().front();
       Sort(thing, HomeOf(thing.MyName())->Owner());
     }
@@ -121,7 +123,7 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
   Sort(first, *Scenes::FindObject("Slot6"));
   EXPECT_FALSE(first.IsDone());
   app->Screenshot("/tmp/issue-13t/jar_play.png");
-  SortAll();
+  SortAll("/tmp/issue-13t/jar_half.png");
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("Everyone is home! That took 00:") || app->Shows("All sorted in 00:"));
