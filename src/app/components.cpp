@@ -33,6 +33,8 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Balloon);
   TESSLO_MODULE(ProfilesScreens);
   TESSLO_MODULE(Books);
+  TESSLO_MODULE(Trace);
+  TESSLO_MODULE(SortingJar);
 }
 
 }  // namespace tesslo

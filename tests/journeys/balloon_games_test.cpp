@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "games/balloon/balloon.h"
 #include "learning/data_controller.h"
-#include "learning/datacollection/data_collection_sender.h"
 #include "learning/sequence_manager.h"
 #include "service/accounts/account_manager.h"
 #include "shell/app_manager.h"
@@ -16,6 +15,8 @@
 #include "shell/global_state_data.h"
 #include "shell/sound_manager.h"
 #include "tests/support/app_test.h"
+#include "tests/support/exercise_launch.h"
+#include "tests/support/learning_events.h"
 
 namespace tesslo {
 namespace {
@@ -67,10 +68,7 @@ class BalloonGames : public AppTest {
     const std::string prefix = "balloon_ask_";
     return name.starts_with(prefix) ? std::stoi(name.substr(prefix.size())) : 0;
   }
-  static bool OutroIsUp() {
-    const Object* done = Scenes::FindObject("Done");
-    return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
-  }
+  static bool OutroIsUp() { return ExerciseOutroIsUp(); }
   static std::string Popped() {
     const Object* counter = Scenes::FindObject("Counter");
     return counter ? counter->Get<Text>()->text : "";
@@ -102,38 +100,7 @@ class BalloonGames : public AppTest {
     app->Step(0.6);
   }
   /// The learning events that reached the service, in order.
-  std::vector<Json> Events() {
-    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
-    std::vector<Json> events;
-    const std::vector<std::string> journal = Service().Journal();
-    for (const std::string& body : std::span(journal).subspan(skipped_)) {
-      if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
-        events.push_back(Json::parse(body));
-      }
-    }
-    return events;
-  }
-  /// Without who and when, which change from run to run.
-  static std::string Scrub(Json event) {
-    for (const char* varying :
-         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
-      event.erase(varying);
-    }
-    return event.dump();
-  }
-  static std::string Specific(const Json& event) {
-    return event.value("specificField", std::string());
-  }
-  static std::string Name(const Json& event) { return event.value("eventName", std::string()); }
-  /// The records of these names, in order.
-  static std::vector<std::string> Specifics(const std::vector<Json>& events,
-                                            const std::string& name) {
-    std::vector<std::string> found;
-    for (const Json& event : events) {
-      if (Name(event) == name) found.push_back(Specific(event));
-    }
-    return found;
-  }
+  std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service(), skipped_); }
   size_t skipped_ = 0;
   static size_t IndexOf(const std::vector<Json>& events, const std::string& specific) {
     for (size_t i = 0; i < events.size(); ++i) {

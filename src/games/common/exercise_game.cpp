@@ -10,8 +10,12 @@ void LeaveExercise() {
 }
 
 std::string SoundAt(std::span<const std::string> list, int index, std::string_view listName) {
-  const std::string* path = EntryAt(list, index, listName);
-  return path ? *path : std::string();
+  return TextAt(list, index, listName);
+}
+
+std::string TextAt(std::span<const std::string> list, int index, std::string_view listName) {
+  const std::string* text = EntryAt(list, index, listName);
+  return text ? *text : std::string();
 }
 
 void RecordExerciseEnd(bool isComplete, int version, std::string additionalFields) {

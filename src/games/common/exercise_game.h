@@ -41,6 +41,8 @@ const T* EntryAt(std::span<const T> list, int index, std::string_view listName) 
 
 /// A sound path of a row's list; empty, which plays nothing, where the list is too short.
 std::string SoundAt(std::span<const std::string> list, int index, std::string_view listName);
+/// Any other text of a row's list, in the same way.
+std::string TextAt(std::span<const std::string> list, int index, std::string_view listName);
 
 /// The exercise's result, when its scene closes: complete or not, with the row's version.
 void RecordExerciseEnd(bool isComplete, int version, std::string additionalFields = "");

@@ -6,11 +6,23 @@
 
 namespace tesslo {
 
+namespace {
+
+const LessonDataInfo* CurrentLesson() {
+  if (!AppManager::instance || !AppManager::instance->dataController) return nullptr;
+  return AppManager::instance->dataController->DataInfo().GetDataInfo(GlobalStateData::lessonID);
+}
+
+}  // namespace
+
 bool ExerciseHelper::IsClearedExercise() {
-  if (!AppManager::instance || !AppManager::instance->dataController) return false;
-  const LessonDataInfo* lesson =
-      AppManager::instance->dataController->DataInfo().GetDataInfo(GlobalStateData::lessonID);
+  const LessonDataInfo* lesson = CurrentLesson();
   return lesson && lesson->IsClearExercise(GlobalStateData::exerciseInfo.contentID);
+}
+
+bool ExerciseHelper::IsUnclearedInStartedLesson() {
+  const LessonDataInfo* lesson = CurrentLesson();
+  return lesson && !lesson->IsClearExercise(GlobalStateData::exerciseInfo.contentID);
 }
 
 }  // namespace tesslo

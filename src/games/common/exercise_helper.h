@@ -7,4 +7,9 @@ namespace tesslo::ExerciseHelper {
 /// the app manager, its progress or the lesson, so a game opened on its own shows its tutorial.
 bool IsClearedExercise();
 
+/// Whether the current lesson has progress and it does not hold the current exercise as cleared.
+/// False without the app manager or any progress in the lesson, for games that teach only a child
+/// who is known to be new to the exercise.
+bool IsUnclearedInStartedLesson();
+
 }  // namespace tesslo::ExerciseHelper

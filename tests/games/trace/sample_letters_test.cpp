@@ -20,8 +20,8 @@ struct Sample {
 };
 
 const Sample kSamples[] = {
-    {"Trace_1", "1", {6}},    {"Trace_2", "4", {6, 4}},       {"Trace_3", "5", {9, 3}},
-    {"Trace_4", "a", {8, 3}}, {"Trace_5", "E", {5, 3, 3, 3}}, {"Trace_6", "i", {4, 1}},
+    {"Trace_1", "1", {6}},     {"Trace_2", "4", {6, 4}},       {"Trace_3", "5", {11, 3}},
+    {"Trace_4", "a", {10, 3}}, {"Trace_5", "E", {5, 3, 3, 3}}, {"Trace_6", "i", {4, 1}},
 };
 
 /// Units a mouse moves between two events, dragged slowly and dragged fast.

@@ -1,0 +1,75 @@
+#include "games/trace/trace_load_point_manager.h"
+
+#include <set>
+
+#include "engine/core/clock.h"
+
+namespace tesslo {
+namespace {
+
+constexpr float kFlashFade = 0.5f;
+constexpr float kFlashRest = 0.5f;
+
+}  // namespace
+
+void TraceLoadPointManager::Show(const TraceInk& ink) {
+  std::set<uint32_t> kept;
+  const auto show = [&](const std::vector<InkSegment>& segments, Object* parent) {
+    for (const InkSegment& segment : segments) {
+      kept.insert(segment.id);
+      Ref<Object>& shown = shown_[segment.id];
+      if (!shown && loadPoint && parent) {
+        shown = &loadPoint->Instantiate(parent);
+        if (auto* image = shown->Get<Image>()) image->color = loadColor_;
+      }
+      if (shown) Place(*shown, segment, parent);
+    }
+  };
+  show(ink.donePoints, lineParent2.Get());
+  show(ink.points, lineParent1.Get());
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    if (kept.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second) it->second->Destroy();
+    it = shown_.erase(it);
+  }
+}
+
+void TraceLoadPointManager::Place(Object& shown, const InkSegment& segment, Object* parent) {
+  if (parent && shown.Parent() != parent) shown.SetParent(parent);
+  const InkShape shape = ShapeOf(segment);
+  shown.SetPivot(shape.pivot);
+  shown.SetSize(shape.size);
+  shown.SetLocalPosition(Vec3(segment.start, 0));
+  shown.SetLocalEuler(Vec3(0, 0, shape.rotation));
+  // The round ends are as wide as the pen, whichever pen it is.
+  if (auto* image = shown.Get<Image>(); image && image->ShownSprite()) {
+    image->borderScale = shape.size.y / image->ShownSprite()->Size().y;
+  }
+}
+
+void TraceLoadPointManager::SetLoadColor(Color color) { loadColor_ = color; }
+
+void TraceLoadPointManager::BackImageColro(Color color) {
+  if (backImage) backImage->color = Color{color.r, color.g, color.b, 0};
+}
+
+void TraceLoadPointManager::TurnImage() {
+  flash_.Stop();
+  flash_ = StartTask(Flash());
+}
+
+Task TraceLoadPointManager::Flash() {
+  if (!backImage) co_return;
+  backImage->color.a = 1;
+  for (float t = 0; t < kFlashFade; t += Clock::Delta()) {
+    if (backImage) backImage->color.a = 1 - t / kFlashFade;
+    co_await NextFrame();
+  }
+  if (backImage) backImage->color.a = 0;
+  co_await Seconds(kFlashRest);
+}
+
+}  // namespace tesslo

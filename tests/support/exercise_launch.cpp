@@ -1,0 +1,32 @@
+#include "tests/support/exercise_launch.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scenes.h"
+#include "learning/sequence_manager.h"
+#include "shell/boot/loading_manager.h"
+#include "shell/global_state_data.h"
+
+namespace tesslo {
+
+void OpenThroughLoading(Driver& app, const ExerciseLaunch& launch) {
+  GlobalStateData::subjectID = 8;
+  GlobalStateData::subjectGroupID = 21;
+  GlobalStateData::lessonID = launch.lesson;
+  GlobalStateData::exerciseInfo = launch.exercise;
+  GlobalStateData::masterdata_version = 1;
+  SequenceManager::ShowStart(true);
+  LoadingManager::AddBundleList(launch.bundles);
+  LoadingManager::StartLoading(launch.scene);
+  const std::string scene(EnumName(launch.scene));
+  ASSERT_TRUE(app.StepUntil([&] { return app.CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
+  if (app.CanTap("Pair/Yes")) app.Tap("Pair/Yes");
+  app.WaitScene(scene);
+}
+
+bool ExerciseOutroIsUp() {
+  const Object* done = Scenes::FindObject("Done");
+  return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
+}
+
+}  // namespace tesslo

@@ -1,0 +1,24 @@
+/// How the journeys open an exercise: as the learning screen does, through the loading scene with
+/// the bundles of its launch, and how they see that its outro is up.
+#pragma once
+
+#include "shell/exercise_info.h"
+#include "shell/scene_level.h"
+#include "tools/drive/driver.h"
+
+namespace tesslo {
+
+struct ExerciseLaunch {
+  int lesson = 0;
+  ExerciseInfo exercise;
+  SceneLevel scene = SceneLevel::MainScene;
+  std::vector<std::string> bundles;
+};
+
+/// Returns once the exercise's scene has loaded, having agreed to any download on the way.
+void OpenThroughLoading(Driver& app, const ExerciseLaunch& launch);
+
+/// The outro's buttons are up and answer a tap.
+bool ExerciseOutroIsUp();
+
+}  // namespace tesslo

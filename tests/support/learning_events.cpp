@@ -1,0 +1,39 @@
+#include "tests/support/learning_events.h"
+
+#include "learning/datacollection/data_collection_sender.h"
+
+namespace tesslo {
+
+std::vector<Json> ReceivedLearningEvents(Driver& app, LocalService& service, size_t skipped) {
+  app.StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
+  std::vector<Json> events;
+  const std::vector<std::string> journal = service.Journal();
+  for (const std::string& body : std::span(journal).subspan(std::min(skipped, journal.size()))) {
+    if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
+      events.push_back(Json::parse(body));
+    }
+  }
+  return events;
+}
+
+std::string Scrub(Json event) {
+  for (const char* varying :
+       {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
+    event.erase(varying);
+  }
+  return event.dump();
+}
+
+std::string Specific(const Json& event) { return event.value("specificField", std::string()); }
+
+std::string Name(const Json& event) { return event.value("eventName", std::string()); }
+
+std::vector<std::string> Specifics(const std::vector<Json>& events, const std::string& name) {
+  std::vector<std::string> found;
+  for (const Json& event : events) {
+    if (Name(event) == name) found.push_back(Specific(event));
+  }
+  return found;
+}
+
+}  // namespace tesslo
