@@ -214,7 +214,7 @@ TEST_F(LearningScreen, OpenTapsTheExercisesButtonAndRefusesWhatNoButtonLeadsTo) 
     return std::string();
   };
   EXPECT_EQ(refusal(1), "no content row 1");
-  EXPECT_EQ(refusal(4294967396), "4294967396 is not released");
+  EXPECT_EQ(refusal(80102), "80102 is not released");
   EXPECT_THAT(refusal(80201), testing::StartsWith("the learning screen shows another lesson"));
 
   // The second balloon game sits behind the third button, past the gap.

@@ -9,7 +9,7 @@
 
 namespace tesslo {
 
-void OpenThroughLoading(Driver& app, const ExerciseLaunch& launch) {
+void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch) {
   GlobalStateData::subjectID = 8;
   GlobalStateData::subjectGroupID = 21;
   GlobalStateData::lessonID = launch.lesson;

@@ -8,7 +8,7 @@
 
 namespace tesslo {
 
-struct ExerciseLaunch {
+struct ExerciseInLesson {
   int lesson = 0;
   ExerciseInfo exercise;
   SceneLevel scene = SceneLevel::MainScene;
@@ -16,7 +16,7 @@ struct ExerciseLaunch {
 };
 
 /// Returns once the exercise's scene has loaded, having agreed to any download on the way.
-void OpenThroughLoading(Driver& app, const ExerciseLaunch& launch);
+void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch);
 
 /// The outro's buttons are up and answer a tap.
 bool ExerciseOutroIsUp();
