@@ -1,0 +1,128 @@
+#include "games/cake/addition_quiz_manager.h"
+
+#include "games/common/exercise_game.h"
+#include "learning/datacollection/record_answer.h"
+#include "shell/app_manager.h"
+#include "shell/loading_popup.h"
+#include "shell/util/sound_shortcuts.h"
+
+namespace tesslo::TessloExerciseCake {
+namespace {
+
+constexpr float kCountShows = 0.2f;
+constexpr float kFirstSlotWaits = 1.5f;
+constexpr float kTrayComesIn = 0.5f;
+constexpr float kTilesCome = 1.5f;
+constexpr float kTrayHasCome = 2;
+constexpr float kTilesPulse = 1;
+constexpr float kNextTilesDealt = 1.2f;
+constexpr float kNextTilesShow = 0.5f;
+constexpr float kNextCupcakesGrow = 1;
+
+}  // namespace
+
+void AdditionQuizManager::OnCreate() { instance = this; }
+
+void AdditionQuizManager::OnStart() {
+  if (!SetUp({bool(Samples), bool(numberPanel)})) return;
+  isTouched = true;
+  allGameCount = fixedGameCount;
+  quizInfo = FindExerciseRow<MasterInfoTesslo2StemAdditionQuiz>(kRowName);
+  if (!quizInfo) return LeaveExercise();
+  if (!LoadGameData()) return LeaveExercise();
+  isStarted = true;
+  StartTask(Play());
+}
+
+bool AdditionQuizManager::LoadGameData() {
+  const std::vector<int>& totals = quizInfo->NumberAnswer;
+  if (const auto problem = QuizRowProblem(totals, quizInfo->CupcakeColor)) {
+    Log::Error("{} {} cannot be played: {}", kRowName, quizInfo->Tesslo2StemAdditionQuizMid,
+               *problem);
+    return false;
+  }
+  for (const int total : QuizCandidates(totals[0], totals[1])) Log::Info("candidate {}", total);
+  quizData = DrawQuizQuestions(quizInfo->Type, totals[0], totals[1], quizInfo->CupcakeColor);
+  for (const AdditionQuizData& data : quizData) {
+    Log::Info("{} = {} + {} ({}, {})", data.answer, data.questionNumbers[0],
+              data.questionNumbers[1], data.sampleSprites[0], data.sampleSprites[1]);
+  }
+  return true;
+}
+
+Task AdditionQuizManager::Play() {
+  co_await LoadingPopup::Show();
+  LoadingPopup::Hide();
+  co_await ShowIntro();
+  PlaySound(quizInfo->Bgm, true, kMusicSource);
+  do {
+    co_await StartQuestion();
+    co_await Until([this] { return reviewDue; });
+    reviewDue = false;
+    co_await PlayReview();
+  } while (co_await NextQuestion());
+}
+
+Task AdditionQuizManager::StartQuestion() {
+  const AdditionQuizData& data = quizData[currentGameCount];
+  question->InitializeQuestionData(data.questionNumbers);
+  Samples->InitializeSamples(data.questionNumbers, data.sampleSprites);
+  numberPanel->InitializeNumberPanel(data.questionNumbers);
+  co_await Seconds(kCountShows);
+  SetGameCountText();
+  question->ShowCurrentQuestion(kFirstSlotWaits);
+  Samples->ShowSamples(true, kTrayComesIn);
+  numberPanel->ShowNextNumberPanel(true, kTilesCome);
+  co_await Seconds(kTrayHasCome);
+  Samples->ReSizeSamplesForCalcIndex(false, -1);
+  if (currentGameCount == 0) {
+    co_await Seconds(kTilesPulse);
+    numberPanel->PlayAffordanceAllNumber(true);
+    isPassedTuto = true;
+    co_await Seconds(kTilesPulse);
+  }
+  numberPanel->ResetAffordanceTimer();
+  isTouched = false;
+}
+
+void AdditionQuizManager::StartRight() { StartTask(Right()); }
+
+Task AdditionQuizManager::Right() {
+  question->ShowCurrentAnswer();
+  if (question->CurrentCalcIndex() >= CakeEquation::questionStep) inReview = true;
+  numberPanel->ShowPanel(false, 0);
+  co_await Seconds(kNextTilesDealt);
+  numberPanel->ShowNextNumberPanel(true, kNextTilesShow);
+  if (inReview) {
+    reviewDue = true;
+    co_return;
+  }
+  Samples->AllSizeDown();
+  co_await Seconds(kNextCupcakesGrow);
+  Samples->ReSizeSamplesForCalcIndex(false, -1);
+}
+
+void AdditionQuizManager::PlayEffectSound(QuizEffectSound type, bool force) {
+  switch (type) {
+    case QuizEffectSound::Plus: return PlayMath(0, force);
+    case QuizEffectSound::Equals: return PlayMath(1, force);
+    case QuizEffectSound::Show_Panel: return;
+    default: return PlayEffect(static_cast<int>(type), force);
+  }
+}
+
+void AdditionQuizManager::QuizDataCollection(int answer, bool isCorrect) {
+  if (!AppManager::instance) return;
+  LineDataCollection* line = LineDataCollector();
+  RecordAnswer(AdditionQuizDataCollection{
+      .questionInfo = numberPanel->GetCurrentExamples(),
+      .answer = std::to_string(answer),
+      .line = line ? line->GetLineData() : std::vector<PosData>{},
+      .lineUp = currentGameCount + 1,
+      .isCorrect = isCorrect,
+  });
+}
+
+bool AdditionQuizManager::MayWriteEnd() const { return AppManager::instance != nullptr; }
+
+}  // namespace tesslo::TessloExerciseCake

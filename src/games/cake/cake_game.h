@@ -1,0 +1,71 @@
+/// What the cake activity and the cake quiz have in common: the row, the voice that says numbers
+/// and signs, the review that lights the equation part by part, the move to the next question, the
+/// back button and the end record.
+#pragma once
+
+#include "content/masterdata/tables/tesslo2_stem_addition_quiz.h"
+#include "engine/ui/text.h"
+#include "games/cake/cake_equation.h"
+#include "games/cake/cake_tray.h"
+#include "games/common/exercise_back_button.h"
+
+namespace tesslo::TessloExerciseCake {
+
+class CakeGame : public Component {
+ public:
+  static constexpr int kVoiceSource = 0;
+  static constexpr int kEffectSource = 1;
+  static constexpr int kMusicSource = 2;
+  static constexpr char kRowName[] = "MasterInfoTesslo2StemAdditionQuiz";
+
+  /// Says the number on the voice source and records that it was heard. Unless `force`, only
+  /// while the voice is idle.
+  void PlayNumberSound(int number, bool force);
+  /// The row's effect of that index on the effect source. Unless `force`, only while the voice
+  /// is idle.
+  void PlayEffect(int index, bool force);
+  /// The sign's word, "plus" for 0 and "equals" for 1, on the voice source.
+  void PlayMath(int index, bool force);
+  void SetGameCountText();
+  void BackButtonEvent();
+
+  int AllGameCount() const { return allGameCount; }
+  int CurrentGameCount() const { return currentGameCount; }
+  bool InReview() const { return inReview; }
+  CakeEquation* Equation() const { return question.Get(); }
+
+  Ref<ExerciseBackButton> backButton;
+  Ref<Text> gameCountText;
+  Ref<CakeEquation> question;
+
+  TESSLO_DESCRIBE(CakeGame, (Component), backButton, gameCountText, question)
+
+ protected:
+  /// Finds the scene's parts and the row; false, after the reason is logged, when the game
+  /// cannot be played and has gone back. `parts` are those that the game cannot do without.
+  bool SetUp(std::initializer_list<bool> parts);
+  /// Stops the game's sounds and routines, for the back button.
+  void StopAll();
+  /// Shows the exercise frame's intro and waits for its end.
+  Task ShowIntro();
+  /// Lights the equation part by part, saying each number while its cupcakes grow.
+  Task PlayReview();
+  /// Clears the tray and the equation for the next question, or starts the outro after the last.
+  TaskOf<bool> NextQuestion();
+  void Finish();
+  void OnDestroy() override;
+  virtual bool MayWriteEnd() const = 0;
+  virtual CakeTray* Tray() const = 0;
+  /// What the review does to slot `index` besides its glow and its word.
+  virtual void OnReviewSlot(int) {}
+
+  const MasterInfoTesslo2StemAdditionQuiz* quizInfo = nullptr;
+  int allGameCount = 0;
+  int currentGameCount = 0;
+  bool inReview = false;
+  bool isComplete = false;
+  /// The row was fit to play, so the scene's close writes the result.
+  bool isStarted = false;
+};
+
+}  // namespace tesslo::TessloExerciseCake
