@@ -23,11 +23,13 @@ constexpr float kBeforeNextGroup = 1;
 void AdditionActivityManager::OnCreate() { instance = this; }
 
 void AdditionActivityManager::OnStart() {
-  if (!SetUp({bool(Samples)})) return;
+  if (!SetUp(bool(Samples))) return;
   quizInfo = FindExerciseRow<MasterInfoTesslo2StemAdditionQuiz>(kRowName);
   if (!quizInfo) return LeaveExercise();
   if (!LoadGameData()) return LeaveExercise();
   isStarted = true;
+  // The corner shows the first sum's number already under the intro.
+  SetGameCountText();
   isTouched = true;
   StartTask(Play());
 }

@@ -24,13 +24,15 @@ constexpr float kNextCupcakesGrow = 1;
 void AdditionQuizManager::OnCreate() { instance = this; }
 
 void AdditionQuizManager::OnStart() {
-  if (!SetUp({bool(Samples), bool(numberPanel)})) return;
+  if (!SetUp(Samples && numberPanel)) return;
   isTouched = true;
   allGameCount = fixedGameCount;
   quizInfo = FindExerciseRow<MasterInfoTesslo2StemAdditionQuiz>(kRowName);
   if (!quizInfo) return LeaveExercise();
   if (!LoadGameData()) return LeaveExercise();
   isStarted = true;
+  // The corner shows the first sum's number already under the intro.
+  SetGameCountText();
   StartTask(Play());
 }
 
@@ -41,8 +43,9 @@ bool AdditionQuizManager::LoadGameData() {
                *problem);
     return false;
   }
-  for (const int total : QuizCandidates(totals[0], totals[1])) Log::Info("candidate {}", total);
-  quizData = DrawQuizQuestions(quizInfo->Type, totals[0], totals[1], quizInfo->CupcakeColor);
+  const std::vector<int> candidates = QuizCandidates(totals[0], totals[1]);
+  for (const int total : candidates) Log::Info("candidate {}", total);
+  quizData = DrawQuizQuestions(quizInfo->Type, candidates, quizInfo->CupcakeColor);
   for (const AdditionQuizData& data : quizData) {
     Log::Info("{} = {} + {} ({}, {})", data.answer, data.questionNumbers[0],
               data.questionNumbers[1], data.sampleSprites[0], data.sampleSprites[1]);

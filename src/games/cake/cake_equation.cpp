@@ -24,10 +24,8 @@ void CakeSlot::OnCreate() {
     if (Object* found = Owner().FindChild("mark")) mark = found->Get<Text>();
   }
   if (!fx) fx = Owner().FindBelow<ParticleSystem>(Search::All);
-  if (!number) {
-    Log::Warning("Pz check part in question object");
-    return;
-  }
+  if (!number || (showsMark && !mark)) Log::Warning("Pz check part in question object");
+  if (!number) return;
   number->SetEnabled(true);
   number->color = number->color.WithAlpha(0);
   if (UITextOutline* outline = Outline()) {

@@ -28,19 +28,21 @@ bool VoiceIsBusy() {
 
 }  // namespace
 
-bool CakeGame::SetUp(std::initializer_list<bool> parts) {
+bool CakeGame::SetUp(bool hasOwnParts) {
   if (!Scenes::Find<Canvas>()) {
     Log::Warning("No canvas in this scene pz check");
     BackButtonEvent();
     return false;
   }
-  if (std::ranges::find(parts, false) != parts.end() || !backButton || !gameCountText ||
-      !question) {
+  if (!hasOwnParts || !backButton || !gameCountText || !question) {
     Log::Warning("Something not exit");
     BackButtonEvent();
     return false;
   }
-  backButton->onBack.Add(this, [this] { StopAll(); });
+  backButton->onBack.Add(this, [this] {
+    Log::Info("Click BackButton");
+    StopAll();
+  });
   return true;
 }
 
@@ -50,8 +52,8 @@ void CakeGame::StopAll() {
 }
 
 void CakeGame::BackButtonEvent() {
-  Log::Info("Click BackButton");
   if (backButton) return backButton->GoBack();
+  Log::Info("Click BackButton");
   StopAll();
   Records::UnitClose(Records::ButtonType::back);
   if (AppManager::instance) AppManager::instance->BeforeSceneChange();

@@ -41,9 +41,9 @@ class CakeGame : public Component {
   TESSLO_DESCRIBE(CakeGame, (Component), backButton, gameCountText, question)
 
  protected:
-  /// Finds the scene's parts and the row; false, after the reason is logged, when the game
-  /// cannot be played and has gone back. `parts` are those that the game cannot do without.
-  bool SetUp(std::initializer_list<bool> parts);
+  /// Checks the scene's parts, of which the game's own are `hasOwnParts`, and binds the back
+  /// button; false, after the reason is logged, when the game cannot be played and has gone back.
+  bool SetUp(bool hasOwnParts);
   /// Stops the game's sounds and routines, for the back button.
   void StopAll();
   /// Shows the exercise frame's intro and waits for its end.

@@ -99,9 +99,9 @@ std::vector<int> SwapShuffledOrder(int count) {
   return order;
 }
 
-std::vector<AdditionQuizData> DrawQuizQuestions(const std::string& type, int low, int high,
+std::vector<AdditionQuizData> DrawQuizQuestions(const std::string& type,
+                                                std::vector<int> candidates,
                                                 std::span<const std::string> colors) {
-  std::vector<int> candidates = QuizCandidates(low, high);
   const bool inAnyOrder = type == "a" || type == "A";
   std::vector<AdditionQuizData> questions(kQuizQuestions);
   for (int i = 0; i < kQuizQuestions; ++i) {

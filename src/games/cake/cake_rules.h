@@ -53,10 +53,11 @@ std::vector<ActivityData> DrawActivityQuestions(std::span<const int> totals,
 /// The totals that the quiz's three questions take, before the type orders them: the range in
 /// order, topped up with draws from it to at least three.
 std::vector<int> QuizCandidates(int low, int high);
-/// The quiz's three questions, for a row that passed its check. `type` "a" draws the totals in any
-/// order; "c" and "d" make the first addend ten or more where the total allows. With fewer than
-/// three colour pairs, pairs come round again.
-std::vector<AdditionQuizData> DrawQuizQuestions(const std::string& type, int low, int high,
+/// The quiz's three questions from those candidates, for a row that passed its check. `type` "a"
+/// draws the totals in any order; "c" and "d" make the first addend ten or more where the total
+/// allows. With fewer than three colour pairs, pairs come round again.
+std::vector<AdditionQuizData> DrawQuizQuestions(const std::string& type,
+                                                std::vector<int> candidates,
                                                 std::span<const std::string> colors);
 
 /// The numbers offered for one slot: the correct one first, then distractors of its own decade

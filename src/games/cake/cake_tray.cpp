@@ -93,7 +93,7 @@ void AdditionActivityCake::OnTap() {
 
 void AdditionActivityCake::Affordance() {
   const AdditionActivityManager* manager = AdditionActivityManager::instance.Get();
-  if (!manager || isCounted || CalcIndex != manager->CurrentCalcIndex()) return;
+  if (!manager || CalcIndex != manager->CurrentCalcIndex()) return;
   if (manager->InReview() || !manager->IsPassedTuto()) return;
   StartTask(Pulse());
 }
@@ -212,7 +212,8 @@ void AdditionQuizSamples::InitializeSamples(std::span<const int> calcData,
     for (int i = 0; i < calcData[addend]; ++i) {
       Object& object = cakePrefab->Instantiate(&Owner());
       object.SetLocalScale(Vec3(1));
-      if (auto* image = object.FindBelow<Image>()) image->sprite = picture;
+      Object* shown = NamedBelow(object, "Picture");
+      if (auto* image = shown ? shown->Get<Image>() : nullptr) image->sprite = picture;
       cakeAnims.emplace_back(object.Get<Animator>());
     }
   }

@@ -51,7 +51,7 @@ class AdditionActivityCake : public Component {
  public:
   /// Grows or shrinks; with `withTouchState` it can be tapped just while it is big.
   void SizeAniamtion(bool big, bool withTouchState);
-  /// A small pulse that says "tap me", while it still waits to be counted.
+  /// A small pulse that says "tap these", on the cupcakes of the group being counted.
   void Affordance();
   /// Counted: the cream goes on, and it takes no more taps.
   void Mark();

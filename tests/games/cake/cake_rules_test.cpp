@@ -78,7 +78,8 @@ TEST(CakeQuiz, TotalsFollowTheTypeAndTheRange) {
   for (uint64_t seed = 0; seed < 200; ++seed) {
     Random::Seed(seed);
     std::set<int> distinct;
-    for (const AdditionQuizData& question : DrawQuizQuestions("a", 3, 9, kThreePairs)) {
+    for (const AdditionQuizData& question :
+         DrawQuizQuestions("a", QuizCandidates(3, 9), kThreePairs)) {
       const auto& [first, second, total] = question.questionNumbers;
       EXPECT_EQ(first + second, total);
       EXPECT_GE(std::min(first, second), 1);
@@ -88,12 +89,14 @@ TEST(CakeQuiz, TotalsFollowTheTypeAndTheRange) {
     EXPECT_EQ(distinct.size(), 3u) << "type a draws without putting back";
 
     std::vector<int> inOrder;
-    for (const AdditionQuizData& question : DrawQuizQuestions("b", 6, 10, kThreePairs)) {
+    for (const AdditionQuizData& question :
+         DrawQuizQuestions("b", QuizCandidates(6, 10), kThreePairs)) {
       inOrder.push_back(question.answer);
     }
     EXPECT_THAT(inOrder, testing::ElementsAre(6, 7, 8));
 
-    for (const AdditionQuizData& question : DrawQuizQuestions("C", 9, 18, kThreePairs)) {
+    for (const AdditionQuizData& question :
+         DrawQuizQuestions("C", QuizCandidates(9, 18), kThreePairs)) {
       const auto& [first, second, total] = question.questionNumbers;
       if (total > 10) EXPECT_GE(std::max(first, second), 10) << total;
     }
@@ -108,7 +111,8 @@ TEST(CakeQuiz, ANarrowRangeRepeatsTotalsAndFewPairsComeRoundAgain) {
   EXPECT_THAT(std::vector(candidates.begin(), candidates.begin() + 2), testing::ElementsAre(4, 5));
 
   const std::vector<std::string> onePair{"pink", "choco"};
-  const std::vector<AdditionQuizData> questions = DrawQuizQuestions("a", 4, 4, onePair);
+  const std::vector<AdditionQuizData> questions =
+      DrawQuizQuestions("a", QuizCandidates(4, 4), onePair);
   ASSERT_EQ(questions.size(), 3u);
   for (const AdditionQuizData& question : questions) {
     EXPECT_EQ(question.answer, 4);
@@ -116,7 +120,8 @@ TEST(CakeQuiz, ANarrowRangeRepeatsTotalsAndFewPairsComeRoundAgain) {
   }
   // With three pairs, each question has its own.
   std::set<std::string> pictures;
-  for (const AdditionQuizData& question : DrawQuizQuestions("b", 4, 9, kThreePairs)) {
+  for (const AdditionQuizData& question :
+       DrawQuizQuestions("b", QuizCandidates(4, 9), kThreePairs)) {
     pictures.insert(question.sampleSprites.begin(), question.sampleSprites.end());
   }
   EXPECT_EQ(pictures.size(), 6u);
