@@ -3,7 +3,6 @@
 #include "engine/core/json.h"
 #include "games/common/exercise_game.h"
 #include "learning/datacollection/record_answer.h"
-#include "shell/loading_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/util/sound_shortcuts.h"
 
@@ -22,41 +21,13 @@ constexpr float kBeforeNextGroup = 1;
 
 void AdditionActivityManager::OnCreate() { instance = this; }
 
-void AdditionActivityManager::OnStart() {
-  if (!SetUp(bool(Samples))) return;
-  quizInfo = FindExerciseRow<MasterInfoTesslo2StemAdditionQuiz>(kRowName);
-  if (!quizInfo) return LeaveExercise();
-  if (!LoadGameData()) return LeaveExercise();
-  isStarted = true;
-  // The corner shows the first sum's number already under the intro.
-  SetGameCountText();
-  isTouched = true;
-  StartTask(Play());
+std::optional<std::string> AdditionActivityManager::RowProblem() const {
+  return ActivityRowProblem(quizInfo->NumberAnswer, quizInfo->CupcakeColor);
 }
 
-bool AdditionActivityManager::LoadGameData() {
-  if (const auto problem = ActivityRowProblem(quizInfo->NumberAnswer, quizInfo->CupcakeColor)) {
-    Log::Error("{} {} cannot be played: {}", kRowName, quizInfo->Tesslo2StemAdditionQuizMid,
-               *problem);
-    return false;
-  }
+void AdditionActivityManager::LoadGameData() {
   allGameCount = fixedGameCount;
   activityData = DrawActivityQuestions(quizInfo->NumberAnswer, quizInfo->CupcakeColor);
-  return true;
-}
-
-Task AdditionActivityManager::Play() {
-  co_await LoadingPopup::Show();
-  LoadingPopup::Hide();
-  co_await ShowIntro();
-  PlaySound(quizInfo->Bgm, true, kMusicSource);
-  do {
-    co_await StartQuestion();
-    co_await Until([this] { return reviewDue; });
-    reviewDue = false;
-    co_await PlayReview();
-    Samples->ResetTimer();
-  } while (co_await NextQuestion());
 }
 
 Task AdditionActivityManager::StartQuestion() {

@@ -47,14 +47,15 @@ class AdditionActivityManager : public CakeGame {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
+  bool HasOwnParts() const override { return bool(Samples); }
+  std::optional<std::string> RowProblem() const override;
+  void LoadGameData() override;
+  Task StartQuestion() override;
+  void OnReviewOver() override { Samples->ResetTimer(); }
   bool MayWriteEnd() const override { return true; }
   CakeTray* Tray() const override { return Samples.Get(); }
   void OnReviewSlot(int index) override;
 
-  bool LoadGameData();
-  Task Play();
-  Task StartQuestion();
   Task PlayTutorial();
   /// A group is counted: its number goes into the equation, then the next group or the review.
   Task Right();
@@ -64,7 +65,6 @@ class AdditionActivityManager : public CakeGame {
   int counting = 0;
   bool isTouched = true;
   bool isPassedTuto = false;
-  bool reviewDue = false;
 };
 
 }  // namespace tesslo::TessloExerciseCake

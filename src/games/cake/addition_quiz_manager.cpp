@@ -3,7 +3,6 @@
 #include "games/common/exercise_game.h"
 #include "learning/datacollection/record_answer.h"
 #include "shell/app_manager.h"
-#include "shell/loading_popup.h"
 #include "shell/util/sound_shortcuts.h"
 
 namespace tesslo::TessloExerciseCake {
@@ -23,47 +22,20 @@ constexpr float kNextCupcakesGrow = 1;
 
 void AdditionQuizManager::OnCreate() { instance = this; }
 
-void AdditionQuizManager::OnStart() {
-  if (!SetUp(Samples && numberPanel)) return;
-  isTouched = true;
-  allGameCount = fixedGameCount;
-  quizInfo = FindExerciseRow<MasterInfoTesslo2StemAdditionQuiz>(kRowName);
-  if (!quizInfo) return LeaveExercise();
-  if (!LoadGameData()) return LeaveExercise();
-  isStarted = true;
-  // The corner shows the first sum's number already under the intro.
-  SetGameCountText();
-  StartTask(Play());
+std::optional<std::string> AdditionQuizManager::RowProblem() const {
+  return QuizRowProblem(quizInfo->NumberAnswer, quizInfo->CupcakeColor);
 }
 
-bool AdditionQuizManager::LoadGameData() {
-  const std::vector<int>& totals = quizInfo->NumberAnswer;
-  if (const auto problem = QuizRowProblem(totals, quizInfo->CupcakeColor)) {
-    Log::Error("{} {} cannot be played: {}", kRowName, quizInfo->Tesslo2StemAdditionQuizMid,
-               *problem);
-    return false;
-  }
-  const std::vector<int> candidates = QuizCandidates(totals[0], totals[1]);
+void AdditionQuizManager::LoadGameData() {
+  allGameCount = fixedGameCount;
+  const std::vector<int> candidates =
+      QuizCandidates(quizInfo->NumberAnswer[0], quizInfo->NumberAnswer[1]);
   for (const int total : candidates) Log::Info("candidate {}", total);
   quizData = DrawQuizQuestions(quizInfo->Type, candidates, quizInfo->CupcakeColor);
   for (const AdditionQuizData& data : quizData) {
     Log::Info("{} = {} + {} ({}, {})", data.answer, data.questionNumbers[0],
               data.questionNumbers[1], data.sampleSprites[0], data.sampleSprites[1]);
   }
-  return true;
-}
-
-Task AdditionQuizManager::Play() {
-  co_await LoadingPopup::Show();
-  LoadingPopup::Hide();
-  co_await ShowIntro();
-  PlaySound(quizInfo->Bgm, true, kMusicSource);
-  do {
-    co_await StartQuestion();
-    co_await Until([this] { return reviewDue; });
-    reviewDue = false;
-    co_await PlayReview();
-  } while (co_await NextQuestion());
 }
 
 Task AdditionQuizManager::StartQuestion() {

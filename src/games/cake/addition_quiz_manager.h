@@ -58,19 +58,18 @@ class AdditionQuizManager : public CakeGame {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
+  bool HasOwnParts() const override { return Samples && numberPanel; }
+  std::optional<std::string> RowProblem() const override;
+  void LoadGameData() override;
+  Task StartQuestion() override;
   bool MayWriteEnd() const override;
   CakeTray* Tray() const override { return Samples.Get(); }
 
-  bool LoadGameData();
-  Task Play();
-  Task StartQuestion();
   Task Right();
 
   std::vector<AdditionQuizData> quizData;
   bool isTouched = true;
   bool isPassedTuto = false;
-  bool reviewDue = false;
 };
 
 }  // namespace tesslo::TessloExerciseCake

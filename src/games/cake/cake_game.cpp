@@ -6,6 +6,7 @@
 #include "learning/datacollection/common_data_collection_manager.h"
 #include "learning/sequence_manager.h"
 #include "shell/app_manager.h"
+#include "shell/loading_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/util/sound_shortcuts.h"
 
@@ -28,22 +29,31 @@ bool VoiceIsBusy() {
 
 }  // namespace
 
-bool CakeGame::SetUp(bool hasOwnParts) {
+void CakeGame::OnStart() {
   if (!Scenes::Find<Canvas>()) {
     Log::Warning("No canvas in this scene pz check");
-    BackButtonEvent();
-    return false;
+    return BackButtonEvent();
   }
-  if (!hasOwnParts || !backButton || !gameCountText || !question) {
+  if (!HasOwnParts() || !backButton || !gameCountText || !question) {
     Log::Warning("Something not exit");
-    BackButtonEvent();
-    return false;
+    return BackButtonEvent();
   }
   backButton->onBack.Add(this, [this] {
     Log::Info("Click BackButton");
     StopAll();
   });
-  return true;
+  quizInfo = FindExerciseRow<MasterInfoTesslo2StemAdditionQuiz>(kRowName);
+  if (!quizInfo) return LeaveExercise();
+  if (const auto problem = RowProblem()) {
+    Log::Error("{} {} cannot be played: {}", kRowName, quizInfo->Tesslo2StemAdditionQuizMid,
+               *problem);
+    return LeaveExercise();
+  }
+  LoadGameData();
+  isStarted = true;
+  // The corner shows the first sum's number already under the intro.
+  SetGameCountText();
+  StartTask(Play());
 }
 
 void CakeGame::StopAll() {
@@ -84,6 +94,20 @@ void CakeGame::SetGameCountText() {
   if (gameCountText) {
     gameCountText->SetText(fmt::format("{}/{}", currentGameCount + 1, allGameCount));
   }
+}
+
+Task CakeGame::Play() {
+  co_await LoadingPopup::Show();
+  LoadingPopup::Hide();
+  co_await ShowIntro();
+  PlaySound(quizInfo->Bgm, true, kMusicSource);
+  do {
+    co_await StartQuestion();
+    co_await Until([this] { return reviewDue; });
+    reviewDue = false;
+    co_await PlayReview();
+    OnReviewOver();
+  } while (co_await NextQuestion());
 }
 
 Task CakeGame::ShowIntro() {

@@ -41,9 +41,21 @@ class CakeGame : public Component {
   TESSLO_DESCRIBE(CakeGame, (Component), backButton, gameCountText, question)
 
  protected:
-  /// Checks the scene's parts, of which the game's own are `hasOwnParts`, and binds the back
-  /// button; false, after the reason is logged, when the game cannot be played and has gone back.
-  bool SetUp(bool hasOwnParts);
+  /// Checks the scene's parts and the row, binds the back button and starts play; without them
+  /// it logs why and goes back.
+  void OnStart() override;
+  /// Whether the scene has the game's own parts.
+  virtual bool HasOwnParts() const = 0;
+  /// Why the row cannot be played, or none.
+  virtual std::optional<std::string> RowProblem() const = 0;
+  /// Draws the questions from the row.
+  virtual void LoadGameData() = 0;
+  /// The questions one after another, as the child lives them, then the outro.
+  Task Play();
+  /// Sets the question up and lets the child answer; a right answer for the last slot sets
+  /// `reviewDue`.
+  virtual Task StartQuestion() = 0;
+  virtual void OnReviewOver() {}
   /// Stops the game's sounds and routines, for the back button.
   void StopAll();
   /// Shows the exercise frame's intro and waits for its end.
@@ -63,6 +75,7 @@ class CakeGame : public Component {
   int allGameCount = 0;
   int currentGameCount = 0;
   bool inReview = false;
+  bool reviewDue = false;
   bool isComplete = false;
   /// The row was fit to play, so the scene's close writes the result.
   bool isStarted = false;
