@@ -23,6 +23,11 @@ std::optional<std::string> NoPair(std::span<const std::string> colors) {
   return fmt::format("CupcakeColor has {} names, and a question needs a pair", colors.size());
 }
 
+std::optional<std::string> TooManyFor(int total) {
+  if (total <= kTrayHolds) return std::nullopt;
+  return fmt::format("the total {} is more cupcakes than the tray's {}", total, kTrayHolds);
+}
+
 bool WantsLargeFirst(const std::string& type) {
   return type == "c" || type == "C" || type == "d" || type == "D";
 }
@@ -40,6 +45,7 @@ std::optional<std::string> ActivityRowProblem(std::span<const int> totals,
       return fmt::format("the total {} leaves no room for a group of {} and one more", total,
                          kActivityLargeAddend);
     }
+    if (auto tooMany = TooManyFor(total)) return tooMany;
   }
   return NoPair(colors);
 }
@@ -53,6 +59,7 @@ std::optional<std::string> QuizRowProblem(std::span<const int> totals,
   if (totals[1] < totals[0]) {
     return fmt::format("the totals run from {} down to {}", totals[0], totals[1]);
   }
+  if (auto tooMany = TooManyFor(totals[1])) return tooMany;
   return NoPair(colors);
 }
 

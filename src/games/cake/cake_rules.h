@@ -37,6 +37,8 @@ struct AdditionQuizData {
 
 /// The smallest addend of an activity's sum: one group is always ten or more.
 inline constexpr int kActivityLargeAddend = 10;
+/// The cupcakes that a tray holds, two rows of ten: no total may be larger.
+inline constexpr int kTrayHolds = 20;
 
 /// Why an activity row cannot be played, or none: each of the first two totals needs room for an
 /// addend of ten or more and one of at least one, and there must be a colour pair.
