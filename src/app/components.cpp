@@ -35,6 +35,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Books);
   TESSLO_MODULE(Trace);
   TESSLO_MODULE(SortingJar);
+  TESSLO_MODULE(Cake);
 }
 
 }  // namespace tesslo

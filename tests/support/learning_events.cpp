@@ -4,16 +4,28 @@
 
 namespace tesslo {
 
-std::vector<Json> ReceivedLearningEvents(Driver& app, LocalService& service, size_t skipped) {
-  app.StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
+std::vector<Json> LearningEvents::Of(std::span<const std::string> journal) {
   std::vector<Json> events;
-  const std::vector<std::string> journal = service.Journal();
-  for (const std::string& body : std::span(journal).subspan(std::min(skipped, journal.size()))) {
+  for (const std::string& body : journal) {
     if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
       events.push_back(Json::parse(body));
     }
   }
   return events;
+}
+
+std::vector<Json> LearningEvents::Results(std::span<const Json> events) {
+  std::vector<Json> found;
+  for (const Json& event : events) {
+    if (event["msgType"] == 5403) found.push_back(event);
+  }
+  return found;
+}
+
+std::vector<Json> ReceivedLearningEvents(Driver& app, LocalService& service, size_t skipped) {
+  app.StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
+  const std::vector<std::string> journal = service.Journal();
+  return LearningEvents::Of(std::span(journal).subspan(std::min(skipped, journal.size())));
 }
 
 std::string Scrub(Json event) {
@@ -28,7 +40,7 @@ std::string Specific(const Json& event) { return event.value("specificField", st
 
 std::string Name(const Json& event) { return event.value("eventName", std::string()); }
 
-std::vector<std::string> Specifics(const std::vector<Json>& events, const std::string& name) {
+std::vector<std::string> Specifics(std::span<const Json> events, const std::string& name) {
   std::vector<std::string> found;
   for (const Json& event : events) {
     if (Name(event) == name) found.push_back(Specific(event));

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
+
 #include "engine/core/json.h"
 #include "tests/support/local_service.h"
 #include "tools/drive/driver.h"
@@ -17,6 +19,16 @@ std::string Scrub(Json event);
 std::string Specific(const Json& event);
 std::string Name(const Json& event);
 /// The specific fields of the records of this name, in order.
-std::vector<std::string> Specifics(const std::vector<Json>& events, const std::string& name);
+std::vector<std::string> Specifics(std::span<const Json> events, const std::string& name);
 
+namespace LearningEvents {
+
+/// The action records (5501) and the exercise results (5403) among the posted bodies, in order.
+std::vector<Json> Of(std::span<const std::string> journal);
+/// The exercise results.
+std::vector<Json> Results(std::span<const Json> events);
+using tesslo::Scrub;
+using tesslo::Specifics;
+
+}  // namespace LearningEvents
 }  // namespace tesslo
