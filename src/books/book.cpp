@@ -266,6 +266,7 @@ void Book::StartNarration() {
   gate_.PageShown(currentPageIndex);
   BookPage* page = PageAt(currentPageIndex);
   if (!page) return;
+  isOpened_ = true;
   maxPage = std::max(maxPage, currentPageIndex);
   SetNavigationButtons();
   if (page->IsLoaded() && narrator) narrator->ReadPage(*page);
@@ -440,8 +441,9 @@ void Book::OnDestroy() {
 }
 
 void Book::WriteReadingRecord() const {
+  // A book left before its first page showed was never opened, whatever pages it had made.
   const ReadingProgress progress{.maxPage = maxPage,
-                                 .pageCount = PageCount(),
+                                 .pageCount = isOpened_ ? PageCount() : 0,
                                  .currentIndex = currentPageIndex,
                                  .narrationSeconds = Narrator::narrationDuratioinTime};
   if (BookLoader::projectType == 1) return WriteBooksPlayRecord(progress, startExeciseTime);

@@ -183,6 +183,8 @@ class Book : public Component {
   double startExeciseTime = 0;
   PageTurnGate gate_;
   bool isQuitting_ = false;
+  /// Its first page has been shown.
+  bool isOpened_ = false;
 };
 
 /// The book's last page, common to all books: its button closes the book, once.

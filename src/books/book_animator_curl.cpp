@@ -203,9 +203,10 @@ void BookAnimatorCurl::DrawCurl(Vec2 destination) {
   MoveUnder(&clipped->Owner(), clippingPlane.Get());
   clipped->Owner().SetSiblingIndex(0);
   if (shadow) {
+    // The shade runs from the corner to the fold, deepest at the fold.
     MoveUnder(shadow.Get(), &moving->Owner());
     shadow->SetAnchoredPosition(Vec2(0));
-    shadow->SetSizeDelta(Vec2(0));
+    shadow->SetSizeDelta({glm::distance(fold.corner, fold.foot), 0});
     shadow->SetLocalRotation(kNoRotation);
   }
 }

@@ -23,7 +23,7 @@ constexpr int kDuckPages = 7;
 /// Reads the duck's story as a child would: by swipes over the pages and by the buttons.
 class BookReader : public AppTest {
  protected:
-  void OpenBook() {
+  void OpenBook(bool untilShown = true) {
     GlobalStateData::subjectID = 8;
     GlobalStateData::subjectGroupID = 21;
     GlobalStateData::lessonID = kLesson;
@@ -43,7 +43,7 @@ class BookReader : public AppTest {
         [&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded("Exercise_Book"); }));
     if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
     app->WaitScene("Exercise_Book");
-    ASSERT_TRUE(app->StepUntil([] { return Reader() && Reader()->IsReady(); }));
+    if (untilShown) ASSERT_TRUE(app->StepUntil([] { return Reader() && Reader()->IsReady(); }));
   }
 
   static Book* Reader() { return Scenes::Find<Book>(); }
@@ -246,6 +246,34 @@ TEST_F(BookReader, LeavingMidBookRecordsTheFurthestPageAndTheOneLeftFrom) {
             R"("contentTypeMid":11,"contentId":1,"exercisePercentage":0.42857142857142855,)"
             R"("isCompleted":false,"version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":)"
             R"("{\"numPassedPage\":3,\"maximumPageIndex\":7,\"exitPageIndex\":2}"})");
+}
+
+TEST_F(BookReader, ASwipeWhilePagesAreMadeTurnsNothing) {
+  Start();
+  app->Home();
+  OpenBook(false);
+  ASSERT_FALSE(Reader()->IsReady());
+  app->Drag({1100, 520}, {700, 480}, 0.1);
+  ASSERT_TRUE(app->StepUntil([] { return Reader()->IsReady(); }));
+  app->Step(0.5);
+  EXPECT_EQ(Page(), 0);
+  EXPECT_FALSE(Curl()->IsAnimating());
+}
+
+TEST_F(BookReader, AMonkeyCanTurnAndTapAnythingAndEachVisitClosesOnce) {
+  Start();
+  app->Home();
+  MarkJournal();
+  const auto inBook = [] { return Scenes::IsLoaded("Exercise_Book"); };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    OpenBook();
+    // In short bursts, so that the monkey leaves no more than the book.
+    for (int second = 0; second < 15 && inBook(); ++second) app->Monkey(1);
+    if (inBook()) app->Key("Escape");
+    app->WaitScene("MainScene");
+  }
+  EXPECT_EQ(Records().size(), 3u);
 }
 
 }  // namespace
