@@ -311,9 +311,9 @@ void Book::OnUpdate() {
 
 void Book::StartTurnPageHint() {
   if (!gate_.MayStartHint()) return;
-  const Vec3 scale = Owner().WorldScale();
-  const Vec2 worldSize = Owner().Size() * Vec2(scale.x, scale.y);
-  OnBeginRightPageDrag(HintPoint(worldSize), true);
+  // The point lies on the book wherever the book is on the screen.
+  const Vec3 point = Owner().ToWorld(Vec3(Owner().LocalRect().At(kTurnPageHintScreen), 0));
+  OnBeginRightPageDrag(WorldToScreen(point, CameraOf(Owner())), true);
   if (gate_.IsDragging()) gate_.HintStarted();
 }
 
