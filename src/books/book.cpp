@@ -115,8 +115,6 @@ void Book::OnCreate() {
 Task Book::LoadAsync(std::shared_ptr<BookAsset> bookAsset) {
   if (!bookAsset) throw std::invalid_argument("bookAsset");
   Unload();
-  gate_.Open(0);
-  pages.clear();
   for (int index = 0; index < bookAsset->PageCount(); ++index) {
     const std::shared_ptr<Template>& page = bookAsset->pages[index];
     if (!page) {
@@ -149,7 +147,6 @@ Task Book::LoadAsync(std::shared_ptr<BookAsset> bookAsset) {
 void Book::Load(const std::shared_ptr<BookAsset>& bookAsset) {
   if (!bookAsset) throw std::invalid_argument("bookAsset");
   Unload();
-  pages.clear();
   for (const std::shared_ptr<Template>& page : bookAsset->pages) {
     if (!page) continue;
     Object& copy = page->Instantiate(pageParent.Get());

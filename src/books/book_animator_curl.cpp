@@ -27,11 +27,6 @@ void MoveUnder(Object* object, Object* parent) {
   if (object && parent && object->Parent() != parent) object->SetParentKeepingWorld(parent);
 }
 
-/// Where the leaf's corner rests before and after a turn of that direction.
-Vec2 StartCornerOf(const BookRect& book, FlipDirection direction) {
-  return book.CornerOf(direction);
-}
-
 }  // namespace
 
 void BookAnimatorCurl::OnCreate() { book = Owner().Get<Book>(); }
@@ -44,9 +39,7 @@ void BookAnimatorCurl::OnStart() {
   Show(rightPageImage, false);
   const float width = book_.PageWidth();
   if (clippingPlane) clippingPlane->SetSize(book_.ClippingPlaneSize());
-  for (const Ref<Object>& clip : {nextPageClip, shadowLeft, shadowRight}) {
-    if (clip) clip->SetSize(book_.NextPageClipSize());
-  }
+  if (nextPageClip) nextPageClip->SetSize(book_.NextPageClipSize());
   // Each leaf picture is one half of a page.
   for (const Ref<RawImage>& image : {leftPageImage, rightPageImage}) {
     if (image) image->Owner().SetSize({width, book_.size.y});
@@ -101,7 +94,7 @@ void BookAnimatorCurl::BeginTurn(FlipDirection direction) {
   isDragging = true;
   dragSmoothVelocity = Vec2(0);
   flipDirection = direction;
-  destinationPosition = StartCornerOf(book_, direction);
+  destinationPosition = book_.CornerOf(direction);
   lastDragPosition = destinationPosition;
   if (nextPageClip) nextPageClip->SetPivot({isForward ? 0.f : 1.f, 0.12f});
   if (clippingPlane) clippingPlane->SetPivot({isForward ? 1.f : 0.f, 0.35f});

@@ -23,16 +23,16 @@ constexpr int kDuckPages = 7;
 /// Reads the duck's story as a child would: by swipes over the pages and by the buttons.
 class BookReader : public AppTest {
  protected:
-  void OpenBook(bool untilShown = true) {
+  void OpenBook(bool untilShown = true, int book = kDuckBook) {
     GlobalStateData::subjectID = 8;
     GlobalStateData::subjectGroupID = 21;
     GlobalStateData::lessonID = kLesson;
-    GlobalStateData::exerciseInfo = {kDuckContent, ExerciseType::book, kDuckBook};
+    GlobalStateData::exerciseInfo = {kDuckContent, ExerciseType::book, book};
     GlobalStateData::masterdata_version = 1;
     BookLoader::bookName = "Book_Duck";
     BookLoader::lessonId = kLesson;
     BookLoader::subjectMid = 21;
-    BookLoader::contentId = kDuckBook;
+    BookLoader::contentId = book;
     BookLoader::contentsMid = kDuckContent;
     BookLoader::contentTypeMid = 11;
     BookLoader::mid = 1;
@@ -274,6 +274,21 @@ TEST_F(BookReader, AMonkeyCanTurnAndTapAnythingAndEachVisitClosesOnce) {
     app->WaitScene("MainScene");
   }
   EXPECT_EQ(Records().size(), 3u);
+}
+
+TEST_F(BookReader, ABookWithoutItsRowGoesBackAndRecordsNothingRead) {
+  Start();
+  app->Home();
+  MarkJournal();
+  OpenBook(false, 99);
+  app->WaitScene("MainScene");
+  EXPECT_THAT(app->TakeErrors(), testing::ElementsAre("not found MasterInfoBooks : 99"));
+  const std::vector<Json> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["exercisePercentage"], 0.0);
+  EXPECT_EQ(records[0]["isCompleted"], false);
+  EXPECT_EQ(records[0]["contentAdditionalFields"],
+            R"({"narrationDuration":0,"numPassedPage":1,"maximumPageIndex":0,"exitPageIndex":1})");
 }
 
 }  // namespace
