@@ -17,27 +17,27 @@ namespace {
 constexpr int kLesson = 801;
 constexpr int64_t kDuckContent = 80301;
 constexpr int kDuckBook = 1;
-/// Six pages of the duck's story and the end page.
+/// Six pages of a story and the end page.
 constexpr int kDuckPages = 7;
 
 /// Reads the duck's story as a child would: by swipes over the pages and by the buttons.
 class BookReader : public AppTest {
  protected:
-  void OpenBook(bool untilShown = true, int book = kDuckBook) {
+  void OpenBook(bool untilShown = true, int book = kDuckBook, std::string bundle = "Book_Duck") {
     GlobalStateData::subjectID = 8;
     GlobalStateData::subjectGroupID = 21;
     GlobalStateData::lessonID = kLesson;
     GlobalStateData::exerciseInfo = {kDuckContent, ExerciseType::book, book};
     GlobalStateData::masterdata_version = 1;
-    BookLoader::bookName = "Book_Duck";
+    BookLoader::bookName = bundle;
     BookLoader::lessonId = kLesson;
     BookLoader::subjectMid = 21;
     BookLoader::contentId = book;
     BookLoader::contentsMid = kDuckContent;
     BookLoader::contentTypeMid = 11;
-    BookLoader::mid = 1;
+    BookLoader::mid = book;
     BookLoader::version = 1;
-    LoadingManager::AddBundleList(std::vector<std::string>{"Book_Duck", "BookPageCommon"});
+    LoadingManager::AddBundleList(std::vector<std::string>{bundle, "BookPageCommon"});
     LoadingManager::StartLoading(SceneLevel::Exercise_Book);
     ASSERT_TRUE(app->StepUntil(
         [&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded("Exercise_Book"); }));
@@ -289,6 +289,26 @@ TEST_F(BookReader, ABookWithoutItsRowGoesBackAndRecordsNothingRead) {
   EXPECT_EQ(records[0]["isCompleted"], false);
   EXPECT_EQ(records[0]["contentAdditionalFields"],
             R"({"narrationDuration":0,"numPassedPage":1,"maximumPageIndex":0,"exitPageIndex":1})");
+}
+
+TEST_F(BookReader, TheWhalesStoryReadsToItsEndByTheNextButton) {
+  Start();
+  app->Home();
+  MarkJournal();
+  OpenBook(true, 2, "Book_Whale");
+  for (int page = 1; page < kDuckPages; ++page) {
+    Shot("whale_" + std::to_string(page));
+    app->Tap("NextPage");
+    WaitForPage(page);
+  }
+  app->Tap("Close");
+  app->WaitScene("MainScene");
+  const std::vector<Json> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["contentId"], 2);
+  EXPECT_EQ(records[0]["isCompleted"], true);
+  EXPECT_EQ(Json::parse(records[0]["contentAdditionalFields"].get<std::string>())["numPassedPage"],
+            kDuckPages);
 }
 
 }  // namespace
