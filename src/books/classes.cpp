@@ -1,5 +1,9 @@
+#include "books/book.h"
+#include "books/book_animator_curl.h"
+#include "books/book_loader.h"
 #include "books/book_page.h"
 #include "books/book_page_text.h"
+#include "books/book_page_turn_region.h"
 #include "books/book_sound_manager.h"
 #include "books/narrator.h"
 #include "books/page_animations.h"
@@ -14,6 +18,8 @@ void RegisterBooksClasses() {
                   AnimationEnabler, AnimationGroup, AnimationSequence, AnimationRandomPlay>();
   RegisterClasses<AnimationParticles, AnimationSound, AnimationAnimator, AnimationTimer,
                   AnimationRotateOnClick, ButtonDisabler>();
+  RegisterClasses<Book, BookAnimatorCurl, BookLastPage, BookLoader, BookAssetLoader>();
+  RegisterClasses<BookPageTurnRegion, BookPageRaycaster, BookInputModule>();
 }
 
 }  // namespace tesslo

@@ -73,10 +73,9 @@ struct AutoTurnStep {
 };
 AutoTurnStep AutoTurnAt(FlipDirection direction, float seconds);
 
-/// The idle hint drags the right page's corner towards this point, as a share of the book's size
-/// on screen: the book's world size, its local size times its world scale.
+/// The idle hint drags the right page's corner towards this point of the book, as a share of its
+/// rectangle from the lower left.
 inline constexpr Vec2 kTurnPageHintScreen{0.835f, 0.5f};
-inline Vec2 HintPoint(Vec2 bookWorldSize) { return bookWorldSize * kTurnPageHintScreen; }
 
 /// Which page texture each of the four curl images shows.
 enum class PageTexture { None, Current, Transition };

@@ -105,7 +105,6 @@ TEST(PageCurlGeometry, AButtonTurnLiftsTheCornerAlongALineForEightTenthsOfASecon
   const AutoTurnStep after = AutoTurnAt(FlipDirection::Right, 0.85f);
   EXPECT_TRUE(after.isLifted);
   ExpectNear(after.corner, {122, -50});
-  ExpectNear(HintPoint({1280, 720}), {1068.8f, 360});
 }
 
 }  // namespace

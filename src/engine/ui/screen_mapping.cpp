@@ -34,6 +34,10 @@ Camera* CameraOf(const Object& object) {
 std::optional<Rect> ScreenRectOf(const Object& object) {
   const Canvas* canvas = object.FindAbove<Canvas>();
   if (!canvas || !canvas->IsShown()) return std::nullopt;
+  // A canvas whose camera is off is not drawn anywhere.
+  if (const Camera* camera = canvas->EventCamera(); camera && !camera->IsActive()) {
+    return std::nullopt;
+  }
   CanvasRaycaster* mapping = canvas->Root().Owner().Get<CanvasRaycaster>();
   std::optional<Rect> bounds;
   for (const Vec2 corner : {Vec2(0, 0), {1, 0}, {1, 1}, {0, 1}}) {
