@@ -346,14 +346,23 @@ TEST_F(CakeGames, UnderTheMonkeyBothGamesCanStillBeFinished) {
   for (const bool quiz : {false, true}) {
     SCOPED_TRACE(quiz ? "quiz" : "activity");
     const auto open = [&] { quiz ? OpenQuiz(3) : OpenActivity(); };
+    const std::string scene = quiz ? "Exercise_AdditionQuiz" : "Exercise_AdditionActivity";
     open();
-    // The monkey may well find the back button; the game then starts again.
-    for (int round = 0; round < 6; ++round) {
-      app->Monkey(5);
-      if (Scenes::IsLoaded("MainScene") && !OutroIsUp()) open();
+    // The monkey may well find the back button; the game then starts again from the topics.
+    for (int second = 0; second < 30; ++second) {
+      if (Scenes::IsLoaded(scene)) {
+        app->Monkey(1);
+        continue;
+      }
+      ASSERT_TRUE(app->StepUntil([&] {
+        if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
+        if (!Scenes::IsPending()) app->Key("Escape");
+        return false;
+      }));
+      open();
     }
+    if (!Scenes::IsLoaded(scene)) continue;
     if (!OutroIsUp()) quiz ? FillEverySum() : CountEverySum();
-    if (Scenes::IsLoaded("MainScene")) continue;
     EXPECT_TRUE(OutroIsUp());
     app->Tap("Done");
     app->WaitScene("MainScene");
