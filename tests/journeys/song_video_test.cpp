@@ -171,6 +171,22 @@ TEST_F(SongVideos, ATapOnThePictureHidesTheControlsAndAnotherBringsThemBack) {
   EXPECT_TRUE(Playing());
 }
 
+TEST_F(SongVideos, RandomTapsAndDragsLeaveTheSongOnceWithOneResult) {
+  Start();
+  app->Home();
+  WatchFromTheStart(kRain, 90301);
+  // In short bursts, so that the monkey leaves no more than the song.
+  const auto inSong = [] { return Scenes::IsLoaded("Exercise_Song"); };
+  for (int burst = 0; burst < 48 && inSong(); ++burst) {
+    app->Monkey(0.25);
+    if (burst == 20) app->PauseAndResume();
+  }
+  app->StepUntil([&] { return !inSong(); }, 40);
+  app->Step(1);
+  EXPECT_FALSE(inSong());
+  EXPECT_EQ(Results().size(), 1u);
+}
+
 TEST_F(SongVideos, WithoutTheLessonsSongItGoesStraightBackAndRecordsNothing) {
   Start();
   app->Home();
