@@ -13,9 +13,11 @@ void SubtitlesPage::OnDestroy() { VideoSetterBase::OnComplete = nullptr; }
 void SubtitlesPage::PlayAgain() {
   if (!player) return;
   player->SetVideoAndPlay(player->videoInfo);
-  if (player->controller && player->controller->BackButton()) {
-    player->controller->BackButton()->SetInteractable(true);
-  }
+  VideoController* controls = player->controller.Get();
+  if (!controls) return;
+  // Leaving hid the controls and took back its button.
+  controls->AnimateUI(true);
+  if (controls->BackButton()) controls->BackButton()->SetInteractable(true);
 }
 
 }  // namespace tesslo

@@ -65,5 +65,19 @@ TEST_F(SubtitlesPage, ASeekBackShowsAnEarlierLineAgain) {
   EXPECT_LT(Time(), 3.5);
 }
 
+TEST_F(SubtitlesPage, AtItsEndOrOnBackTheClipPlaysAgainInsteadOfLeavingTheGallery) {
+  StartIn("ExerciseTest");
+  app->Tap("SubtitlesTab");
+  ASSERT_TRUE(app->StepUntil([] { return Time() > 9.5; }));
+  ASSERT_TRUE(app->StepUntil([] { return Time() > 0.5 && Time() < 2; }));
+  app->Step(0.5);
+  EXPECT_TRUE(app->CanTap("BackButton"));
+  app->Tap("BackButton");
+  app->Step(0.5);
+  EXPECT_LT(Time(), 1);
+  EXPECT_TRUE(app->CanTap("BackButton"));
+  EXPECT_EQ(app->Look().scenes, std::vector<std::string>{"ExerciseTest"});
+}
+
 }  // namespace
 }  // namespace tesslo
