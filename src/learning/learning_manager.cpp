@@ -25,7 +25,7 @@
 #include "shell/message_box_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/util/common_extension.h"
-#include "video/data_collection_data.h"
+#include "video/video_data.h"
 
 namespace tesslo {
 namespace {
@@ -110,7 +110,7 @@ void LearningExerciseItem::OnClickButton() {
     return;
   }
   if (exerciseType == ExerciseType::song) {
-    DataCollectionData::InitChimsyData(lessonId, GlobalStateData::subjectGroupID, exerciseId,
+    Songs::DataCollectionData::InitChimsyData(lessonId, GlobalStateData::subjectGroupID, exerciseId,
                                        contentId, static_cast<int>(exerciseType),
                                        static_cast<float>(Clock::Now()));
   }

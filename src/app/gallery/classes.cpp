@@ -4,6 +4,7 @@
 #include "app/gallery/pages_page.h"
 #include "app/gallery/play_page.h"
 #include "app/gallery/popups_page.h"
+#include "app/gallery/subtitles_page.h"
 #include "app/gallery/widgets_pages.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/register_classes.h"
@@ -20,6 +21,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<GalleryCell, ScrollersPage, GalleryStage, EffectsPage, HelpersPage>();
   RegisterClasses<GalleryDraggable, GalleryTriggerWatch>();
   RegisterClasses<PlayPage, FiguresPage, PagesPage>();
+  RegisterClasses<SubtitlesPage>();
 }
 
 }  // namespace tesslo

@@ -90,6 +90,11 @@ void CommonDataCollectionManager::HandToInstance(Record& record) {
   instance->DataCollectionLogRecord(record);
 }
 
+void CommonDataCollectionManager::ListFields(const char* className, const Json& record,
+                                             std::initializer_list<const char*> fields) {
+  LogFields(className, record, fields);
+}
+
 void CommonDataCollectionManager::LogRecord(DataCollectionChimsyExerciseReq record) {
   HandToInstance(record);
 }

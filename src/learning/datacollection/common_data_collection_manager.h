@@ -3,8 +3,10 @@
 /// call only warns. A game's answers go through `RecordAnswer`.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
+#include "engine/core/json.h"
 #include "service/messages/learning_event_messages.h"
 
 namespace tesslo {
@@ -46,6 +48,9 @@ class CommonDataCollectionManager {
   static void LogRecord(DataCollectionChimsyExerciseReq record);
   static void LogRecord(DataCollectionChimsyLessonReq record);
   static void LogRecord(DataCollectionCommonExerciseReq record);
+  /// Lists those fields of a record in the debug log, between rules, keeping the session out.
+  static void ListFields(const char* className, const Json& record,
+                         std::initializer_list<const char*> fields);
 
   virtual ~CommonDataCollectionManager() = default;
 

@@ -36,6 +36,7 @@ constexpr Ending kEndings[] = {
     {".xml", SourceKind::Text},
     {".csv", SourceKind::Text},
     {".tsv", SourceKind::Text},
+    {".srt", SourceKind::Text},
     {".bytes", SourceKind::Text},
 };
 
