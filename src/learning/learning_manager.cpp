@@ -111,8 +111,8 @@ void LearningExerciseItem::OnClickButton() {
   }
   if (exerciseType == ExerciseType::song) {
     Songs::DataCollectionData::InitChimsyData(lessonId, GlobalStateData::subjectGroupID, exerciseId,
-                                       contentId, static_cast<int>(exerciseType),
-                                       static_cast<float>(Clock::Now()));
+                                              contentId, static_cast<int>(exerciseType),
+                                              static_cast<float>(Clock::Now()));
   }
   const std::optional<ExerciseLaunch> launch = FindExerciseLaunch(exerciseType, exerciseId);
   if (!launch) return;
