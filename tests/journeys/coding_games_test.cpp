@@ -94,6 +94,14 @@ class CodingGames : public AppTest {
     }
     return events;
   }
+  /// Without who and when, which change from run to run.
+  static std::string Scrub(Json event) {
+    for (const char* varying :
+         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
+      event.erase(varying);
+    }
+    return event.dump();
+  }
   static std::vector<std::string> Answers(const std::vector<Json>& events) {
     std::vector<std::string> found;
     for (const Json& event : events) {
@@ -105,7 +113,7 @@ class CodingGames : public AppTest {
   }
 };
 
-TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHome) {
+TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHomeOnEveryMapUpToTheOutro) {
   Start();
   app->Home();
   OpenBlockGame();
@@ -113,7 +121,7 @@ TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHome) {
   Shot("block_intro");
   WaitPlayable();
   Shot("block_start");
-  // The first map: START, road, tile, road, END in one row; right twice.
+  // One row: START, road, tile, road, END.
   PutBlock(0, 0);
   PutBlock(0, 1);
   EXPECT_EQ(Game().StartState(), StartBtnState::On);
@@ -123,46 +131,171 @@ TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHome) {
   Shot("block_walking");
   ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 1; }, 30));
   Shot("block_home");
-  const std::vector<std::string> answers = Answers(Events());
-  EXPECT_THAT(answers,
-              ElementsAre(R"({"answer":["right","right"],"causeFail":"null","isCorrect":true})"));
+  // The apple on the first tile, then down and right: palette right, down, obtain.
+  WaitPlayable();
+  Shot("block_map1");
+  for (const auto& [place, slot] : {std::pair{0, 0}, {2, 1}, {1, 2}, {0, 3}}) PutBlock(place, slot);
+  PressStart();
+  app->Step(9.5);
+  Shot("block_collecting");
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 2; }, 40));
+  // The barrier bars the way right: down, right, right, up; palette right, down, up.
+  WaitPlayable();
+  Shot("block_map2");
+  for (const auto& [place, slot] : {std::pair{1, 0}, {0, 1}, {0, 2}, {2, 3}}) PutBlock(place, slot);
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return Game().IsComplete(); }, 40));
+  app->Step(3);
+  Shot("block_outro");
+  EXPECT_TRUE(app->Shows("Beep boop, hooray! Bip is home. You did it in 00:") ||
+              app->Shows("Great coding! That took 00:"));
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+  const std::vector<Json> events = Events();
+  EXPECT_THAT(Answers(events),
+              ElementsAre(R"({"answer":["right","right"],"causeFail":"null","isCorrect":true})",
+                          R"({"answer":["right","get","down","right"],"causeFail":"null",)"
+                          R"("isCorrect":true})",
+                          R"({"answer":["down","right","right","up"],"causeFail":"null",)"
+                          R"("isCorrect":true})"));
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":100101,"subjectMid":23,)"
+            R"("lessonId":1001,"contentTypeMid":55,"contentId":101,)"
+            R"("exercisePercentage":1.0,"isCompleted":true,"version":1,)"
+            R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
 }
 
-TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOther) {
+TEST_F(CodingGames, EachFailedRunSaysWhyAndKeepsTheProgramForTheNextTry) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  WaitPlayable();
+  // A gap in the program: the first block runs, then the empty slot blinks.
+  PutBlock(0, 0);
+  PutBlock(0, 2);
+  PressStart();
+  app->Step(6);
+  Shot("block_blank");
+  WaitPlayable();
+  ASSERT_TRUE(Game().Slots()[0]->onBlock && Game().Slots()[2]->onBlock) << "the program stays";
+  // Stopped by the child while the robot walks: the robot is back on START at once.
+  PressStart();
+  app->Step(2);
+  PressStart();
+  WaitPlayable();
+  // Down leads off the board: every step stays on the spot until the slots run out.
+  app->Tap(Seen("Clear"));
+  for (int slot = 0; slot < 4; ++slot) PutBlock(1, slot);
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return CodingManager::isPlay; }));
+  WaitPlayable();
+  EXPECT_THAT(
+      Answers(Events()),
+      ElementsAre(
+          R"({"answer":["right","blank","right"],"causeFail":"blank","isCorrect":false})",
+          R"({"answer":["right","blank","right"],"causeFail":"stop_button","isCorrect":false})",
+          R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})"));
+}
+
+TEST_F(CodingGames, BackInTheMiddleOfARunRecordsAnUnfinishedResultOnce) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  WaitPlayable();
+  PutBlock(0, 0);
+  PressStart();
+  app->Step(1.5);
+  app->Tap("Back");
+  app->WaitScene("MainScene");
+  std::vector<std::string> closes;
+  for (const Json& event : Events()) {
+    if (event.value("msgType", 0) == 5403 || event.value("eventName", "") == "unit_close") {
+      closes.push_back(Scrub(event));
+    }
+  }
+  EXPECT_THAT(closes,
+              ElementsAre(R"({"msgType":5501,"sessionId":"","contentsMid":100101,"subjectMid":10,)"
+                          R"("lessonId":1001,"contentTypeMid":55,"contentId":101,)"
+                          R"("specificField":"{\"closeButton\":\"back\"}","version":1,)"
+                          R"("appID":"Tesslo2_Stem","eventName":"unit_close"})",
+                          R"({"msgType":5403,"sessionId":"","contentsMid":100101,"subjectMid":23,)"
+                          R"("lessonId":1001,"contentTypeMid":55,"contentId":101,)"
+                          R"("exercisePercentage":0.0,"isCompleted":false,"version":1,)"
+                          R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})"));
+}
+
+TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro) {
   Start();
   app->Home();
   OpenDragGame();
   app->WaitText("Put each robot on a start! It will find the way home.");
-  ASSERT_TRUE(app->StepUntil(
-      [] {
-        const auto* game = CodingStartEndManager::_instance.Get();
-        return game && game->IsBoardReady() && !game->Robots().empty() &&
-               game->Robots()[0]->isPlay_;
-      },
-      40));
+  const auto ready = [] {
+    const auto* game = CodingStartEndManager::_instance.Get();
+    return game && game->IsBoardReady() && !game->Robots().empty() && game->Robots()[0]->isPlay_;
+  };
+  ASSERT_TRUE(app->StepUntil(ready, 40));
   Shot("drag_start");
   auto& game = *CodingStartEndManager::_instance;
-  const auto startAt = [](int x, int y) -> Object& {
+  const auto tileAt = [](GridCell cell) -> Object* {
     for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
-      if (tile->tileX == x && tile->tileY == y) return tile->Owner();
+      if (tile->tileX == cell.x && tile->tileY == cell.y) return &tile->Owner();
     }
-    throw std::runtime_error("no such tile");
+    return nullptr;
   };
-  // A drop on the grass sends the robot home.
-  app->Drag(Seen(game.Robots()[0]->Owner()), Seen(startAt(2, 0)));
+  const auto freeStart = [] {
+    for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+      if (tile->tileType == TileType::START && tile->isPossible) return &tile->Owner();
+    }
+    return static_cast<Object*>(nullptr);
+  };
+  // A drop on the grass sends the robot back to its place.
+  const Vec3 home = game.Robots()[0]->Owner().LocalPosition();
+  app->Drag(Seen(game.Robots()[0]->Owner()), Seen(*tileAt({2, 0})));
   app->Step(0.2);
-  app->Drag(Seen(game.Robots()[0]->Owner()), Seen(startAt(0, 0)));
-  app->Step(2);
-  Shot("drag_rolling");
-  ASSERT_TRUE(app->StepUntil([&] { return game.Robots()[1]->isPlay_; }, 40));
-  app->Drag(Seen(game.Robots()[1]->Owner()), Seen(startAt(0, 2)));
-  ASSERT_TRUE(app->StepUntil([&] { return game.GamePlayCount() == 1; }, 40));
-  Shot("drag_home");
-  const std::vector<std::string> answers = Answers(Events());
-  ASSERT_EQ(answers.size(), 3u);
-  EXPECT_THAT(answers[0], testing::EndsWith(R"(],"isCorrect":false})"));
-  EXPECT_THAT(answers[1], testing::EndsWith(R"(],"isCorrect":true})"));
-  EXPECT_THAT(answers[2], testing::EndsWith(R"(],"isCorrect":true})"));
+  EXPECT_EQ(game.Robots()[0]->Owner().LocalPosition(), home);
+  int drops = 1;
+  for (int stage = 0; stage < 3; ++stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(app->StepUntil(ready, 40));
+    if (stage == 2) Shot("drag_map2");
+    const size_t robots = game.Robots().size();
+    for (size_t i = 0; i < robots; ++i) {
+      DragRoboController& robot = *game.Robots()[i];
+      ASSERT_TRUE(app->StepUntil([&] { return robot.isPlay_; }, 40));
+      Object* start = freeStart();
+      ASSERT_TRUE(start);
+      app->Drag(Seen(robot.Owner()), Seen(*start));
+      ++drops;
+      if (stage == 0 && i == 0) {
+        app->Step(2);
+        Shot("drag_rolling");
+      }
+    }
+    ASSERT_TRUE(app->StepUntil([&] { return game.GamePlayCount() == stage + 1; }, 60));
+    if (stage == 0) Shot("drag_home");
+  }
+  ASSERT_TRUE(app->StepUntil([&] { return game.IsComplete(); }, 10));
+  app->Step(3);
+  Shot("drag_outro");
+  EXPECT_TRUE(app->Shows("All the robots are home! You did it in") ||
+              app->Shows("Beep beep, well done! That took"));
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+  const std::vector<Json> events = Events();
+  const std::vector<std::string> answers = Answers(events);
+  ASSERT_EQ(answers.size(), static_cast<size_t>(drops));
+  EXPECT_THAT(answers[0],
+              testing::MatchesRegex(
+                  R"(\{"line":\[(\{"x":"-?[0-9.]+","y":"-?[0-9.]+"\},?)+\],"isCorrect":false\})"));
+  for (size_t i = 1; i < answers.size(); ++i) {
+    EXPECT_THAT(answers[i], testing::EndsWith(R"(],"isCorrect":true})"));
+  }
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":100102,"subjectMid":23,)"
+            R"("lessonId":1001,"contentTypeMid":55,"contentId":201,)"
+            R"("exercisePercentage":1.0,"isCompleted":true,"version":1,)"
+            R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
 }
 
 }  // namespace

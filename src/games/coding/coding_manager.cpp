@@ -13,6 +13,7 @@
 #include "games/coding/coding_records.h"
 #include "games/coding/coding_sounds.h"
 #include "games/coding/tile_piece.h"
+#include "games/common/cursor.h"
 #include "games/common/exercise_game.h"
 #include "games/common/exercise_helper.h"
 #include "learning/datacollection/record_answer.h"
@@ -131,6 +132,10 @@ Task CodingManager::Tutorial() {
     dragHandTransform->SetActive(true);
     dragHandTransform->SetSiblingIndex(1000);
     dragHandTransform->SetLocalPosition(tutorialStartPoint->LocalPosition());
+    if (Animator* hand = dragHandTransform->Get<Animator>()) {
+      hand->SetInteger("type", static_cast<int>(Cursor::eCursorType::Drag));
+      hand->SetTrigger("fadein");
+    }
     co_await Seconds(0.5f);
     co_await Tweens::MoveLocal(*dragHandTransform, tutorialEndPoint->LocalPosition(), 1);
     co_await Seconds(1);
@@ -138,11 +143,14 @@ Task CodingManager::Tutorial() {
   }
   if (handTransform) {
     handTransform->SetActive(true);
-    co_await Seconds(1.7f);
     Animator* hand = handTransform->Get<Animator>();
-    if (hand) hand->SetBool("fadeout", true);
+    if (hand) {
+      hand->SetInteger("type", static_cast<int>(Cursor::eCursorType::Touch));
+      hand->SetTrigger("fadein");
+    }
+    co_await Seconds(1.7f);
+    if (hand) hand->SetTrigger("fadeout");
     co_await Seconds(1);
-    if (hand) hand->SetBool("fadeout", false);
     handTransform->SetActive(false);
   }
 }
@@ -187,12 +195,14 @@ void CodingManager::DrawMap() {
   if (!mapArea) return;
   const float scale = map.layout.perScale;
   const std::string marked = Sound(CodingSound::MarkedTileShown);
+  bool drawing = true;
   map.mapData.ForEach([&](GridCell cell, int value) {
-    if (value < 0) return;
+    if (value < 0 || !drawing) return;
     const std::string piecePath = PiecePath(PieceNumber(value, CodingGame::Block));
     const auto piece = Resources::Load<Template>(piecePath);
     if (!piece) {
       Log::Error("The coding board has no piece {} for the value {}", piecePath, value);
+      drawing = false;
       return;
     }
     Object& made = piece->Instantiate(mapArea.Get());
