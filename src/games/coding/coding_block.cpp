@@ -25,8 +25,9 @@ void UIDragRaycast::OnStart() {
 }
 
 void UIDragRaycast::OnBeginDrag(const PointerEvent& event) {
-  if (!isDragging || !canvas || !sprite) return;
+  if (!isDragging || isBeginDrag || !canvas || !sprite) return;
   isBeginDrag = true;
+  pointerId_ = event.pointerId;
   if (dragedItem) dragedItem->Destroy();
   Object& copy = Object::Create(Owner().name, canvas.Get());
   copy.tag = std::string(kCopyTag);
@@ -42,13 +43,15 @@ void UIDragRaycast::OnBeginDrag(const PointerEvent& event) {
 }
 
 void UIDragRaycast::OnDrag(const PointerEvent& event) {
-  if (!isDragging || !isBeginDrag || !dragedItem || !canvas) return;
+  if (!isDragging || !isBeginDrag || event.pointerId != pointerId_ || !dragedItem || !canvas) {
+    return;
+  }
   const std::optional<Vec2> point = ScreenToLocal(*canvas, event.position, CameraOf(*canvas));
   if (point) dragedItem->SetLocalPosition(Vec3(*point, 0));
 }
 
 void UIDragRaycast::OnEndDrag(const PointerEvent& event) {
-  if (!isDragging || !isBeginDrag) return;
+  if (!isDragging || !isBeginDrag || event.pointerId != pointerId_) return;
   isBeginDrag = false;
   if (dragedItem) {
     if (auto* box = dragedItem->Get<TriggerBox>()) box->SetEnabled(false);
@@ -116,7 +119,7 @@ void EmptyBlock::ClearBlock() {
 }
 
 void EmptyBlock::OnBeginDrag(const PointerEvent& event) {
-  if (!onBlock || !isDragging || !item || !item->sprite) return;
+  if (!onBlock || !isDragging || isBeginDrag || !item || !item->sprite) return;
   UIDragRaycast::OnBeginDrag(event);
   ClearBlock();
 }

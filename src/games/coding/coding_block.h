@@ -45,6 +45,8 @@ class UIDragRaycast : public Component, public DragListener {
 
   Ref<Object> canvas;
   Vec2 size_{0};
+  /// Only the finger that began the drag moves the copy.
+  int pointerId_ = 0;
 };
 
 /// A palette place. Its block can be used any number of times.

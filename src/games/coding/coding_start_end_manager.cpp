@@ -231,7 +231,9 @@ void CodingStartEndManager::RoboDragEnd(DragRoboController& con, TileMapItem* ti
   roboMove = true;
   tileObj->isPossible = false;
   for (const Ref<DragRoboController>& robot : roboList) {
-    if (robot) robot->isPlay_ = false;
+    if (!robot) continue;
+    robot->isPlay_ = false;
+    if (robot.Get() != &con) robot->CancelDrag();
   }
   con.isClear = true;
   con.isPlay = [] { return true; };

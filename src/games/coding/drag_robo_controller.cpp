@@ -34,14 +34,22 @@ TileMapItem* DragRoboController::CheckTileRay(Vec2 screenPoint) {
   return nullptr;
 }
 
+void DragRoboController::CancelDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  if (lineDataCollection) lineDataCollection->GetLineData();
+  Owner().SetLocalPosition(beginPosition);
+}
+
 void DragRoboController::OnPointerDown(const PointerEvent&) {
   if (!isPlay_) return;
   PlaySound(Sound(static_cast<int>(CodingSound::RoboTouched)));
 }
 
 void DragRoboController::OnBeginDrag(const PointerEvent& event) {
-  if (!isPlay_) return;
+  if (!isPlay_ || dragging_) return;
   dragging_ = true;
+  pointerId_ = event.pointerId;
   if (const auto action = OnDragAction) action(*this, nullptr);
   Owner().SetSiblingIndex(kInFront);
   LineDataCollection(true, false);
@@ -49,14 +57,14 @@ void DragRoboController::OnBeginDrag(const PointerEvent& event) {
 }
 
 void DragRoboController::OnDrag(const PointerEvent& event) {
-  if (!isPlay_ || !dragging_ || !Owner().Parent()) return;
+  if (!isPlay_ || !dragging_ || event.pointerId != pointerId_ || !Owner().Parent()) return;
   const std::optional<Vec2> point =
       ScreenToLocal(*Owner().Parent(), event.position, CameraOf(Owner()));
   if (point) Owner().SetLocalPosition(Vec3(*point, 0));
 }
 
 void DragRoboController::OnEndDrag(const PointerEvent& event) {
-  if (!isPlay_ || !dragging_) return;
+  if (!isPlay_ || !dragging_ || event.pointerId != pointerId_) return;
   dragging_ = false;
   TileMapItem* tile = CheckTileRay(event.position);
   if (tile && tile->isPossible && tile->tileType == TileType::START) {

@@ -17,6 +17,8 @@ class DragRoboController : public CodingRoboController, public PressListener, pu
   void CompleteSoundPlay(const std::string& path);
   /// The piece that a tap at that window point would reach, if it is a board piece.
   static TileMapItem* CheckTileRay(Vec2 screenPoint);
+  /// A robot carried by another finger goes home.
+  void CancelDrag();
 
   /// It may be touched and dragged.
   bool isPlay_ = false;
@@ -41,6 +43,8 @@ class DragRoboController : public CodingRoboController, public PressListener, pu
   void LineDataCollection(bool start, bool isCorrect);
 
   bool dragging_ = false;
+  /// Only the finger that picked the robot up moves it.
+  int pointerId_ = 0;
 };
 
 }  // namespace tesslo
