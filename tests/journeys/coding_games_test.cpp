@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "games/coding/coding_manager.h"
 #include "games/coding/coding_start_end_manager.h"
@@ -196,6 +197,30 @@ TEST_F(CodingGames, EachFailedRunSaysWhyAndKeepsTheProgramForTheNextTry) {
           R"({"answer":["right","blank","right"],"causeFail":"blank","isCorrect":false})",
           R"({"answer":["right","blank","right"],"causeFail":"stop_button","isCorrect":false})",
           R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})"));
+}
+
+TEST_F(CodingGames, HomeWithoutTheApplesShowsWhatIsStillMissing) {
+  Start();
+  app->Home();
+  OpenExercise(kBlockContent, 102, SceneLevel::Exercies_Coding);
+  WaitPlayable();
+  // Eight slots: the strip's arrows follow the play.
+  EXPECT_TRUE(Scenes::FindObject("right_arrow")->Get<Button>()->IsInteractable());
+  Shot("block_apples");
+  // Right, right, down: home over the star, past both apples.
+  PutBlock(0, 0);
+  PutBlock(0, 1);
+  PutBlock(1, 2);
+  PressStart();
+  EXPECT_FALSE(Scenes::FindObject("right_arrow")->Get<Button>()->IsInteractable());
+  // The bubble of the stage's start goes as the robot sets off, and comes back at home.
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("popup") == nullptr; }, 10));
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("popup") != nullptr; }, 40));
+  app->Step(1);
+  Shot("block_no_object");
+  WaitPlayable();
+  EXPECT_THAT(Answers(Events()), ElementsAre(R"({"answer":["right","right","down"],)"
+                                             R"("causeFail":"no_object","isCorrect":false})"));
 }
 
 TEST_F(CodingGames, BackInTheMiddleOfARunRecordsAnUnfinishedResultOnce) {
