@@ -120,6 +120,10 @@ TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHomeOnEveryMapUpToTheOu
   OpenBlockGame();
   app->WaitText("Help Bip get home! Put the arrows in the boxes, then press go.");
   Shot("block_intro");
+  // The first visit shows a block carried to the first slot, then a tap on start.
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("DragHand") != nullptr; }, 30));
+  app->Step(1.2);
+  Shot("block_tutorial");
   WaitPlayable();
   Shot("block_start");
   // One row: START, road, tile, road, END.
@@ -321,6 +325,36 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
             R"("lessonId":1001,"contentTypeMid":55,"contentId":201,)"
             R"("exercisePercentage":1.0,"isCompleted":true,"version":1,)"
             R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
+}
+
+TEST_F(CodingGames, BackWhileARobotRollsLeavesTheDragGameUnfinished) {
+  Start();
+  app->Home();
+  OpenDragGame();
+  ASSERT_TRUE(app->StepUntil(
+      [] {
+        const auto* game = CodingStartEndManager::_instance.Get();
+        return game && !game->Robots().empty() && game->Robots()[0]->isPlay_;
+      },
+      40));
+  auto& game = *CodingStartEndManager::_instance;
+  Object* start = nullptr;
+  for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+    if (!start && tile->tileType == TileType::START) start = &tile->Owner();
+  }
+  ASSERT_TRUE(start);
+  app->Drag(Seen(game.Robots()[0]->Owner()), Seen(*start));
+  app->Step(1.5);
+  app->Tap("Back");
+  app->WaitScene("MainScene");
+  const std::vector<Json> events = Events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":100102,"subjectMid":23,)"
+            R"("lessonId":1001,"contentTypeMid":55,"contentId":201,)"
+            R"("exercisePercentage":0.0,"isCompleted":false,"version":1,)"
+            R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
+  EXPECT_EQ(Answers(events).size(), 1u);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ Completion<> CodingRoboController::RoboMovePlay(roboDirection dir, Vec3 movePos)
 void CodingRoboController::TurnEnd(const std::string& value) {
   if (!isPlay()) return;
   if (value == animationName) Switch(animationName, false);
+  // The walk stops every tween of the scene, so the turn is finished by hand.
+  TurnModel(0);
   animationName = EnumName(RoboAnimationName::walk);
   Switch(animationName, true);
   MovePlay(roboMovePos, kWalkSeconds);
@@ -90,7 +92,8 @@ void CodingRoboController::TurnEnd(const std::string& value) {
 
 void CodingRoboController::MovePlay(Vec3 pos, float time) {
   if (!isPlay()) return;
-  Tweens::Kill(Owner());
+  // Whatever else moves in the scene gives way to the robot's walk.
+  Tweens::KillInScene(Owner().OwnScene());
   if (pos == Vec3(0)) {
     PlaySound(Sound(static_cast<int>(CodingSound::StepBlocked)));
     Tweens::Run(Owner(), kBlockedPause, [](float) {}).OnComplete([this] { MoveEnd(); });
