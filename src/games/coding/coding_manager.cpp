@@ -132,10 +132,8 @@ Task CodingManager::Tutorial() {
     dragHandTransform->SetActive(true);
     dragHandTransform->SetSiblingIndex(1000);
     dragHandTransform->SetLocalPosition(tutorialStartPoint->LocalPosition());
-    if (Animator* hand = dragHandTransform->Get<Animator>()) {
-      hand->SetInteger("type", static_cast<int>(Cursor::eCursorType::Drag));
-      hand->SetTrigger("fadein");
-    }
+    if (auto* hand = dragHandTransform->Get<Cursor>())
+      hand->SetCursor(Cursor::eCursorType::Drag, 0);
     co_await Seconds(0.5f);
     co_await Tweens::MoveLocal(*dragHandTransform, tutorialEndPoint->LocalPosition(), 1);
     co_await Seconds(1);
@@ -143,14 +141,10 @@ Task CodingManager::Tutorial() {
   }
   if (handTransform) {
     handTransform->SetActive(true);
-    Animator* hand = handTransform->Get<Animator>();
-    if (hand) {
-      hand->SetInteger("type", static_cast<int>(Cursor::eCursorType::Touch));
-      hand->SetTrigger("fadein");
-    }
-    co_await Seconds(1.7f);
-    if (hand) hand->SetTrigger("fadeout");
-    co_await Seconds(1);
+    // The tap hand fades out by itself after a while.
+    if (auto* hand = handTransform->Get<Cursor>())
+      hand->SetCursor(Cursor::eCursorType::Touch, 1.7f);
+    co_await Seconds(2.7f);
     handTransform->SetActive(false);
   }
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/raw_image.h"
 #include "games/coding/drag_route.h"
 #include "games/coding/tile_piece.h"
+#include "games/common/cursor.h"
 #include "games/common/exercise_game.h"
 #include "games/common/exercise_helper.h"
 #include "learning/sequence_manager.h"
@@ -80,14 +81,12 @@ Task CodingStartEndManager::Tutorial() {
   co_await Seconds(0.5f);
   handTransform->SetActive(true);
   handTransform->SetSiblingIndex(1000);
-  if (Animator* hand = handTransform->Get<Animator>()) {
-    hand->SetInteger("type", 1);
-    hand->SetTrigger("fadein");
-  }
+  auto* hand = handTransform->Get<Cursor>();
+  if (hand) hand->SetCursor(Cursor::eCursorType::Drag, 0);
   co_await Seconds(0.5f);
   co_await Tweens::MoveLocal(*handTransform, Vec3(tutorialEndPoint, 0), 1);
-  if (Animator* hand = handTransform->Get<Animator>()) hand->SetTrigger("fadeout");
-  co_await Seconds(0.5f);
+  if (hand) hand->SetCursor(Cursor::eCursorType::Touch, 0.5f);
+  co_await Seconds(1);
   handTransform->SetActive(false);
 }
 
