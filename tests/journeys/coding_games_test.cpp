@@ -79,6 +79,23 @@ class CodingGames : public AppTest {
     app->Step(0.1);
   }
   void PressStart() { app->Tap(Seen("StartButton")); }
+  /// The programs of the three maps of exercise 101, each played once the stage takes blocks.
+  void SolveEveryBlockMap() {
+    const std::vector<std::vector<std::pair<int, int>>> programs = {
+        {{0, 0}, {0, 1}},
+        {{0, 0}, {2, 1}, {1, 2}, {0, 3}},
+        {{1, 0}, {0, 1}, {0, 2}, {2, 3}},
+    };
+    for (size_t map = 0; map < programs.size(); ++map) {
+      WaitPlayable();
+      for (const auto& [place, slot] : programs[map]) PutBlock(place, slot);
+      PressStart();
+      ASSERT_TRUE(
+          app->StepUntil([&] { return Game().GamePlayCount() == static_cast<int>(map) + 1; }, 40));
+    }
+    ASSERT_TRUE(app->StepUntil([] { return Game().IsComplete(); }, 10));
+    app->Step(3);
+  }
   void Shot(const std::string& name) {
     if (const char* folder = std::getenv("CODING_SHOTS")) {
       app->Screenshot(fmt::format("{}/{}.png", folder, name));
@@ -355,6 +372,40 @@ TEST_F(CodingGames, BackWhileARobotRollsLeavesTheDragGameUnfinished) {
             R"("exercisePercentage":0.0,"isCompleted":false,"version":1,)"
             R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
   EXPECT_EQ(Answers(events).size(), 1u);
+}
+
+TEST_F(CodingGames, PlayAgainStartsTheFirstMapAfreshAndKeepsTheFinishedResult) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  SolveEveryBlockMap();
+  app->Tap("Restart");
+  WaitPlayable();
+  EXPECT_EQ(Game().GamePlayCount(), 0);
+  EXPECT_FALSE(Game().IsComplete());
+  EXPECT_TRUE(std::ranges::none_of(Game().Slots(), [](const auto& slot) { return slot->onBlock; }));
+  std::vector<double> results;
+  for (const Json& event : Events()) {
+    if (event.value("msgType", 0) == 5403)
+      results.push_back(event.value("exercisePercentage", -1.0));
+  }
+  EXPECT_THAT(results, ElementsAre(1.0));
+}
+
+TEST_F(CodingGames, RandomTapsAndDragsLeaveNothingBroken) {
+  Start();
+  app->Home();
+  const auto inGame = [] {
+    return Scenes::IsLoaded("Exercies_Coding") || Scenes::IsLoaded("Exercies_Coding_StartEnd");
+  };
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    round % 2 == 0 ? OpenBlockGame() : OpenDragGame();
+    // In short bursts, so that the monkey leaves no more than the game.
+    for (int second = 0; second < 8 + 6 * round && inGame(); ++second) app->Monkey(1);
+    if (inGame()) app->Key("Escape");
+    app->WaitScene("MainScene");
+  }
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ bool CodingStartEndManager::MapDataParser() {
   if (!read) return false;
   map = std::move(*read);
   const float scale = map.layout.perScale;
+  Log::Info("### mapX:{}  mapY:{} tileSize:{}", map.layout.mapX, map.layout.mapY,
+            map.layout.tileSize);
+  Log::Info("### roboInfo:{}  roboInfo:{} roboInfo:{}", map.roboX, map.roboY, map.roboSpacing);
   if (handTransform) {
     const Vec2 hand = map.HandPosition();
     handTransform->SetLocalPosition(Vec3(hand, 0));
