@@ -10,6 +10,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/selectable.h"
 #include "games/coding/block_strip.h"
+#include "games/coding/coding_board.h"
 #include "games/coding/coding_records.h"
 #include "games/coding/coding_sounds.h"
 #include "games/coding/tile_piece.h"
@@ -26,7 +27,6 @@
 namespace tesslo {
 namespace {
 
-constexpr char kRowName[] = "MasterInfoTesslo2StemCoding";
 constexpr int kTimerMaximum = 3599;
 constexpr int kMusicSource = 1;
 constexpr float kOutroDelay = 1;
@@ -80,18 +80,8 @@ void ButtonEventHandler::OnTriggerExit(TriggerBox*) {
 void CodingManager::OnCreate() {
   _instance = this;
   Log::Info("exerciseID : {}", GlobalStateData::exerciseInfo.exerciseID);
-  masterDataInfo = FindExerciseRow<MasterInfoTesslo2StemCoding>(kRowName);
+  masterDataInfo = FindCodingRow();
   if (!masterDataInfo) return LeaveExercise();
-  if (masterDataInfo->RepeatTime < 1) {
-    Log::Error("{} {} has {} stages", kRowName, masterDataInfo->Tesslo2StemCodingMid,
-               masterDataInfo->RepeatTime);
-    return LeaveExercise();
-  }
-  if (masterDataInfo->SoundResource.size() < kCodingSoundCount) {
-    Log::Error("{} {} has {} of its {} sounds; the others stay silent", kRowName,
-               masterDataInfo->Tesslo2StemCodingMid, masterDataInfo->SoundResource.size(),
-               kCodingSoundCount);
-  }
   gameMaxPlayCount = masterDataInfo->RepeatTime;
   isStarted = true;
   if (backButton) backButton->onBack.Add(this, [this] { StopAll(); });
@@ -179,50 +169,24 @@ bool CodingManager::MapDataParser() {
   if (!read || !PaletteFits(*read, blockImage.size())) return false;
   map = std::move(*read);
   roboCurrent = map.StartCell();
-  DrawMap();
+  if (!DrawMap()) return false;
   MakeRobot();
   return true;
 }
 
-void CodingManager::DrawMap() {
+bool CodingManager::DrawMap() {
   tileMapList.clear();
-  if (!mapArea) return;
-  const float scale = map.layout.perScale;
-  const std::string marked = Sound(CodingSound::MarkedTileShown);
-  bool drawing = true;
-  map.mapData.ForEach([&](GridCell cell, int value) {
-    if (value < 0 || !drawing) return;
-    const std::string piecePath = PiecePath(PieceNumber(value, CodingGame::Block));
-    const auto piece = Resources::Load<Template>(piecePath);
-    if (!piece) {
-      Log::Error("The coding board has no piece {} for the value {}", piecePath, value);
-      drawing = false;
-      return;
-    }
-    Object& made = piece->Instantiate(mapArea.Get());
-    made.SetLocalPosition(Vec3(map.layout.MapPoation(cell), 0));
-    made.SetLocalScale(Vec3(scale, scale, 1));
-    if (auto* tile = made.Get<TileMapItem>()) {
-      tile->SetMapItem(value, cell.x, cell.y, scale, marked);
-      tileMapList.emplace_back(tile);
-    }
-  });
+  if (!mapArea) return false;
+  auto tiles = DrawBoard(*mapArea, map.layout, map.mapData, CodingGame::Block,
+                         Sound(CodingSound::MarkedTileShown));
+  if (tiles) tileMapList = std::move(*tiles);
+  return tiles.has_value();
 }
 
 void CodingManager::MakeRobot() {
-  const auto model = Resources::Load<Template>(RoboModelPath(map.roboColor));
-  if (!model || !roboModelArea) {
-    Log::Error("The coding robot {} has no model", map.roboColor);
-    return;
-  }
-  Object& made = model->Instantiate(roboModelArea.Get(), [this](Object& tree) {
-    if (auto* loader = tree.FindBelow<CharacterLoader>(Search::All)) {
-      loader->OnLoad.Add(this, [this] { LoadEnd(); });
-    }
-  });
-  made.SetLocalPosition(RoboModelPosition());
-  made.SetLocalScale(Vec3(2, 2, 1));
-  roboModel = &made;
+  if (!roboModelArea) return;
+  roboModel = MakeRoboModel(*roboModelArea, map.roboColor, RoboModelPosition(), this,
+                            [this] { LoadEnd(); });
 }
 
 void CodingManager::LoadEnd() {
@@ -466,7 +430,7 @@ Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
 }
 
 Task CodingManager::Collect(const RunStep& step, EmptyBlock& slot) {
-  TileMapItem* tile = TileAt(step.from);
+  TileMapItem* tile = TileAt(tileMapList, step.from);
   if (step.taken == ItemTaken::Nothing || !tile) {
     co_await Seconds(1);
     co_await slot.PlayStart(1);
@@ -607,13 +571,6 @@ void CodingManager::OnDestroy() {
 
 Vec3 CodingManager::RoboPlace(GridCell cell) const {
   return Vec3(map.layout.RoboPosition(cell), 0);
-}
-
-TileMapItem* CodingManager::TileAt(GridCell cell) const {
-  for (const Ref<TileMapItem>& tile : tileMapList) {
-    if (tile && tile->tileX == cell.x && tile->tileY == cell.y) return tile.Get();
-  }
-  return nullptr;
 }
 
 std::string CodingManager::Sound(CodingSound sound) const {

@@ -98,7 +98,7 @@ class CodingManager : public Component {
   /// Builds the stage's board, robot, palette and slots; false when its map is unusable.
   bool GameInitialize();
   bool MapDataParser();
-  void DrawMap();
+  bool DrawMap();
   void MakeRobot();
   void LoadEnd();
   void MakeStrip();
@@ -125,7 +125,6 @@ class CodingManager : public Component {
                             const std::vector<std::string>& answer);
   BlockProgram Program() const;
   Vec3 RoboPlace(GridCell cell) const;
-  TileMapItem* TileAt(GridCell cell) const;
   std::string Sound(CodingSound sound) const;
   void StopAll();
 

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/ui/raw_image.h"
+#include "games/coding/coding_board.h"
 #include "games/coding/drag_route.h"
 #include "games/coding/tile_piece.h"
 #include "games/common/cursor.h"
@@ -21,7 +22,6 @@
 namespace tesslo {
 namespace {
 
-constexpr char kRowName[] = "MasterInfoTesslo2StemCoding";
 constexpr int kTimerMaximum = 3599;
 constexpr int kMusicSource = 1;
 constexpr float kOutroDelay = 1;
@@ -35,18 +35,8 @@ constexpr float kArrivalFlash = 0.8f;
 void CodingStartEndManager::OnCreate() {
   _instance = this;
   Log::Info("exerciseID : {}", GlobalStateData::exerciseInfo.exerciseID);
-  masterDataInfo = FindExerciseRow<MasterInfoTesslo2StemCoding>(kRowName);
+  masterDataInfo = FindCodingRow();
   if (!masterDataInfo) return LeaveExercise();
-  if (masterDataInfo->RepeatTime < 1) {
-    Log::Error("{} {} has {} stages", kRowName, masterDataInfo->Tesslo2StemCodingMid,
-               masterDataInfo->RepeatTime);
-    return LeaveExercise();
-  }
-  if (masterDataInfo->SoundResource.size() < kCodingSoundCount) {
-    Log::Error("{} {} has {} of its {} sounds; the others stay silent", kRowName,
-               masterDataInfo->Tesslo2StemCodingMid, masterDataInfo->SoundResource.size(),
-               kCodingSoundCount);
-  }
   gameMaxPlayCount = masterDataInfo->RepeatTime;
   isStarted = true;
   if (backButton) backButton->onBack.Add(this, [this] { StopAll(); });
@@ -134,19 +124,11 @@ bool CodingStartEndManager::MapDataParser() {
   const auto renderer = Resources::Load<Template>("Prefabs/DragRoboRenderer");
   for (int i = 0; i < roboCount; ++i) {
     const std::string& color = map.roboColors[i];
-    const auto model = Resources::Load<Template>(RoboModelPath(color));
-    if (!model || !renderer || !roboModelArea || !rendererArea) {
-      Log::Error("The coding robot {} has no model", color);
-      return false;
-    }
-    Object& made = model->Instantiate(roboModelArea.Get(), [this](Object& tree) {
-      if (auto* loader = tree.FindBelow<CharacterLoader>(Search::All)) {
-        loader->OnLoad.Add(this, [this] { LoadEnd(); });
-      }
-    });
-    made.SetLocalPosition(map.ModelPosition(i));
-    made.SetLocalScale(Vec3(2, 2, 1));
-    roboModel.emplace_back(&made);
+    if (!renderer || !roboModelArea || !rendererArea) return false;
+    Object* made =
+        MakeRoboModel(*roboModelArea, color, map.ModelPosition(i), this, [this] { LoadEnd(); });
+    if (!made) return false;
+    roboModel.emplace_back(made);
 
     Object& shown = renderer->Instantiate(rendererArea.Get());
     shown.name = RoboRendererName(color);
@@ -180,26 +162,9 @@ void CodingStartEndManager::LoadEnd() {
 void CodingStartEndManager::DrawMap() {
   tileMapList.clear();
   if (!mapArea) return;
-  const float scale = map.layout.perScale;
-  bool drawn = true;
-  map.mapData.ForEach([&](GridCell cell, int value) {
-    if (value < 0 || !drawn) return;
-    const std::string piecePath = PiecePath(PieceNumber(value, CodingGame::Drag));
-    const auto piece = Resources::Load<Template>(piecePath);
-    if (!piece) {
-      Log::Error("The coding board has no piece {} for the value {}", piecePath, value);
-      drawn = false;
-      return;
-    }
-    Object& made = piece->Instantiate(mapArea.Get());
-    made.SetLocalPosition(Vec3(map.layout.MapPoation(cell), 0));
-    made.SetLocalScale(Vec3(scale, scale, 1));
-    if (auto* tile = made.Get<TileMapItem>()) {
-      tile->SetMapItem(value, cell.x, cell.y, scale, "");
-      tileMapList.emplace_back(tile);
-    }
-  });
-  boardReady = drawn;
+  auto tiles = DrawBoard(*mapArea, map.layout, map.mapData, CodingGame::Drag, "");
+  if (tiles) tileMapList = std::move(*tiles);
+  boardReady = tiles.has_value();
 }
 
 void CodingStartEndManager::SetRoutine(Task task) {
@@ -252,7 +217,7 @@ Task CodingStartEndManager::RoboPlay(Ref<DragRoboController> con, GridCell start
       co_await con->RoboMovePlay(step.direction, RoboPlace(step.to));
       continue;
     }
-    TileMapItem* tile = TileAt(step.to);
+    TileMapItem* tile = TileAt(tileMapList, step.to);
     if (step.kind == DragStep::Kind::ReachedEnd || step.kind == DragStep::Kind::NoWayOut) {
       if (step.kind == DragStep::Kind::ReachedEnd) SoundManager::Stop(0);
       con->facing.Initialize();
@@ -309,13 +274,6 @@ void CodingStartEndManager::OnDestroy() {
   SoundManager::AllStop();
   if (isStarted) RecordExerciseEnd(isComplete, masterDataInfo->Version);
   if (_instance.Get() == this) _instance = {};
-}
-
-TileMapItem* CodingStartEndManager::TileAt(GridCell cell) const {
-  for (const Ref<TileMapItem>& tile : tileMapList) {
-    if (tile && tile->tileX == cell.x && tile->tileY == cell.y) return tile.Get();
-  }
-  return nullptr;
 }
 
 Vec3 CodingStartEndManager::RoboPlace(GridCell cell) const {

@@ -56,7 +56,6 @@ class CodingStartEndManager : public Component {
   void GameCheckState();
   Task NextStage();
   void SetRoutine(Task task);
-  TileMapItem* TileAt(GridCell cell) const;
   Vec3 RoboPlace(GridCell cell) const;
   std::string Sound(CodingSound sound) const;
   void StopAll();
