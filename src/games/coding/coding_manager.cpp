@@ -394,8 +394,7 @@ Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
       }
       if (slot) co_await slot->PlayStart(1.2f);
       roboCurrent = step.to;
-      const Vec3 target = step.blocked ? Vec3(0) : RoboPlace(step.to);
-      co_await roboController->RoboMovePlay(step.direction, target);
+      co_await roboController->RoboMovePlay(step.direction, RoboPlace(step.to), step.blocked);
       if (slot) co_await slot->PlayStart(1);
       break;
     }

@@ -59,10 +59,11 @@ void CodingRoboController::TurnModel(float seconds) {
   Tweens::RotateLocal(*roboModel, facingNow, seconds);
 }
 
-Completion<> CodingRoboController::RoboMovePlay(roboDirection dir, Vec3 movePos) {
+Completion<> CodingRoboController::RoboMovePlay(roboDirection dir, Vec3 movePos, bool blocked) {
   stepDone_ = {};
   const Completion<> done = stepDone_;
   if (!isPlay()) return done;
+  blocked_ = blocked;
   roboMovePos = Vec3(Vec2(movePos), 0);
   const std::optional<RoboTurn> turn = facing.TurnTo(dir);
   if (!turn) {
@@ -94,7 +95,7 @@ void CodingRoboController::MovePlay(Vec3 pos, float time) {
   if (!isPlay()) return;
   // Whatever else moves in the scene gives way to the robot's walk.
   Tweens::KillInScene(Owner().OwnScene());
-  if (pos == Vec3(0)) {
+  if (blocked_) {
     PlaySound(Sound(static_cast<int>(CodingSound::StepBlocked)));
     Tweens::Run(Owner(), kBlockedPause, [](float) {}).OnComplete([this] { MoveEnd(); });
     return;
@@ -112,7 +113,7 @@ void CodingRoboController::OnTriggerEnter(TriggerBox& other) {
   auto* tile = other.Owner().Get<TileMapItem>();
   if (!tile) return;
   touchedTile = tile;
-  if (!isPlay() || !IsConveyor(tile->tileType) || !Tweens::IsTweening(Owner())) return;
+  if (!isPlay() || blocked_ || !IsConveyor(tile->tileType) || !Tweens::IsTweening(Owner())) return;
   onConveyor_ = true;
   OnConveyorEntered();
   Switch(animationName, false);
@@ -123,7 +124,7 @@ void CodingRoboController::OnTriggerExit(TriggerBox* other) {
   if (!onConveyor_ || !other || !other->Owner().Get<TileMapItem>()) return;
   if (!IsConveyor(other->Owner().Get<TileMapItem>()->tileType)) return;
   onConveyor_ = false;
-  if (!isPlay() || !Tweens::IsTweening(Owner())) return;
+  if (!isPlay() || blocked_ || !Tweens::IsTweening(Owner())) return;
   Switch(animationName, true);
   MovePlay(roboMovePos, kAfterConveyorSeconds);
 }
@@ -167,6 +168,7 @@ void CodingRoboController::Stop() {
   Tweens::Kill(Owner());
   if (roboModel) Tweens::Kill(*roboModel);
   onConveyor_ = false;
+  blocked_ = false;
   Initialize();
 }
 

@@ -34,9 +34,9 @@ class CodingRoboController : public Component, public TriggerListener {
   /// sound list.
   void SetCharacterInfo(Object& model, float size, std::vector<std::string> sound);
 
-  /// Turns to `dir` and walks to `movePos`; a zero target is a blocked step, on the spot. Done when
+  /// Turns to `dir` and walks to `movePos`, or, for a blocked step, walks on the spot. Done when
   /// the step is over.
-  Completion<> RoboMovePlay(roboDirection dir, Vec3 movePos);
+  Completion<> RoboMovePlay(roboDirection dir, Vec3 movePos, bool blocked = false);
   /// Faces the viewer and plays the pick-up (`get_item`) or head-shake (`no`) clip.
   Completion<> GetItem(RoboAnimationName name);
   void Initialize();
@@ -75,6 +75,8 @@ class CodingRoboController : public Component, public TriggerListener {
   Completion<> stepDone_;
   Completion<> itemDone_;
   bool onConveyor_ = false;
+  /// The step goes nowhere; kept apart from the target, which may lie anywhere, (0, 0) too.
+  bool blocked_ = false;
 };
 
 }  // namespace tesslo
