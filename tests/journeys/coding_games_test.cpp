@@ -408,5 +408,60 @@ TEST_F(CodingGames, RandomTapsAndDragsLeaveNothingBroken) {
   }
 }
 
+TEST_F(CodingGames, OnceClearedTheBlockGameGoesFromTheIntroStraightToPlay) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+    OpenBlockGame();
+    SolveEveryBlockMap();
+    app->Tap("Done");
+    app->WaitScene("MainScene");
+  });
+  Start();
+  app->Home();
+  OpenBlockGame();
+  app->WaitText("Help Bip get home! Put the arrows in the boxes, then press go.");
+  bool handShown = false;
+  ASSERT_TRUE(app->StepUntil(
+      [&] {
+        handShown = handShown || Scenes::FindObject("DragHand") != nullptr;
+        const Object* block = Scenes::FindObject("Block0");
+        return block && block->Get<Block>()->isDragging;
+      },
+      30));
+  EXPECT_FALSE(handShown);
+}
+
+TEST_F(CodingGames, ABeltCarriesARobotUpToThePathHome) {
+  Start();
+  app->Home();
+  OpenExercise(kDragContent, 202, SceneLevel::Exercies_Coding_StartEnd);
+  ASSERT_TRUE(app->StepUntil(
+      [] {
+        const auto* game = CodingStartEndManager::_instance.Get();
+        return game && game->IsBoardReady() && !game->Robots().empty() &&
+               game->Robots()[0]->isPlay_;
+      },
+      40));
+  auto& game = *CodingStartEndManager::_instance;
+  Shot("drag_belts");
+  // Both robots start under a belt that carries them up to the top row's path.
+  for (DragRoboController* robot : {game.Robots()[0].Get(), game.Robots()[1].Get()}) {
+    ASSERT_TRUE(app->StepUntil([&] { return robot->isPlay_; }, 40));
+    Object* start = nullptr;
+    for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+      if (!start && tile->tileType == TileType::START && tile->isPossible) start = &tile->Owner();
+    }
+    ASSERT_TRUE(start);
+    app->Drag(Seen(robot->Owner()), Seen(*start));
+    if (robot == game.Robots()[0].Get()) {
+      app->Step(2.5);
+      Shot("drag_on_belt");
+    }
+  }
+  ASSERT_TRUE(app->StepUntil([&] { return game.GamePlayCount() == 1; }, 60));
+  EXPECT_THAT(Answers(Events()), testing::Each(testing::EndsWith(R"(],"isCorrect":true})")));
+}
+
 }  // namespace
 }  // namespace tesslo
