@@ -335,13 +335,13 @@ void CodingManager::EmptyBlockClear() {
 
 void CodingManager::OnClickLeft(bool onPress, bool isTrigger) {
   if (isPlay || !scrollRectEnsure) return;
-  if (!isTrigger && onPress) PlaySound(Sound(CodingSound::ScrollArrow));
+  if (!isTrigger) PlaySound(Sound(CodingSound::ScrollArrow));
   scrollRectEnsure->PressLeftButton(onPress);
 }
 
 void CodingManager::OnClickRight(bool onPress, bool isTrigger) {
   if (isPlay || !scrollRectEnsure) return;
-  if (!isTrigger && onPress) PlaySound(Sound(CodingSound::ScrollArrow));
+  if (!isTrigger) PlaySound(Sound(CodingSound::ScrollArrow));
   scrollRectEnsure->PressRightButton(onPress);
 }
 

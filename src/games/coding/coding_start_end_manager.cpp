@@ -106,6 +106,11 @@ bool CodingStartEndManager::MapDataParser() {
   std::optional<DragMapData> read =
       ReadDragMap(path, text ? std::optional<std::string_view>(text->bytes) : std::nullopt);
   if (!read) return false;
+  for (std::string_view rest = text->bytes; !rest.empty();) {
+    const size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    if (end > 0) Log::Info("### MapDataLoad : {}", rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   map = std::move(*read);
   const float scale = map.layout.perScale;
   Log::Info("### mapX:{}  mapY:{} tileSize:{}", map.layout.mapX, map.layout.mapY,
