@@ -31,6 +31,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Learning);
   TESSLO_MODULE(GamesCommon);
   TESSLO_MODULE(Balloon);
+  TESSLO_MODULE(Coding);
   TESSLO_MODULE(ProfilesScreens);
   TESSLO_MODULE(Books);
   TESSLO_MODULE(Trace);

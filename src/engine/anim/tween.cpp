@@ -1,6 +1,8 @@
 #include "engine/anim/tween.h"
 
 #include "engine/anim/tween_state.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace tesslo {
 
@@ -79,6 +81,17 @@ void Kill(const Referable& target) {
 
 void KillAll() {
   for (const auto& tween : TweenState::All()) tween->Kill();
+}
+
+void KillInScene(const Scene& scene) {
+  for (const auto& tween : TweenState::All()) {
+    const Referable* target = tween->target.Target();
+    const Object* object = dynamic_cast<const Object*>(target);
+    if (const auto* component = dynamic_cast<const Component*>(target)) {
+      object = &component->Owner();
+    }
+    if (object && &object->OwnScene() == &scene) tween->Kill();
+  }
 }
 
 void SetPaused(const Referable& target, bool paused) {

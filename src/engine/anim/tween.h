@@ -11,6 +11,7 @@
 namespace tesslo {
 
 struct TweenState;
+class Scene;
 
 enum class LoopStyle { Restart, BackAndForth };
 
@@ -109,6 +110,8 @@ Tween PunchRotation(Object& object, Punch punch);
 /// None of these runs a completion.
 void Kill(const Referable& target);
 void KillAll();
+/// Every tween of an object of that scene, or of a component on one.
+void KillInScene(const Scene& scene);
 void SetPaused(const Referable& target, bool paused);
 bool IsTweening(const Referable& target);
 

@@ -1,0 +1,467 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "games/coding/coding_manager.h"
+#include "games/coding/coding_start_end_manager.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "learning/sequence_manager.h"
+#include "shell/boot/loading_manager.h"
+#include "shell/global_state_data.h"
+#include "tests/support/app_test.h"
+#include "tools/drive/view.h"
+
+namespace tesslo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLesson = 1001;
+constexpr int64_t kBlockContent = 100101;
+constexpr int64_t kDragContent = 100102;
+
+/// Plays the coding games through drags and taps where things are seen.
+class CodingGames : public AppTest {
+ protected:
+  void OpenExercise(int64_t content, int exercise, SceneLevel level) {
+    GlobalStateData::subjectID = 10;
+    GlobalStateData::subjectGroupID = 23;
+    GlobalStateData::lessonID = kLesson;
+    GlobalStateData::exerciseInfo = {content, ExerciseType::tesslo2_stem_coding, exercise};
+    GlobalStateData::masterdata_version = 1;
+    SequenceManager::ShowStart(true);
+    std::vector<std::string> bundles = {"StemCoding_MapItem", "StemCoding_Scenes",
+                                        fmt::format("StemCoding_{}", exercise)};
+    LoadingManager::AddBundleList(bundles);
+    LoadingManager::StartLoading(level);
+    const std::string scene(EnumName(level));
+    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
+    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
+    app->WaitScene(scene);
+  }
+  void OpenDragGame() { OpenExercise(kDragContent, 201, SceneLevel::Exercies_Coding_StartEnd); }
+  void OpenBlockGame() { OpenExercise(kBlockContent, 101, SceneLevel::Exercies_Coding); }
+
+  /// The middle of where the object of that name is seen, in window pixels from the top left.
+  static Vec2 Seen(const std::string& name) {
+    for (const SeenObject& seen : SeeObjects()) {
+      if (seen.path.ends_with("/" + name) && seen.rect.size() == 4) {
+        return {seen.rect[0] + seen.rect[2] / 2.0f, seen.rect[1] + seen.rect[3] / 2.0f};
+      }
+    }
+    ADD_FAILURE() << name << " is not seen";
+    return {0, 0};
+  }
+  static Vec2 Seen(const Object& object) {
+    const std::optional<Rect> rect = ScreenRectOf(object);
+    if (!rect) ADD_FAILURE() << object.Path() << " is not seen";
+    return rect ? FlipY(rect->Center()) : Vec2(0);
+  }
+  static CodingManager& Game() { return *CodingManager::_instance; }
+  /// Once the game takes blocks.
+  void WaitPlayable() {
+    ASSERT_TRUE(app->StepUntil([] {
+      const Object* block = Scenes::FindObject("Block0");
+      return CodingManager::_instance && block && block->IsActiveInTree() &&
+             block->Get<Block>()->isDragging && !CodingManager::isPlay;
+    }));
+  }
+  /// Drags the palette block `place` into slot `slot`.
+  void PutBlock(int place, int slot) {
+    ASSERT_LT(slot, static_cast<int>(Game().Slots().size()));
+    app->Drag(Seen(fmt::format("Block{}", place)), Seen(fmt::format("empty_{}", slot)));
+    app->Step(0.1);
+  }
+  void PressStart() { app->Tap(Seen("StartButton")); }
+  /// The programs of the three maps of exercise 101, each played once the stage takes blocks.
+  void SolveEveryBlockMap() {
+    const std::vector<std::vector<std::pair<int, int>>> programs = {
+        {{0, 0}, {0, 1}},
+        {{0, 0}, {2, 1}, {1, 2}, {0, 3}},
+        {{1, 0}, {0, 1}, {0, 2}, {2, 3}},
+    };
+    for (size_t map = 0; map < programs.size(); ++map) {
+      WaitPlayable();
+      for (const auto& [place, slot] : programs[map]) PutBlock(place, slot);
+      PressStart();
+      ASSERT_TRUE(
+          app->StepUntil([&] { return Game().GamePlayCount() == static_cast<int>(map) + 1; }, 40));
+    }
+    ASSERT_TRUE(app->StepUntil([] { return Game().IsComplete(); }, 10));
+    app->Step(3);
+  }
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("CODING_SHOTS")) {
+      app->Screenshot(fmt::format("{}/{}.png", folder, name));
+    }
+  }
+
+  std::vector<Json> Events() {
+    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
+    std::vector<Json> events;
+    for (const std::string& body : Service().Journal()) {
+      if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
+        events.push_back(Json::parse(body));
+      }
+    }
+    return events;
+  }
+  /// Without who and when, which change from run to run.
+  static std::string Scrub(Json event) {
+    for (const char* varying :
+         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
+      event.erase(varying);
+    }
+    return event.dump();
+  }
+  static std::vector<std::string> Answers(const std::vector<Json>& events) {
+    std::vector<std::string> found;
+    for (const Json& event : events) {
+      if (event.value("eventName", "") == "action_response") {
+        found.push_back(event.value("specificField", ""));
+      }
+    }
+    return found;
+  }
+};
+
+TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHomeOnEveryMapUpToTheOutro) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  app->WaitText("Help Bip get home! Put the arrows in the boxes, then press go.");
+  Shot("block_intro");
+  // The first visit shows a block carried to the first slot, then a tap on start.
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("DragHand") != nullptr; }, 30));
+  app->Step(1.2);
+  Shot("block_tutorial");
+  WaitPlayable();
+  Shot("block_start");
+  // One row: START, road, tile, road, END.
+  PutBlock(0, 0);
+  PutBlock(0, 1);
+  EXPECT_EQ(Game().StartState(), StartBtnState::On);
+  Shot("block_filled");
+  PressStart();
+  app->Step(3);
+  Shot("block_walking");
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 1; }, 30));
+  Shot("block_home");
+  // The apple on the first tile, then down and right: palette right, down, obtain.
+  WaitPlayable();
+  Shot("block_map1");
+  for (const auto& [place, slot] : {std::pair{0, 0}, {2, 1}, {1, 2}, {0, 3}}) PutBlock(place, slot);
+  PressStart();
+  app->Step(9.5);
+  Shot("block_collecting");
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 2; }, 40));
+  // The barrier bars the way right: down, right, right, up; palette right, down, up.
+  WaitPlayable();
+  Shot("block_map2");
+  for (const auto& [place, slot] : {std::pair{1, 0}, {0, 1}, {0, 2}, {2, 3}}) PutBlock(place, slot);
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return Game().IsComplete(); }, 40));
+  app->Step(3);
+  Shot("block_outro");
+  EXPECT_TRUE(app->Shows("Beep boop, hooray! Bip is home. You did it in 00:") ||
+              app->Shows("Great coding! That took 00:"));
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+  const std::vector<Json> events = Events();
+  EXPECT_THAT(Answers(events),
+              ElementsAre(R"({"answer":["right","right"],"causeFail":"null","isCorrect":true})",
+                          R"({"answer":["right","get","down","right"],"causeFail":"null",)"
+                          R"("isCorrect":true})",
+                          R"({"answer":["down","right","right","up"],"causeFail":"null",)"
+                          R"("isCorrect":true})"));
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":100101,"subjectMid":23,)"
+            R"("lessonId":1001,"contentTypeMid":55,"contentId":101,)"
+            R"("exercisePercentage":1.0,"isCompleted":true,"version":1,)"
+            R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
+}
+
+TEST_F(CodingGames, EachFailedRunSaysWhyAndKeepsTheProgramForTheNextTry) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  WaitPlayable();
+  // A gap in the program: the first block runs, then the empty slot blinks.
+  PutBlock(0, 0);
+  PutBlock(0, 2);
+  PressStart();
+  app->Step(6);
+  Shot("block_blank");
+  WaitPlayable();
+  ASSERT_TRUE(Game().Slots()[0]->onBlock && Game().Slots()[2]->onBlock) << "the program stays";
+  // Stopped by the child while the robot walks: the robot is back on START at once.
+  PressStart();
+  app->Step(2);
+  PressStart();
+  WaitPlayable();
+  // Down leads off the board: every step stays on the spot until the slots run out.
+  app->Tap(Seen("Clear"));
+  for (int slot = 0; slot < 4; ++slot) PutBlock(1, slot);
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return CodingManager::isPlay; }));
+  WaitPlayable();
+  EXPECT_THAT(
+      Answers(Events()),
+      ElementsAre(
+          R"({"answer":["right","blank","right"],"causeFail":"blank","isCorrect":false})",
+          R"({"answer":["right","blank","right"],"causeFail":"stop_button","isCorrect":false})",
+          R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})"));
+}
+
+TEST_F(CodingGames, HomeWithoutTheApplesShowsWhatIsStillMissing) {
+  Start();
+  app->Home();
+  OpenExercise(kBlockContent, 102, SceneLevel::Exercies_Coding);
+  WaitPlayable();
+  // Eight slots: the strip's arrows follow the play.
+  EXPECT_TRUE(Scenes::FindObject("right_arrow")->Get<Button>()->IsInteractable());
+  Shot("block_apples");
+  // Right, right, down: home over the star, past both apples.
+  PutBlock(0, 0);
+  PutBlock(0, 1);
+  PutBlock(1, 2);
+  PressStart();
+  EXPECT_FALSE(Scenes::FindObject("right_arrow")->Get<Button>()->IsInteractable());
+  // The bubble of the stage's start goes as the robot sets off, and comes back at home.
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("popup") == nullptr; }, 10));
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("popup") != nullptr; }, 40));
+  app->Step(1);
+  Shot("block_no_object");
+  WaitPlayable();
+  EXPECT_THAT(Answers(Events()), ElementsAre(R"({"answer":["right","right","down"],)"
+                                             R"("causeFail":"no_object","isCorrect":false})"));
+}
+
+TEST_F(CodingGames, BackInTheMiddleOfARunRecordsAnUnfinishedResultOnce) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  WaitPlayable();
+  PutBlock(0, 0);
+  PressStart();
+  app->Step(1.5);
+  app->Tap("Back");
+  app->WaitScene("MainScene");
+  std::vector<std::string> closes;
+  for (const Json& event : Events()) {
+    if (event.value("msgType", 0) == 5403 || event.value("eventName", "") == "unit_close") {
+      closes.push_back(Scrub(event));
+    }
+  }
+  EXPECT_THAT(closes,
+              ElementsAre(R"({"msgType":5501,"sessionId":"","contentsMid":100101,"subjectMid":10,)"
+                          R"("lessonId":1001,"contentTypeMid":55,"contentId":101,)"
+                          R"("specificField":"{\"closeButton\":\"back\"}","version":1,)"
+                          R"("appID":"Tesslo2_Stem","eventName":"unit_close"})",
+                          R"({"msgType":5403,"sessionId":"","contentsMid":100101,"subjectMid":23,)"
+                          R"("lessonId":1001,"contentTypeMid":55,"contentId":101,)"
+                          R"("exercisePercentage":0.0,"isCompleted":false,"version":1,)"
+                          R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})"));
+}
+
+TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro) {
+  Start();
+  app->Home();
+  OpenDragGame();
+  app->WaitText("Put each robot on a start! It will find the way home.");
+  const auto ready = [] {
+    const auto* game = CodingStartEndManager::_instance.Get();
+    return game && game->IsBoardReady() && !game->Robots().empty() && game->Robots()[0]->isPlay_;
+  };
+  ASSERT_TRUE(app->StepUntil(ready, 40));
+  Shot("drag_start");
+  auto& game = *CodingStartEndManager::_instance;
+  const auto tileAt = [](GridCell cell) -> Object* {
+    for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+      if (tile->tileX == cell.x && tile->tileY == cell.y) return &tile->Owner();
+    }
+    return nullptr;
+  };
+  const auto freeStart = [] {
+    for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+      if (tile->tileType == TileType::START && tile->isPossible) return &tile->Owner();
+    }
+    return static_cast<Object*>(nullptr);
+  };
+  // A drop on the grass sends the robot back to its place.
+  const Vec3 home = game.Robots()[0]->Owner().LocalPosition();
+  app->Drag(Seen(game.Robots()[0]->Owner()), Seen(*tileAt({2, 0})));
+  app->Step(0.2);
+  EXPECT_EQ(game.Robots()[0]->Owner().LocalPosition(), home);
+  int drops = 1;
+  for (int stage = 0; stage < 3; ++stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(app->StepUntil(ready, 40));
+    if (stage == 2) Shot("drag_map2");
+    const size_t robots = game.Robots().size();
+    for (size_t i = 0; i < robots; ++i) {
+      DragRoboController& robot = *game.Robots()[i];
+      ASSERT_TRUE(app->StepUntil([&] { return robot.isPlay_; }, 40));
+      Object* start = freeStart();
+      ASSERT_TRUE(start);
+      app->Drag(Seen(robot.Owner()), Seen(*start));
+      ++drops;
+      if (stage == 0 && i == 0) {
+        app->Step(2);
+        Shot("drag_rolling");
+      }
+    }
+    ASSERT_TRUE(app->StepUntil([&] { return game.GamePlayCount() == stage + 1; }, 60));
+    if (stage == 0) Shot("drag_home");
+  }
+  ASSERT_TRUE(app->StepUntil([&] { return game.IsComplete(); }, 10));
+  app->Step(3);
+  Shot("drag_outro");
+  EXPECT_TRUE(app->Shows("All the robots are home! You did it in") ||
+              app->Shows("Beep beep, well done! That took"));
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+  const std::vector<Json> events = Events();
+  const std::vector<std::string> answers = Answers(events);
+  ASSERT_EQ(answers.size(), static_cast<size_t>(drops));
+  EXPECT_THAT(answers[0],
+              testing::MatchesRegex(
+                  R"(\{"line":\[(\{"x":"-?[0-9.]+","y":"-?[0-9.]+"\},?)+\],"isCorrect":false\})"));
+  for (size_t i = 1; i < answers.size(); ++i) {
+    EXPECT_THAT(answers[i], testing::EndsWith(R"(],"isCorrect":true})"));
+  }
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":100102,"subjectMid":23,)"
+            R"("lessonId":1001,"contentTypeMid":55,"contentId":201,)"
+            R"("exercisePercentage":1.0,"isCompleted":true,"version":1,)"
+            R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
+}
+
+TEST_F(CodingGames, BackWhileARobotRollsLeavesTheDragGameUnfinished) {
+  Start();
+  app->Home();
+  OpenDragGame();
+  ASSERT_TRUE(app->StepUntil(
+      [] {
+        const auto* game = CodingStartEndManager::_instance.Get();
+        return game && !game->Robots().empty() && game->Robots()[0]->isPlay_;
+      },
+      40));
+  auto& game = *CodingStartEndManager::_instance;
+  Object* start = nullptr;
+  for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+    if (!start && tile->tileType == TileType::START) start = &tile->Owner();
+  }
+  ASSERT_TRUE(start);
+  app->Drag(Seen(game.Robots()[0]->Owner()), Seen(*start));
+  app->Step(1.5);
+  app->Tap("Back");
+  app->WaitScene("MainScene");
+  const std::vector<Json> events = Events();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(Scrub(events.back()),
+            R"({"msgType":5403,"sessionId":"","contentsMid":100102,"subjectMid":23,)"
+            R"("lessonId":1001,"contentTypeMid":55,"contentId":201,)"
+            R"("exercisePercentage":0.0,"isCompleted":false,"version":1,)"
+            R"("appId":"Tesslo2_Stem","contentAdditionalFields":""})");
+  EXPECT_EQ(Answers(events).size(), 1u);
+}
+
+TEST_F(CodingGames, PlayAgainStartsTheFirstMapAfreshAndKeepsTheFinishedResult) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  SolveEveryBlockMap();
+  app->Tap("Restart");
+  WaitPlayable();
+  EXPECT_EQ(Game().GamePlayCount(), 0);
+  EXPECT_FALSE(Game().IsComplete());
+  EXPECT_TRUE(std::ranges::none_of(Game().Slots(), [](const auto& slot) { return slot->onBlock; }));
+  std::vector<double> results;
+  for (const Json& event : Events()) {
+    if (event.value("msgType", 0) == 5403)
+      results.push_back(event.value("exercisePercentage", -1.0));
+  }
+  EXPECT_THAT(results, ElementsAre(1.0));
+}
+
+TEST_F(CodingGames, RandomTapsAndDragsLeaveNothingBroken) {
+  Start();
+  app->Home();
+  const auto inGame = [] {
+    return Scenes::IsLoaded("Exercies_Coding") || Scenes::IsLoaded("Exercies_Coding_StartEnd");
+  };
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    round % 2 == 0 ? OpenBlockGame() : OpenDragGame();
+    // In short bursts, so that the monkey leaves no more than the game.
+    for (int second = 0; second < 8 + 6 * round && inGame(); ++second) app->Monkey(1);
+    if (inGame()) app->Key("Escape");
+    app->WaitScene("MainScene");
+  }
+}
+
+TEST_F(CodingGames, OnceClearedTheBlockGameGoesFromTheIntroStraightToPlay) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+    OpenBlockGame();
+    SolveEveryBlockMap();
+    app->Tap("Done");
+    app->WaitScene("MainScene");
+  });
+  Start();
+  app->Home();
+  OpenBlockGame();
+  app->WaitText("Help Bip get home! Put the arrows in the boxes, then press go.");
+  bool handShown = false;
+  ASSERT_TRUE(app->StepUntil(
+      [&] {
+        handShown = handShown || Scenes::FindObject("DragHand") != nullptr;
+        const Object* block = Scenes::FindObject("Block0");
+        return block && block->Get<Block>()->isDragging;
+      },
+      30));
+  EXPECT_FALSE(handShown);
+}
+
+TEST_F(CodingGames, ABeltCarriesARobotUpToThePathHome) {
+  Start();
+  app->Home();
+  OpenExercise(kDragContent, 202, SceneLevel::Exercies_Coding_StartEnd);
+  ASSERT_TRUE(app->StepUntil(
+      [] {
+        const auto* game = CodingStartEndManager::_instance.Get();
+        return game && game->IsBoardReady() && !game->Robots().empty() &&
+               game->Robots()[0]->isPlay_;
+      },
+      40));
+  auto& game = *CodingStartEndManager::_instance;
+  Shot("drag_belts");
+  // Both robots start under a belt that carries them up to the top row's path.
+  for (DragRoboController* robot : {game.Robots()[0].Get(), game.Robots()[1].Get()}) {
+    ASSERT_TRUE(app->StepUntil([&] { return robot->isPlay_; }, 40));
+    Object* start = nullptr;
+    for (TileMapItem* tile : Scenes::FindAll<TileMapItem>()) {
+      if (!start && tile->tileType == TileType::START && tile->isPossible) start = &tile->Owner();
+    }
+    ASSERT_TRUE(start);
+    app->Drag(Seen(robot->Owner()), Seen(*start));
+    if (robot == game.Robots()[0].Get()) {
+      app->Step(2.5);
+      Shot("drag_on_belt");
+    }
+  }
+  ASSERT_TRUE(app->StepUntil([&] { return game.GamePlayCount() == 1; }, 60));
+  EXPECT_THAT(Answers(Events()), testing::Each(testing::EndsWith(R"(],"isCorrect":true})")));
+}
+
+}  // namespace
+}  // namespace tesslo
