@@ -33,6 +33,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Balloon);
   TESSLO_MODULE(ProfilesScreens);
   TESSLO_MODULE(Books);
+  TESSLO_MODULE(SettingsAccount);
 }
 
 }  // namespace tesslo
