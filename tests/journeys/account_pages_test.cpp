@@ -15,11 +15,16 @@ using testing::IsEmpty;
 class AccountPages : public AppTest {
  protected:
   void SetUp() override {
-    SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop"})");
+    SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop",)"
+              R"("installedApps":[)" +
+              installedApps + "]}");
     Start();
     app->Home();
     OpenAccount();
   }
+
+  /// The launcher, where a test needs it.
+  std::string installedApps;
 
   void OpenAccount() {
     AppManager::instance->NextSceneChange(SceneLevel::Account);
@@ -369,6 +374,92 @@ TEST_F(AccountPages, ALogInBeforeTheLinkLeadsToTheLinkPageAndBackWalksThePages) 
   app->Step(0.5);
   app->Key("Escape");
   BackOnTopics();
+}
+
+TEST_F(AccountPages, ACodePageOpenedWithoutAnAccountIdWorksForTheUserItShows) {
+  // Two phone accounts wait for their codes; the first is left on its page.
+  for (const char* number : {"5555550111", "5555550122"}) {
+    app->Tap("Account/LogIn/Create");
+    app->Step(0.5);
+    app->Tap("Account/SignUp/User/Tabs/Mobile");
+    app->Step(0.2);
+    PickCountry(*app, "SignUp", "united states", "United States (+1)");
+    Fill("Account/SignUp/User/MobileInput/NumberField", number);
+    Fill("Account/SignUp/Password", "Harbour77");
+    Fill("Account/SignUp/Retype", "Harbour77");
+    app->Tap("Account/SignUp/CreateButton");
+    app->WaitTappable("Account/VerifyCode/Resend");
+    app->Key("Escape");
+    app->Step(0.3);
+    app->Key("Escape");
+    app->Step(0.3);
+  }
+  // A reset for the first leads to the code page with the number alone.
+  app->Tap("Account/LogIn/Forgot");
+  app->Step(0.5);
+  app->Tap("Account/ResetPassword/User/Tabs/Mobile");
+  app->Step(0.2);
+  PickCountry(*app, "ResetPassword", "united states", "United States (+1)");
+  Fill("Account/ResetPassword/User/MobileInput/NumberField", "5555550111");
+  app->Tap("Account/ResetPassword/Send");
+  Ok();
+  app->WaitTappable("Account/VerifyCode/Resend");
+  EXPECT_TRUE(app->Shows("+1 5555550111"));
+  app->Tap("Account/VerifyCode/Resend");
+  Box();
+  app->TakeErrors();
+  // The resend names the number shown, not the account of the page's last opening.
+  EXPECT_EQ(AccountPosts().back(), R"({"msgType":3117,"accountId":"+15555550111"})");
+}
+
+class EmbeddedAccountPages : public AccountPages {
+ protected:
+  EmbeddedAccountPages() { Configure(R"({"embedded":true})"); }
+};
+
+TEST_F(EmbeddedAccountPages, AnEmailSignUpIsConfirmedByCodeAndAsksAgainInEmailForm) {
+  // The embedded editions ask for the e-mail only.
+  app->Tap("Account/LogIn/Create");
+  app->Step(0.5);
+  EXPECT_FALSE(app->CanTap("Account/SignUp/User/Tabs/Mobile"));
+  Fill("Account/SignUp/User/EmailInput/EmailField", "lin@example.com");
+  Fill("Account/SignUp/Password", "Harbour77");
+  Fill("Account/SignUp/Retype", "Harbour77");
+  app->Tap("Account/SignUp/CreateButton");
+  app->WaitTappable("Account/VerifyCode/Resend");
+  EXPECT_EQ(PageTitle(), "Confirm your e-mail");
+  app->Tap("Account/VerifyCode/Resend");
+  // The account id is what is sent, so the box speaks of a code.
+  EXPECT_EQ(Box(), "We have sent you a new code.");
+  Ok();
+  EXPECT_THAT(AccountPosts().back(), testing::StartsWith(R"({"msgType":3109,"accountId":")"));
+  Fill("Account/VerifyCode/Code", Service().LastCode("lin@example.com"));
+  app->Tap("Account/VerifyCode/Done");
+  EXPECT_EQ(Box(), "Your account is ready. Welcome to Tesslo!");
+  Ok();
+  app->WaitTappable("Account/LogIn/Create");
+  EXPECT_THAT(AccountPosts().back(), testing::StartsWith(R"({"msgType":3103,"accountId":")"));
+}
+
+class LauncherAccountPages : public AccountPages {
+ protected:
+  LauncherAccountPages() {
+    Configure(R"({"edition":"KoreaEmbed","embedded":true})");
+    installedApps = R"("com.trelvo.wendlecast.launcher")";
+  }
+};
+
+TEST_F(LauncherAccountPages, BackOnTheLastPageAsksAndStaysOnThePage) {
+  EXPECT_EQ(PageTitle(), "Log in");
+  app->Key("Escape");
+  EXPECT_EQ(Box(), "Leave Tesslo and go back to the launcher?");
+  app->Tap("Pair/No");
+  app->Step(0.5);
+  // The page stays, and back asks again.
+  EXPECT_EQ(PageTitle(), "Log in");
+  EXPECT_TRUE(app->CanTap("Account/LogIn/Create"));
+  app->Key("Escape");
+  EXPECT_EQ(Box(), "Leave Tesslo and go back to the launcher?");
 }
 
 }  // namespace
