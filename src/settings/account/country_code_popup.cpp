@@ -73,6 +73,11 @@ void CountryCodePopup::AddNameInView(const CountryCodeInfo& codeInfo, size_t ind
   row.SetActive(true);
   if (Text* label = row.FindBelow<Text>()) label->SetText(codeInfo.GetCountryCodeText());
   Image* image = row.Get<Image>();
+  // A search keeps the highlighted country, and shows it again when it is listed.
+  const bool isSelected = !selectedCountry.countryCode.empty() &&
+                          selectedCountry.countryName == codeInfo.countryName &&
+                          selectedCountry.countryCode == codeInfo.countryCode;
+  if (image && isSelected) image->color = selectColor;
   if (Button* button = row.Get<Button>()) {
     button->onClick.Add(this,
                         [this, index, image = Ref<Image>(image)] { SelectCountry(index, image); });
