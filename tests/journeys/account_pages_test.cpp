@@ -1,6 +1,8 @@
 #include <regex>
 
 #include "engine/core/strings.h"
+#include "engine/input/input_feed.h"
+#include "engine/text/clipboard.h"
 #include "shell/app_manager.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
@@ -215,7 +217,12 @@ TEST_F(AccountPages, APhoneSignUpIsConfirmedByCodeAndAResetPasswordHolds) {
   app->Tap("Account/VerifyCode/Resend");
   EXPECT_EQ(Box(), "We have sent you a new code.");
   Ok();
-  Fill("Account/VerifyCode/Code", Service().LastCode(phone));
+  // The code pasted from the message.
+  Clipboard::Set(" " + Service().LastCode(phone));
+  app->Tap("Account/VerifyCode/Code");
+  InputFeed::KeyDown("Left Ctrl");
+  app->Key("V");
+  InputFeed::KeyUp("Left Ctrl");
   app->Tap("Account/VerifyCode/Done");
   EXPECT_EQ(Box(), "Your account is ready. Welcome to Tesslo!");
   Ok();
