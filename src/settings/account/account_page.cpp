@@ -73,11 +73,9 @@ void AccountPage::CheckOnChange(std::initializer_list<InputField*> fields, Actio
 void AccountPage::OnCreate() {
   pageManager_ = Owner().FindAbove<AccountPageManager>();
   OnPageCreated();
-  created_ = true;
 }
 
-void AccountPage::OnEnable() {
-  if (created_) OnPageActivated();
-}
+// Creation always comes first, in the same call.
+void AccountPage::OnEnable() { OnPageActivated(); }
 
 }  // namespace tesslo

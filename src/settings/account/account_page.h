@@ -71,7 +71,6 @@ class AccountPage : public Component {
   void OnEnable() final;
 
   Ref<AccountPageManager> pageManager_;
-  bool created_ = false;
 };
 
 }  // namespace tesslo
