@@ -2,6 +2,9 @@
 
 #include "engine/core/strings.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/text/clipboard.h"
 #include "shell/app_manager.h"
 #include "shell/message_box_popup.h"
@@ -340,6 +343,13 @@ TEST_F(AccountPages, AWrongPasswordOrAnUnknownUserIsToldAndThePageStays) {
   BackOnTopics();
   // The refusals were logged.
   app->TakeErrors();
+
+  // A phone account is shown with a space after its calling code, beside the phone.
+  OpenAccount();
+  EXPECT_TRUE(app->Shows("+1 5555550100"));
+  const Object* icon = Scenes::FindObject("Glyph", Search::Active);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->Require<Image>().ShownSprite()->name, "phone");
   EXPECT_THAT(AccountPosts(), ElementsAre(testing::HasSubstr(R"("email":"parent@example.com")"),
                                           testing::HasSubstr(R"("phoneNr":"+15555550199")"),
                                           testing::HasSubstr(R"("phoneNr":"+15555550100")")));
