@@ -37,7 +37,7 @@ void BackButtonKeyBinding::OnDisable() { std::erase(backButtonStack, this); }
 void BackButtonKeyBinding::OnLateUpdate() {
   if (hasFired_ || !Input::WasKeyReleased(kBackKey)) return;
   if (backButtonStack.back() != this || !TakeKey()) return;
-  hasFired_ = true;
+  hasFired_ = !repeats;
   Press(Owner());
 }
 

@@ -6,13 +6,17 @@
 namespace tesslo {
 
 /// The back key. Only the binding that was enabled last answers, and only once until it is enabled
-/// again. On an object without a button it just keeps the key from the bindings behind it.
+/// again, unless it `repeats`. On an object without a button it just keeps the key from the
+/// bindings behind it.
 class BackButtonKeyBinding : public Component {
  public:
   /// False while a binding in another scene, such as a popup, is in front of the object.
   static bool HasKeyboard(const Object& object);
 
-  TESSLO_DESCRIBE(BackButtonKeyBinding, (Component))
+  /// Answers every press: for a back button that walks back within its scene.
+  bool repeats = false;
+
+  TESSLO_DESCRIBE(BackButtonKeyBinding, (Component), repeats)
 
  private:
   void OnEnable() override;
