@@ -111,23 +111,26 @@ bool StartScan() {
 
 std::vector<AndroidWifiScanResults> GetScanResults() {
   std::vector<AndroidWifiScanResults> results;
-  return Guarded("GetScanResults", results, [&](WifiService& wifi) {
+  // A failure on the way keeps what was read before it.
+  Guarded("GetScanResults", false, [&](WifiService& wifi) {
     for (const WifiSighting& sighting : wifi.ScanResults()) {
       results.push_back(AndroidWifiScanResults::FromSighting(sighting));
     }
-    return results;
+    return true;
   });
+  return results;
 }
 
 std::vector<AndroidWifiConfiguration> GetConfiguredNetworks() {
   std::vector<AndroidWifiConfiguration> results;
-  return Guarded("GetConfiguredNetworks", results, [&](WifiService& wifi) {
+  Guarded("GetConfiguredNetworks", false, [&](WifiService& wifi) {
     for (const KnownWifi& known : wifi.KnownNetworks()) {
       results.push_back(AndroidWifiConfiguration::FromKnown(known));
       Log::Info("############## result : {} ", results.back().ToString());
     }
-    return results;
+    return true;
   });
+  return results;
 }
 
 AndroidWifiState GetWifiState() {

@@ -54,6 +54,7 @@ void Options_ClearContents::InitilizeClearPanel() {
   SetClearButton(false);
   for (const ItemInfo& info : loadedItemInfo) {
     Object& copy = itemObject->Clone(itemParent.Get());
+    copy.name = info.bundleName;
     copy.SetActive(true);
     auto& row = copy.Require<Options_DownloadItem>();
     row.SetItemName(info.titleName);

@@ -31,6 +31,7 @@ constexpr const char* kUseCellularKey = "USE_CELLULAR";
 constexpr const char* kKidsModePackage = "com.trelvo.kidsmode";
 constexpr float kWifiPollSeconds = 0.5f;
 constexpr float kWifiSettleSeconds = 3;
+constexpr float kClearPanelDelay = 0.3f;
 
 void Tell(std::string_view key) { MessageBoxPopup::ShowMessageBox(ToLocalizedText(key)); }
 
@@ -348,6 +349,15 @@ void Setting_Options::OnClickWifi() {
 void Setting_Options::OpenClearContentWindow() {
   SetContentsCached();
   CallIfSet(OnClearContents);
+}
+
+Task Setting_Options::OpenClearPanel() {
+  co_await LoadingPopup::Show();
+  co_await Seconds(kClearPanelDelay);
+  SetContentsCached();
+  CallIfSet(OnClearContents);
+  co_await EndOfFrame();
+  LoadingPopup::Hide();
 }
 
 void Setting_Options::SetContentsCached() {

@@ -58,6 +58,8 @@ class Setting_Options : public Component {
   void GoBackScene();
   void ChangeDefinitionState(Toggle* toggle);
   void WaitForSeconds(float seconds, Action onComplete);
+  /// The clear window behind the loading popup, for callers that come from a download.
+  Task OpenClearPanel();
 
   Ref<Object> optionParent;
   Ref<Object> clearPanel;

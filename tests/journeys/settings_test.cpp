@@ -1,11 +1,14 @@
 #include "content/bundles/assetbundle_manager.h"
+#include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "settings/setting_options.h"
 #include "settings/settings_wifi_manager.h"
 #include "shell/app_manager.h"
 #include "shell/common_device_state.h"
+#include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
 #include "shell/kid_lock_popup.h"
 #include "tests/support/app_test.h"
@@ -95,6 +98,9 @@ TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheSc
   EXPECT_FALSE(app->CanTap("Family/Account"));
   EXPECT_FALSE(app->CanTap("Family/Children"));
   EXPECT_EQ(Scenes::FindObject("Family")->Size().y, 296 - 2 * 80);
+  app->Tap("Support");
+  app->Step(0.2);
+  EXPECT_EQ(Device::Current().Opened().back().target, "https://tesslo.example/support");
 
   app->Key("Escape");
   app->WaitScene("MainScene");
@@ -258,6 +264,74 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   app->WaitScene("Settings_Options");
   app->Step(0.5);
   EXPECT_TRUE(app->Shows("Connected to My Home-5G"));
+
+  // Wifi goes off and on again behind the loading popup; the tablet then rejoins by itself.
+  app->Tap("option_wifi/Switch");
+  ASSERT_TRUE(app->StepUntil([] { return !AndroidWifiManager::IsWifiEnabled(); }));
+  app->WaitText("Not connected");
+  app->WaitTappable("option_wifi/Switch");
+  app->Tap("option_wifi/Switch");
+  app->WaitText("Connected to ");
+  EXPECT_TRUE(Scenes::IsLoaded("Settings_Options"));
+}
+
+TEST_F(ParentSettings, TheRowsShownSetTheHeightAndVideoQualityIsAskedOnlyWhenItChanges) {
+  Configure(R"({"optionRows": {"definition": true}})");
+  Boot();
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  // Language, mobile data, clearing and video quality, and the list's margin.
+  EXPECT_EQ(Scenes::FindObject("Rows")->Size().y, 150 + 84 + 84 + 84 + 82);
+  EXPECT_FALSE(app->CanTap("option_wifi/Switch"));
+  EXPECT_FALSE(app->CanTap("option_bluetoothpen/Switch"));
+  EXPECT_FALSE(app->CanTap("option_turnoff_kidsmode/Open"));
+
+  app->Tap("Toggle_FHD");
+  app->WaitText("Videos will play in the quality you chose.");
+  app->Tap("Single/Ok");
+  EXPECT_EQ(CommonGlobalStateData::definitionState, DefinitionState::HD);
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION), 1);
+  app->Step(0.5);
+  app->Tap("Toggle_HD");
+  app->WaitAndTap("Single/Ok");
+  EXPECT_EQ(CommonGlobalStateData::definitionState, DefinitionState::SD);
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION), 0);
+}
+
+TEST_F(ParentSettings, WithAListOfDownloadsOnlyTheChosenOnesAreClearedAndNothingRestarts) {
+  Boot();
+  app->Open(80101);
+  AppManager::instance->NextSceneChange(SceneLevel::MainScene);
+  app->WaitScene("MainScene");
+  Setting_Options::OnUpdateClearContents = [](std::vector<Options_ClearContents::ItemInfo>& items) {
+    items = {{"Balloons", "BalloonPop_Scenes"},
+             {"Showcase", "Showcase"},
+             {"Counting", "NumbersReview_3"}};
+  };
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  app->Tap("Clear");
+  app->WaitTappable("BalloonPop_Scenes/Box");
+  auto& panel = *Scenes::Find<Options_ClearContents>();
+  EXPECT_FALSE(panel.clearButton->interactable);
+  app->Tap("BalloonPop_Scenes/Box");
+  app->Tap("Showcase/Box");
+  app->Tap("Showcase/Box");
+  EXPECT_TRUE(panel.clearButton->interactable);
+  app->Tap("NumbersReview_3/Box");
+  app->Tap("ClearPanel/Panel/Clear");
+  app->WaitAndTap("Pair/Yes");
+  app->Step(0.5);
+  std::vector<std::string> left;
+  for (const Options_DownloadItem* row : panel.Items) left.push_back(row->ItemName());
+  EXPECT_THAT(left, ElementsAre("Showcase"));
+  EXPECT_FALSE(panel.clearButton->interactable);
+  EXPECT_FALSE(AssetbundleManager::IsCached("BalloonPop_Scenes"));
+  EXPECT_THAT(*Setting_Options::clearContents,
+              ElementsAre(Options_ClearContents::ItemInfo{"Showcase", "Showcase"}));
+  app->Step(1);
+  EXPECT_TRUE(Scenes::IsLoaded("Settings_Options"));
+  Setting_Options::OnUpdateClearContents = {};
 }
 
 }  // namespace
