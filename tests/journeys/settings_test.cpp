@@ -245,6 +245,17 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   app->Tap("Corner Cafe");
   ASSERT_TRUE(app->StepUntil([&] { return rows().front() == "Corner Cafe 3 OPEN joined"; }));
 
+  // A wrong password says so and leaves the list and the joined network as they were.
+  app->Tap("MyHome5G");
+  app->WaitTappable("Password/Panel/Field");
+  app->Tap("Password/Panel/Field");
+  app->Type("sunflower");
+  app->Tap("Password/Panel/Join");
+  app->WaitText("Could not join this network.");
+  app->Tap("Single/Ok");
+  EXPECT_EQ(rows().front(), "Corner Cafe 3 OPEN joined");
+  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration()->ssid, "Corner Cafe");
+
   // A secured one asks for eight characters that are not all blanks.
   app->Tap("My Home-5G");
   app->WaitTappable("Password/Panel/Field");
