@@ -148,8 +148,9 @@ void Setting_Options::OnCreate() {
   }
   for (Button* button : langButtons) {
     const auto language = EnumFromName<SystemLanguage>(SecondPiece(button->Owner().name));
-    if (language == LocalizedTextManager::systemLanguage)
+    if (language == LocalizedTextManager::systemLanguage) {
       ClickLanguageButton(Ref<Object>(&button->Owner()));
+    }
   }
   RefreshTexts();
   if (State::option_useDefinition) SetDefinitionState();

@@ -133,7 +133,9 @@ void SettingManager::OnCreate() {
 
 void SettingManager::HideRow(Object& row) {
   if (!row.IsActive()) return;
-  if (parentBg) parentBg->SetSize({parentBg->Size().x, parentBg->Size().y - row.Size().y});
+  // The menu's background loses the row's height; a row elsewhere shrinks the card that holds it.
+  Object* card = parentBg && row.IsWithin(*parentBg) ? parentBg.Get() : row.Parent();
+  if (card) card->SetSize({card->Size().x, card->Size().y - row.Size().y});
   row.SetActive(false);
 }
 
@@ -144,13 +146,7 @@ void SettingManager::CheckButtonWillOFF() {
   // A row whose page is not part of this build would lead nowhere.
   for (SettingPopup* button : Owner().AllBelow<SettingPopup>()) {
     const std::optional<SceneLevel> scene = SceneOf(button->settingLevel);
-    if (scene && !Scenes::Exists(EnumName(*scene))) {
-      Object* row = &button->Owner();
-      while (row->Parent() && row->Parent() != parentBg.Get() && row->Parent() != &Owner()) {
-        row = row->Parent();
-      }
-      HideRow(*row);
-    }
+    if (scene && !Scenes::Exists(EnumName(*scene))) HideRow(button->Owner());
   }
 }
 
