@@ -145,7 +145,7 @@ void CommonWebServerManager::SaveOptionData(const std::string& option, FinishCal
       .useCellular = State::usingCellular ? 1 : 0,
       .option = option};
   CallForChange(Signed(request), kSettingCall, std::move(onFinish),
-                [](const auto&) { Log::Error("############ no error ############"); });
+                [](const auto&) { Log::Info("############ no error ############"); });
 }
 
 void CommonWebServerManager::AcceptTermsInfo(ResponseCallback<AcceptTermsInfoAck> onFinish) {

@@ -40,6 +40,9 @@ void ApplyToGlobalState(const AppSettings& settings) {
   option_useClearContent = settings.optionRows.clearContent;
   option_useDefinition = settings.optionRows.definition;
   UseBluetoothPen = settings.optionRows.pen;
+  option_useKidsMode = settings.optionRows.kidsMode;
+  option_useProfileSync = settings.optionRows.profileSync;
+  kidsModeMessage = settings.kidsModeMessage;
   // Made again because a pair takes the embedded flag only when it is made.
   sessionSet = SessionSet();
 }

@@ -13,8 +13,11 @@ struct OptionRows {
   bool clearContent = true;
   bool definition = false;
   bool pen = false;
+  bool kidsMode = false;
+  bool profileSync = false;
 
-  TESSLO_DESCRIBE(OptionRows, (), wifi, cellular, clearContent, definition, pen)
+  TESSLO_DESCRIBE(OptionRows, (), wifi, cellular, clearContent, definition, pen, kidsMode,
+                  profileSync)
 };
 
 /// Salts of the preferences' integrity records. Changing one voids what was stored with it.
@@ -46,11 +49,13 @@ struct AppSettings {
   /// Keeps the log on, and with it the log viewer and the debug controls.
   bool debug = false;
   OptionRows optionRows;
+  /// Handed to the tablet's kids-mode app when the options page opens it.
+  std::string kidsModeMessage;
   AssetbundleSettings content;
   PreferenceSalts preferenceSalts;
 
   TESSLO_DESCRIBE(AppSettings, (), service, edition, useWebServer, useWebMasterData, useFPS,
-                  embedded, debug, optionRows, content, preferenceSalts)
+                  embedded, debug, optionRows, kidsModeMessage, content, preferenceSalts)
 };
 
 namespace EmbeddedChecker {

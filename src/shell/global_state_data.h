@@ -56,6 +56,10 @@ inline bool option_useCellular = true;
 inline bool option_useClearContent = true;
 inline bool option_useDefinition = false;
 inline bool UseBluetoothPen = false;
+inline bool option_useKidsMode = false;
+inline bool option_useProfileSync = false;
+/// What the options page hands the tablet's kids-mode app when it opens it.
+inline std::string kidsModeMessage;
 inline bool settings_Account = true;
 inline bool settings_UserProfile = true;
 inline bool profileSettings_UseHomeUI = false;

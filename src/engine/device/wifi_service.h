@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/describe.h"
+
 namespace tesslo {
 
 enum class WifiState { Disabling, Disabled, Enabling, Enabled, Unknown };
+TESSLO_DESCRIBE_ENUM(WifiState, Disabling, Disabled, Enabling, Enabled, Unknown)
 
 /// One access point, as a scan found it.
 struct WifiSighting {

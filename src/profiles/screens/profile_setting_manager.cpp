@@ -201,15 +201,6 @@ void ProfileSettingManager::OnClickBack() {
   if (AppManager::instance) AppManager::instance->BeforeSceneChange();
 }
 
-void ProfileSettingManager::OnClickSettings() {
-  if (!Scenes::Exists(kSettingsScene)) return;
-  KidLockPopup::ShowKidsLockPopup(Bind(this, [](bool unlocked) {
-    if (unlocked && AppManager::instance) {
-      AppManager::instance->NextSceneChange(SceneLevel::Settings);
-    }
-  }));
-}
-
 void ProfileSettingManager::OnClickProfile() {
   if (openDropDownMenu) openDropDownMenu->SetActive(!openDropDownMenu->IsActive());
 }

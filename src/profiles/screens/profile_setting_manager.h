@@ -39,8 +39,6 @@ class ProfileSettingManager : public Component {
   void OnClickDashboard();
   void OnClickHomeMenu();
   void OnClickBack();
-  /// The settings sit behind the number lock.
-  void OnClickSettings();
   /// The portrait opens and closes the menu.
   void OnClickProfile();
 
@@ -63,8 +61,7 @@ class ProfileSettingManager : public Component {
   TESSLO_DESCRIBE(ProfileSettingManager, (Component), wuzzPen, goToHomeButtonEmbedded,
                   goToHomeButtonOnline, batteryIndicator, mainCharacterImage, profileNameText,
                   dropDownMenuHomeButton, backButton, pindoraButton, settingsButton,
-                  openDropDownMenu, OnClickDashboard, OnClickHomeMenu, OnClickBack, OnClickSettings,
-                  OnClickProfile)
+                  openDropDownMenu, OnClickDashboard, OnClickHomeMenu, OnClickBack, OnClickProfile)
 
  private:
   /// The home button takes taps only after this long, so that the tap that opened a screen

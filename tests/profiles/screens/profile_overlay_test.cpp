@@ -76,7 +76,7 @@ TEST_F(Overlay, TheLauncherButtonIsWiredWhateverTheAppsDelayedActionDoesMeanwhil
 
 TEST_F(Overlay, TheDashboardAsksForASignInAndForTheInternetFirst) {
   app->Tap("Profile");
-  EXPECT_FALSE(app->CanTap("SettingsButton")) << "no parents' pages in this build";
+  EXPECT_TRUE(app->CanTap("SettingsButton")) << "the parents' pages are part of this build";
   app->Tap("Dashboard");
   app->WaitText("Sign in to your parent account to see the dashboard.");
   app->Tap("Single/Ok");

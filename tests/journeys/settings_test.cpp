@@ -1,0 +1,349 @@
+#include "content/bundles/assetbundle_manager.h"
+#include "engine/device/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "settings/setting_options.h"
+#include "settings/settings_wifi_manager.h"
+#include "shell/app_manager.h"
+#include "shell/common_device_state.h"
+#include "shell/config_player_prefs.h"
+#include "shell/global_state_data.h"
+#include "shell/kid_lock_popup.h"
+#include "tests/support/app_test.h"
+
+namespace tesslo {
+namespace {
+
+using server::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kDownloadQuestion = "There is new content to download";
+
+/// A parent on the topic screen, who goes into the settings.
+class ParentSettings : public AppTest {
+ protected:
+  void Boot() {
+    SetDevice(R"({"language":"en","id":"device-1"})");
+    Start();
+    app->Home();
+  }
+
+  /// The lock's numbers, from the smallest.
+  static std::vector<std::string> LockNumbers() {
+    auto* lock = Scenes::Find<KidLockPopup>();
+    std::vector<int> numbers;
+    for (const Ref<Object>& button : lock->numberButtons) {
+      numbers.push_back(std::stoi(button->FindBelow<Text>()->text));
+    }
+    std::ranges::sort(numbers);
+    std::vector<std::string> texts;
+    for (const int number : numbers) texts.push_back(std::to_string(number));
+    return texts;
+  }
+
+  void OpenLock() {
+    app->WaitAndTap("Profile");
+    app->WaitAndTap("SettingsButton");
+    app->WaitTappable("KidLock/Dialog/Panel/Close");
+  }
+
+  void OpenMenu() {
+    OpenLock();
+    for (const std::string& number : LockNumbers()) app->Tap(number);
+    app->WaitScene("Settings");
+    app->Step(0.5);
+  }
+
+  void OpenPage(const std::string& row, const std::string& scene) {
+    app->WaitAndTap(row);
+    app->WaitScene(scene);
+    app->Step(0.5);
+  }
+
+  static Toggle& Switch(const std::string& row) {
+    return *Scenes::FindObject(row, Search::All)->FindChild("Switch")->Get<Toggle>();
+  }
+
+  /// How far a scroll view has moved from its top.
+  static float Scrolled(const std::string& name) {
+    return Scenes::FindObject(name)->FindChild("Viewport/Content")->AnchoredPosition().y;
+  }
+
+  void Scroll(Vec2 at) { app->Drag(at, at + Vec2{0, -400}, 0.3); }
+};
+
+TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheScreenUsable) {
+  Boot();
+  OpenLock();
+  // A wrong first tap draws new numbers.
+  const std::vector<std::string> first = LockNumbers();
+  app->Tap(first.back());
+  app->Step(0.5);
+  app->Tap("KidLock/Dialog/Panel/Close");
+  app->Step(0.5);
+  EXPECT_TRUE(Scenes::IsLoaded("MainScene"));
+  EXPECT_FALSE(Scenes::IsLoaded("Settings"));
+  // Nothing blocks the screen after the lock has closed.
+  EXPECT_FALSE(Scenes::FindObject("SettingsBlock", Search::All)->IsActive());
+  app->WaitAndTap("SettingsButton");
+  app->WaitTappable("KidLock/Dialog/Panel/Close");
+  for (const std::string& number : LockNumbers()) app->Tap(number);
+  app->WaitScene("Settings");
+  app->Step(0.5);
+  // The account and children pages are not part of this build, so their rows are gone.
+  EXPECT_TRUE(app->Shows("Options"));
+  EXPECT_FALSE(app->CanTap("Family/Account"));
+  EXPECT_FALSE(app->CanTap("Family/Children"));
+  EXPECT_EQ(Scenes::FindObject("Family")->Size().y, 296 - 2 * 80);
+  app->Tap("Support");
+  app->Step(0.2);
+  EXPECT_EQ(Device::Current().Opened().back().target, "https://tesslo.example/support");
+
+  app->Key("Escape");
+  app->WaitScene("MainScene");
+}
+
+TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
+  Boot();
+  OpenMenu();
+  OpenPage("Terms", "Settings_TermsOfService");
+  EXPECT_TRUE(app->Shows("Tesslo terms of service"));
+  EXPECT_TRUE(app->Shows("Article 1 (Purpose)"));
+  Scroll({640, 500});
+  app->Step(1);
+  EXPECT_GT(Scrolled("Sheet"), 300);
+  app->Tap("Back");
+  app->WaitScene("Settings");
+  app->Step(0.5);
+
+  OpenPage("Privacy", "Settings_TermsOfService");
+  EXPECT_TRUE(app->Shows("Tesslo privacy policy"));
+  app->Tap("Back");
+  app->WaitScene("Settings");
+  app->Step(0.5);
+
+  OpenPage("Licenses", "Settings_OpenSource");
+  EXPECT_TRUE(app->Shows("Fluent Emoji"));
+  // Those of the family's other apps stay hidden.
+  EXPECT_FALSE(app->Shows("Portalo launcher"));
+  Scroll({640, 560});
+  app->Step(1);
+  EXPECT_GT(Scrolled("List"), 300);
+  app->WaitAndTap("SQLite");
+  app->WaitScene("Settings_OpenSourceInfo");
+  app->Step(0.5);
+  EXPECT_TRUE(app->Shows("SQLite"));
+  EXPECT_TRUE(app->Shows("May you do good and not evil."));
+  app->Key("Escape");
+  app->WaitScene("Settings_OpenSource");
+
+  app->Key("Escape");
+  app->WaitScene("Settings");
+  OpenPage("About", "Settings_About");
+  EXPECT_TRUE(app->Shows("Version " + GlobalStateData::version));
+}
+
+TEST_F(ParentSettings, ClearingDownloadsRestartsIntoAFirstStartAndTheNextExerciseDownloadsAgain) {
+  Boot();
+  app->Open(80101);
+  EXPECT_TRUE(AssetbundleManager::IsCached("BalloonPop_Scenes"));
+  AppManager::instance->NextSceneChange(SceneLevel::MainScene);
+  app->WaitScene("MainScene");
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  app->Tap("Clear");
+  app->WaitText("Remove all downloads?");
+  // No keeps everything.
+  app->Tap("Pair/No");
+  app->Step(0.5);
+  EXPECT_TRUE(AssetbundleManager::IsCached("BalloonPop_Scenes"));
+  app->Tap("Clear");
+  app->WaitAndTap("Pair/Yes");
+  app->WaitAndTap("Single/Ok");
+  app->WaitScene("IntroScene");
+  EXPECT_TRUE(GlobalStateData::initial_execution);
+  EXPECT_FALSE(AssetbundleManager::IsCached("BalloonPop_Scenes"));
+  app->WaitText(kDownloadQuestion);
+  app->Home();
+  app->WaitAndTap("Topic8");
+  app->WaitAndTap("Lesson801");
+  app->WaitAndTap("Exercise1");
+  app->WaitText(kDownloadQuestion);
+}
+
+class OptionSave : public ParentSettings, public testing::WithParamInterface<bool> {};
+
+TEST_P(OptionSave, MobileDataIsStoredOnlyWhenTheServiceTookItAndTheSwitchFollows) {
+  const bool isAccepted = GetParam();
+  Boot();
+  CommonGlobalStateData::sessionSet.SetSession("session-1", "account-1");
+  Service().AddFault({.msgType = MsgType::ACCOUNT_SAVE_OPTION_REQ,
+                      .errCode = isAccepted ? ErrCode::NONE : ErrCode::SYS_SESSION_REQUIRED});
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  ASSERT_FALSE(Switch("option_cellular").isOn);
+
+  app->Tap("option_cellular/Switch");
+  // No leaves it off, and nothing goes out.
+  app->WaitAndTap("Pair/No");
+  app->Step(0.5);
+  EXPECT_FALSE(Switch("option_cellular").isOn);
+  EXPECT_THAT(Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ), IsEmpty());
+
+  app->Tap("option_cellular/Switch");
+  app->WaitAndTap("Pair/Yes");
+  ASSERT_TRUE(
+      app->StepUntil([&] { return !Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ).empty(); }));
+  app->Step(1);
+  EXPECT_THAT(Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ),
+              ElementsAre(R"({"msgType":1211,"session":"session-1","logAccId":"account-1",)"
+                          R"("sysLang":1,"useCellular":1,"option":""})"));
+  EXPECT_EQ(Switch("option_cellular").isOn, isAccepted);
+  EXPECT_EQ(CommonGlobalStateData::usingCellular, isAccepted);
+  // A refusal is said once, and the switch turning back sends nothing more.
+  if (!isAccepted) app->WaitAndTap("Single/Ok");
+  app->Step(2);
+  EXPECT_EQ(Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ).size(), 1u);
+  if (!isAccepted) app->TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OptionSave, testing::Bool());
+
+TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
+  Configure(R"({"optionRows": {"wifi": true}})");
+  SetDevice(R"({"language": "en", "id": "device-1", "wifi": {"joined": "Home", "networks": [
+      {"ssid": "Home", "password": "sunflower", "levelDbm": -48},
+      {"ssid": "My Home-5G", "password": "sunflower", "levelDbm": -70},
+      {"ssid": "MyHome5G", "password": "different", "levelDbm": -60},
+      {"ssid": "Corner Cafe", "levelDbm": -88},
+      {"ssid": "Corner Cafe", "levelDbm": -57},
+      {"ssid": "", "password": "unlisted", "levelDbm": -40}]}})");
+  Start();
+  app->Home();
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  EXPECT_TRUE(app->Shows("Connected to Home"));
+  app->Tap("Networks");
+  app->WaitScene("Settings_Wifi");
+  EXPECT_TRUE(app->Shows("Looking for networks…"));
+  app->WaitTappable("Corner Cafe");
+  const auto rows = [] {
+    std::vector<std::string> shown;
+    for (const ScanWifiData& row : Scenes::Find<Settings_WifiManager>()->Rows()) {
+      shown.push_back(fmt::format("{} {} {}{}", row.SSID, row.wifi_level,
+                                  EnumName(row.securityType), row.current_wifi ? " joined" : ""));
+    }
+    return shown;
+  };
+  EXPECT_THAT(rows(), ElementsAre("Home 4 WPA joined", "My Home-5G 2 WPA", "MyHome5G 3 WPA",
+                                  "Corner Cafe 3 OPEN"));
+
+  // An open network joins at once.
+  app->Tap("Corner Cafe");
+  ASSERT_TRUE(app->StepUntil([&] { return rows().front() == "Corner Cafe 3 OPEN joined"; }));
+
+  // A wrong password says so and leaves the list and the joined network as they were.
+  app->Tap("MyHome5G");
+  app->WaitTappable("Password/Panel/Field");
+  app->Tap("Password/Panel/Field");
+  app->Type("sunflower");
+  app->Tap("Password/Panel/Join");
+  app->WaitText("Could not join this network.");
+  app->Tap("Single/Ok");
+  EXPECT_EQ(rows().front(), "Corner Cafe 3 OPEN joined");
+  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration()->ssid, "Corner Cafe");
+
+  // A secured one asks for eight characters that are not all blanks.
+  app->Tap("My Home-5G");
+  app->WaitTappable("Password/Panel/Field");
+  EXPECT_TRUE(app->Shows("My Home-5G"));
+  app->Tap("Password/Panel/Field");
+  app->Type("        ");
+  app->Step(0.2);
+  EXPECT_FALSE(app->CanTap("Password/Panel/Join"));
+  for (int blank = 0; blank < 8; ++blank) app->Key("Backspace");
+  app->Type(" sunflower ");
+  app->Step(0.2);
+  app->Tap("Password/Panel/Join");
+  ASSERT_TRUE(app->StepUntil([&] { return rows().front() == "My Home-5G 2 WPA joined"; }));
+  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration()->ssid, "My Home-5G");
+
+  app->Key("Escape");
+  app->WaitScene("Settings_Options");
+  app->Step(0.5);
+  EXPECT_TRUE(app->Shows("Connected to My Home-5G"));
+
+  // Wifi goes off and on again behind the loading popup; the tablet then rejoins by itself.
+  app->Tap("option_wifi/Switch");
+  ASSERT_TRUE(app->StepUntil([] { return !AndroidWifiManager::IsWifiEnabled(); }));
+  app->WaitText("Not connected");
+  app->WaitTappable("option_wifi/Switch");
+  app->Tap("option_wifi/Switch");
+  app->WaitText("Connected to ");
+  EXPECT_TRUE(Scenes::IsLoaded("Settings_Options"));
+}
+
+TEST_F(ParentSettings, TheRowsShownSetTheHeightAndVideoQualityIsAskedOnlyWhenItChanges) {
+  Configure(R"({"optionRows": {"definition": true}})");
+  Boot();
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  // Language, mobile data, clearing and video quality, and the list's margin.
+  EXPECT_EQ(Scenes::FindObject("Rows")->Size().y, 150 + 84 + 84 + 84 + 82);
+  EXPECT_FALSE(app->CanTap("option_wifi/Switch"));
+  EXPECT_FALSE(app->CanTap("option_bluetoothpen/Switch"));
+  EXPECT_FALSE(app->CanTap("option_turnoff_kidsmode/Open"));
+
+  app->Tap("Toggle_FHD");
+  app->WaitText("Videos will play in the quality you chose.");
+  app->Tap("Single/Ok");
+  EXPECT_EQ(CommonGlobalStateData::definitionState, DefinitionState::HD);
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION), 1);
+  app->Step(0.5);
+  app->Tap("Toggle_HD");
+  app->WaitAndTap("Single/Ok");
+  EXPECT_EQ(CommonGlobalStateData::definitionState, DefinitionState::SD);
+  EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::KEY_DEFINITION), 0);
+}
+
+TEST_F(ParentSettings, WithAListOfDownloadsOnlyTheChosenOnesAreClearedAndNothingRestarts) {
+  Boot();
+  app->Open(80101);
+  AppManager::instance->NextSceneChange(SceneLevel::MainScene);
+  app->WaitScene("MainScene");
+  Setting_Options::OnUpdateClearContents = [](std::vector<Options_ClearContents::ItemInfo>& items) {
+    items = {{"Balloons", "BalloonPop_Scenes"},
+             {"Showcase", "Showcase"},
+             {"Counting", "NumbersReview_3"}};
+  };
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  app->Tap("Clear");
+  app->WaitTappable("BalloonPop_Scenes/Box");
+  auto& panel = *Scenes::Find<Options_ClearContents>();
+  EXPECT_FALSE(panel.clearButton->interactable);
+  app->Tap("BalloonPop_Scenes/Box");
+  app->Tap("Showcase/Box");
+  app->Tap("Showcase/Box");
+  EXPECT_TRUE(panel.clearButton->interactable);
+  app->Tap("NumbersReview_3/Box");
+  app->Tap("ClearPanel/Panel/Clear");
+  app->WaitAndTap("Pair/Yes");
+  app->Step(0.5);
+  std::vector<std::string> left;
+  for (const Options_DownloadItem* row : panel.Items) left.push_back(row->ItemName());
+  EXPECT_THAT(left, ElementsAre("Showcase"));
+  EXPECT_FALSE(panel.clearButton->interactable);
+  EXPECT_FALSE(AssetbundleManager::IsCached("BalloonPop_Scenes"));
+  EXPECT_THAT(*Setting_Options::clearContents,
+              ElementsAre(Options_ClearContents::ItemInfo{"Showcase", "Showcase"}));
+  app->Step(1);
+  EXPECT_TRUE(Scenes::IsLoaded("Settings_Options"));
+  Setting_Options::OnUpdateClearContents = {};
+}
+
+}  // namespace
+}  // namespace tesslo
