@@ -93,11 +93,18 @@ TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheSc
   for (const std::string& number : LockNumbers()) app->Tap(number);
   app->WaitScene("Settings");
   app->Step(0.5);
-  // The account and children pages are not part of this build, so their rows are gone.
+  // The children's page is not part of this build yet, so its row is gone and its card shorter.
   EXPECT_TRUE(app->Shows("Options"));
-  EXPECT_FALSE(app->CanTap("Family/Account"));
+  EXPECT_TRUE(app->CanTap("Family/Account"));
   EXPECT_FALSE(app->CanTap("Family/Children"));
-  EXPECT_EQ(Scenes::FindObject("Family")->Size().y, 296 - 2 * 80);
+  EXPECT_EQ(Scenes::FindObject("Family")->Size().y, 296 - 80);
+  // The account row leads to the account pages, and back comes back.
+  app->Tap("Family/Account");
+  app->WaitScene("Account");
+  app->Step(0.5);
+  app->Key("Escape");
+  app->WaitScene("Settings");
+  app->Step(0.5);
   app->Tap("Support");
   app->Step(0.2);
   EXPECT_EQ(Device::Current().Opened().back().target, "https://tesslo.example/support");
