@@ -95,6 +95,8 @@ void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
   RefreshTexturesOf(passes);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawPasses(passes, size, nullptr);
+  // A driver with a thread of its own then starts on the frame while the app finishes it.
+  glFlush();
 }
 
 Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {

@@ -11,7 +11,7 @@ class SurfacelessContext {
   ~SurfacelessContext();
 
  private:
-  void* display_;
+  void* display_ = nullptr;
   void* context_ = nullptr;
 };
 

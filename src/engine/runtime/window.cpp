@@ -8,6 +8,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input_feed.h"
+#include "engine/render/driver_threads.h"
 #include "engine/render/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/screen.h"
@@ -38,6 +39,7 @@ Window::Window(const std::string& title) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  ChooseDriverThreads();
   // This also keeps the screen awake, and turns SIGTERM and SIGINT into a quit event.
   Check(SDL_Init(SDL_INIT_VIDEO) == 0, "there is no display to open a window on");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

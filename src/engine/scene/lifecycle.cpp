@@ -5,6 +5,8 @@ namespace {
 
 // Walked by index, because handlers create components.
 std::vector<Component*> created;
+/// Those of them that have not started yet, in the same order, so that a frame looks at no other.
+std::vector<Component*> unstarted;
 /// Those of them that may still handle these phases.
 std::vector<Component*> updating;
 std::vector<Component*> lateUpdating;
@@ -14,6 +16,7 @@ std::vector<std::unique_ptr<Referable>> destroyed;
 
 void Lifecycle::Enrol(Component& component) {
   created.push_back(&component);
+  unstarted.push_back(&component);
   updating.push_back(&component);
   lateUpdating.push_back(&component);
 }
@@ -22,14 +25,15 @@ void Lifecycle::FreeLater(std::unique_ptr<Referable> one) { destroyed.push_back(
 void Lifecycle::Start() {
   // A start handler may enable a component that the pass has already gone by.
   for (bool startedAny = true; std::exchange(startedAny, false);) {
-    for (size_t i = 0; i < created.size(); ++i) {
-      Component& component = *created[i];
+    for (size_t i = 0; i < unstarted.size(); ++i) {
+      Component& component = *unstarted[i];
       if (!component.isActive_ || component.isStarted_) continue;
       component.isStarted_ = true;
       startedAny = true;
       component.Run(&Component::OnStart);
     }
   }
+  std::erase_if(unstarted, [](const Component* one) { return one->isStarted_; });
 }
 
 void Lifecycle::RunStarted(std::vector<Component*>& components, void (Component::*handler)(),
@@ -65,7 +69,8 @@ void Lifecycle::Quit() { RunCreated(&Component::OnQuit); }
 void Lifecycle::FreeDestroyed() {
   while (!destroyed.empty()) {
     const auto isEnding = [](const Component* component) { return component->isEnding_; };
-    for (auto* list : {&created, &updating, &lateUpdating}) std::erase_if(*list, isEnding);
+    for (auto* list : {&created, &unstarted, &updating, &lateUpdating})
+      std::erase_if(*list, isEnding);
     std::exchange(destroyed, {}).clear();
   }
 }

@@ -23,6 +23,14 @@ TEST_F(Lifecycle, TheWholeTreeExistsBeforeHandlersRunInOrder) {
   Named("A").SetActive(true);
   StepFrames();
   EXPECT_EQ(Probe::TakeTrace(), "A.disable Hidden.disable A.enable Hidden.enable Hidden.start ");
+
+  // Started once, however late, and never again.
+  ProbeOn("Off").SetEnabled(true);
+  StepFrames();
+  ProbeOn("A").SetEnabled(false);
+  ProbeOn("A").SetEnabled(true);
+  StepFrames();
+  EXPECT_EQ(Probe::TakeTrace(), "Off.enable Off.start A.disable A.enable ");
 }
 
 TEST_F(Lifecycle, AnObjectMayDestroyItselfInItsOwnHandler) {
