@@ -23,17 +23,22 @@ struct RunningTask {
     Stop();
   }
 
-  void ResumeIfReady(TaskPhase phase) {
-    if (isDone || isExecuting || wait.phase != phase) return;
+  /// Whether it went on.
+  bool ResumeIfReady(TaskPhase phase) {
+    if (isDone || isExecuting || wait.phase != phase) return false;
     // The condition is foreign code too: it may throw, or stop this task.
     std::optional<bool> isOver;
     isExecuting = true;
     Guarded(origin, [&] { isOver = wait.isOver(); });
     isExecuting = false;
-    if (isDone || !isOver) return Stop();
-    if (!*isOver) return;
+    if (isDone || !isOver) {
+      Stop();
+      return false;
+    }
+    if (!*isOver) return false;
     next = waiting;
     Run();
+    return true;
   }
 
   void Stop() {
@@ -117,8 +122,19 @@ void TaskGroup::StopAll() {
 
 void TaskGroup::ResumeAll(TaskPhase phase) {
   auto& tasks = AllTasks();
-  // By index: resumed tasks start others, which have had their turn by starting.
-  for (size_t i = 0, count = tasks.size(); i < count; ++i) tasks[i]->ResumeIfReady(phase);
+  // What one task does may end another's wait: that one goes on in the same frame, so that a
+  // chain of steps takes a frame in all rather than a frame each. A wait for time or for the next
+  // frame never ends in the frame it began, and the end of the frame comes once.
+  constexpr int kMostPasses = 8;
+  const int passes = phase == TaskPhase::AfterUpdate ? kMostPasses : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    bool wentOn = false;
+    // By index: resumed tasks start others, which have had their turn by starting.
+    for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+      wentOn |= tasks[i]->ResumeIfReady(phase);
+    }
+    if (!wentOn) break;
+  }
   std::erase_if(tasks, [](const auto& task) { return task->isDone; });
 }
 

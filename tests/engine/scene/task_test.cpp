@@ -40,6 +40,37 @@ TEST_F(Tasks, RunToTheirFirstWaitAtOnceAndWaitByTheClock) {
   EXPECT_TRUE(task.IsDone());
 }
 
+TEST_F(Tasks, OneThatAnotherReadiesGoesOnInTheSameFrameButTimeStillWaits) {
+  bool ready = false;
+  // The older task waits on what the younger one does after its next frame.
+  owner->StartTask([&]() -> Task {
+    co_await Until([&] { return ready; });
+    trace += 'b';
+    co_await NextFrame();
+    trace += 'n';
+  });
+  owner->StartTask([&]() -> Task {
+    co_await NextFrame();
+    ready = true;
+    trace += 'a';
+  });
+  StepFrames();
+  EXPECT_EQ(trace, "ab");
+  StepFrames();
+  EXPECT_EQ(trace, "abn");
+
+  // The end of a frame still comes once a frame.
+  int ends = 0;
+  owner->StartTask([&]() -> Task {
+    for (;;) {
+      co_await EndOfFrame();
+      ++ends;
+    }
+  });
+  StepFrames(3);
+  EXPECT_EQ(ends, 3);
+}
+
 TEST_F(Tasks, StoppedFromInsideTheyEndAtTheNextWait) {
   const Action endings[] = {[&] { owner->StopAllTasks(); },
                             [&] { owner->Owner().SetActive(false); },
