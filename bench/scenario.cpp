@@ -19,6 +19,12 @@ constexpr int kMeasuredFrames = 600;
 constexpr double kIdleSeconds = 5;
 constexpr double kPatience = 120;
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Percentile99Ms(std::vector<double> seconds) {
   std::ranges::sort(seconds);
   return seconds[seconds.size() * 99 / 100] * 1000;
@@ -48,12 +54,14 @@ void Bench::Open() {
 Bench::FrameTime Bench::RunFrame() {
   window_->WaitForNextFrame();
   const double start = SystemSeconds();
+  const double startCpu = ThreadCpuSeconds();
   window_->RunFrame();
   const double own = SystemSeconds() - start;
+  const double ownCpu = ThreadCpuSeconds() - startCpu;
   window_->Present();
   // Without a display nothing else waits for the picture to be finished.
   if (Renderer::LastFrame().drew) glFinish();
-  return {own, SystemSeconds() - start};
+  return {own, SystemSeconds() - start, ownCpu};
 }
 
 void Bench::RunUntil(const std::function<bool()>& condition) {
@@ -73,12 +81,16 @@ void Bench::ReportTimeSinceStart(const std::string& name, double targetSeconds) 
 void Bench::ReportFrameTimes(const std::string& name) {
   std::vector<double> own;
   std::vector<double> whole;
+  std::vector<double> ownCpu;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     const FrameTime time = RunFrame();
     own.push_back(time.own);
     whole.push_back(time.whole);
+    ownCpu.push_back(time.ownCpu);
   }
   Report({name + ": own time a frame, p99", Percentile99Ms(own), kOwnTimeTargetMs, "ms"});
+  Report({name + ": the same on the app's thread's CPU clock, p99", Percentile99Ms(ownCpu),
+          kOwnTimeTargetMs, "ms"});
   Report({name + ": whole frame, p99", Percentile99Ms(whole), kFrameTargetMs, "ms"});
 }
 

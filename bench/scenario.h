@@ -49,6 +49,8 @@ class Bench {
   struct FrameTime {
     double own;
     double whole;
+    /// The own time on the app's thread's CPU clock, which waits for no free core.
+    double ownCpu;
   };
   FrameTime RunFrame();
 

@@ -7,6 +7,7 @@
 namespace tesslo {
 
 void Component::SetEnabled(bool enabled) {
+  if (owner_ && enabled != isEnabled_) owner_->ComponentsChanged();
   isEnabled_ = enabled;
   if (isCreated_) Settle();
 }
@@ -19,6 +20,7 @@ void Component::Destroy() {
   const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
   Lifecycle::FreeLater(std::move(*self));
   siblings.erase(self);
+  owner_->ComponentsChanged();
 }
 
 TaskHandle Component::StartTask(Task task) {

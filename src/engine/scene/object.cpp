@@ -158,6 +158,7 @@ std::vector<Component*> Object::SubtreeComponents() { return AllBelow<Component>
 void Object::Attach(std::unique_ptr<Component> component) {
   Component& added = *components_.emplace_back(std::move(component));
   added.owner_ = this;
+  ComponentsChanged();
   if (!isEnding_) return added.Settle();
   added.End();
   added.CutRefs();

@@ -4,6 +4,8 @@
 /// are empty, so the anchored position is simply the local position.
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/describe.h"
@@ -124,6 +126,20 @@ class Object final : public Referable {
     }
     return matches;
   }
+  /// What `make` finds in the components, kept until one is added, removed, enabled or disabled.
+  /// For what a frame asks of every object, such as the parts that drawing and layout use. The
+  /// reference lasts until the components change or another kind is first kept.
+  template <class T>
+  const T& Kept(T (*make)(const Object&)) const {
+    const auto key = reinterpret_cast<void (*)()>(make);
+    auto entry = std::ranges::find(kept_, key, &KeptEntry::make);
+    if (entry == kept_.end()) entry = kept_.insert(kept_.end(), {.make = key});
+    if (!entry->value || entry->revision != componentsRevision_) {
+      entry->value = std::make_shared<T>(make(*this));
+      entry->revision = componentsRevision_;
+    }
+    return *static_cast<const T*>(entry->value.get());
+  }
   /// Calls the described method of that name on each component that has it. False if none has.
   bool CallComponents(std::string_view method, const Argument& argument = {});
 
@@ -189,6 +205,11 @@ class Object final : public Referable {
     Vec2 pivot{0.5f};
     Vec2 sizeDelta{0};
   };
+  struct KeptEntry {
+    void (*make)() = nullptr;
+    std::shared_ptr<const void> value;
+    uint32_t revision = 0;
+  };
   struct Placement {
     Mat4 matrix{1};
     Rect rect;
@@ -212,6 +233,7 @@ class Object final : public Referable {
   void CollectSubtree(Search search, std::vector<Object*>& objects);
   std::vector<Component*> SubtreeComponents();
   void Attach(std::unique_ptr<Component> component);
+  void ComponentsChanged() { ++componentsRevision_; }
   /// Takes no notice of activity; false when the move is refused.
   bool Relink(Object* parent);
   void RefreshActivity();
@@ -224,6 +246,8 @@ class Object final : public Referable {
   /// Owned.
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<KeptEntry> kept_;
+  uint32_t componentsRevision_ = 0;
   Pose pose_;
   mutable Placement placement_;
   bool isActive_ = true;

@@ -14,9 +14,14 @@ void Object::MarkStale() {
 
 const Object::Placement& Object::Placed() const {
   if (!placement_.isStale) return placement_;
-  const Vec2 size = ParentRect().Size() * (pose_.anchorMax - pose_.anchorMin) + pose_.sizeDelta;
+  // Asks the parent for its rectangle once; the sums are those of the public getters.
+  const Rect parentRect = ParentRect();
+  const Vec2 span = pose_.anchorMax - pose_.anchorMin;
+  const Vec2 size = parentRect.Size() * span + pose_.sizeDelta;
   const Vec2 corner = -size * pose_.pivot;
-  const Mat4 local = Compose(LocalPosition(), pose_.rotation, pose_.scale);
+  const Vec3 position =
+      pose_.position + Vec3(parentRect.At(pose_.anchorMin + span * pose_.pivot), 0);
+  const Mat4 local = Compose(position, pose_.rotation, pose_.scale);
   placement_ = {.matrix = Parent() ? parent_->WorldMatrix() * local : local,
                 .rect = {corner.x, corner.y, size.x, size.y},
                 .isStale = false};

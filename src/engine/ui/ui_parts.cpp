@@ -63,14 +63,18 @@ const Role& RoleOf(Component& component) {
 
 }  // namespace
 
-UiParts::UiParts(const Object& object) {
+UiParts::UiParts(const Object& object) : UiParts(object.Kept(&Find)) {}
+
+UiParts UiParts::Find(const Object& object) {
+  UiParts parts;
   for (const auto& component : object.Components()) {
     const Role& role = RoleOf(*component);
     if (!component->IsEnabled() && !role.isCanvas) continue;
-    if (role.enter) role.enter(*this, *component);
-    hasEffects |= role.isEffect;
-    hasHitFilters |= role.isHitFilter;
+    if (role.enter) role.enter(parts, *component);
+    parts.hasEffects |= role.isEffect;
+    parts.hasHitFilters |= role.isHitFilter;
   }
+  return parts;
 }
 
 }  // namespace tesslo

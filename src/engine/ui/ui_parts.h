@@ -1,5 +1,6 @@
 /// The enabled components of one object that drawing, hitting and layout care about. These walk
-/// the whole tree in every frame, which is too often for a cast per component and kind.
+/// the whole tree in every frame, which is too often for a cast per component and kind, so the
+/// object keeps them until its components change.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -31,6 +32,10 @@ struct UiParts {
   SizeFitter* fitter = nullptr;
   bool hasEffects = false;
   bool hasHitFilters = false;
+
+ private:
+  UiParts() = default;
+  static UiParts Find(const Object& object);
 };
 
 }  // namespace tesslo

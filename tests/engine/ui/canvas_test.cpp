@@ -3,6 +3,7 @@
 #include "engine/input/raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_groups.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/shadow.h"
 #include "tests/engine/render/render_test.h"
 
@@ -56,6 +57,26 @@ TEST_F(Canvases, ATurnedMaskClipsBothPixelsAndHits) {
     EXPECT_THAT(screen.At(x, y), IsColor(isInside ? "#ff0000" : "#000000")) << x << ", " << y;
     EXPECT_EQ(Raycaster::HitsOfAll(Vec2(x, y)).empty(), !isInside) << x << ", " << y;
   }
+}
+
+TEST_F(Canvases, AMaskClipsFromTheFrameItIsAddedOrEnabledToTheFrameItGoes) {
+  ShowOnCanvas(R"(
+    {name: Window, size: 60, Image: {color: "#0000ff"},
+     children: [{name: Wall, size: 400, Image: {color: "#ff0000"}}]})");
+  const auto clips = [this] {
+    StepFrames();
+    const Bitmap screen = Renderer::Capture();
+    return screen.At(100, 96) != screen.At(100, 50);
+  };
+  EXPECT_FALSE(clips());
+  Mask& mask = Named("Window").Add<Mask>();
+  EXPECT_TRUE(clips()) << "added";
+  mask.SetEnabled(false);
+  EXPECT_FALSE(clips()) << "disabled";
+  mask.SetEnabled(true);
+  EXPECT_TRUE(clips()) << "enabled again";
+  mask.Destroy();
+  EXPECT_FALSE(clips()) << "destroyed";
 }
 
 TEST_F(Canvases, ImagesFitAndFill) {
