@@ -149,7 +149,9 @@ void CodingManager::CarryTutorialBlock() {
   for (const Ref<Image>& place : blockImage) {
     if (!place || !place->Owner().IsActiveInTree() || !place->sprite) continue;
     const float distance = glm::length(Vec2(place->Owner().LocalPosition()) - from);
-    if (!picked || distance < nearest) picked = place.Get(), nearest = distance;
+    if (picked && distance >= nearest) continue;
+    picked = place.Get();
+    nearest = distance;
   }
   if (Object* old = dragHandTransform->FindChild(kTutorialBlockName)) old->Destroy();
   if (!picked) return;
