@@ -3,13 +3,17 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/tween.h"
 #include "engine/core/json.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "games/coding/coding_manager.h"
+#include "games/coding/coding_robo.h"
 #include "games/coding/coding_start_end_manager.h"
+#include "games/coding/tile_map_item.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/sequence_manager.h"
 #include "shell/boot/loading_manager.h"
@@ -79,6 +83,36 @@ class CodingGames : public AppTest {
     app->Step(0.1);
   }
   void PressStart() { app->Tap(Seen("StartButton")); }
+  /// Whether slot `slot` lies whole inside the strip's window.
+  bool SlotInView(int slot) {
+    const std::optional<Rect> strip = ScreenRectOf(*Scenes::FindObject("Strip"));
+    const std::optional<Rect> box = ScreenRectOf(Game().Slots()[slot]->Owner());
+    return strip && box && box->Min().x >= strip->Min().x - 1 && box->Max().x <= strip->Max().x + 1;
+  }
+  /// Drags palette block `place` into slot `slot`; a slot out of view is brought in by holding
+  /// the block over the strip's right arrow on the way, as a child would.
+  void PutBlockAnywhere(int place, int slot) {
+    const Object& content = Scenes::FindObject("Strip")->FindChild("Viewport")->Child(0);
+    // The strip glides on for a moment after an arrow lets go.
+    ASSERT_TRUE(app->StepUntil([&] { return !Tweens::IsTweening(content); }, 5));
+    if (SlotInView(slot)) {
+      PutBlock(place, slot);
+    } else {
+      const float before = content.LocalPosition().x;
+      app->Press(Seen(fmt::format("Block{}", place)));
+      app->MoveTo(Seen("Strip"), 0.3);
+      app->MoveTo(Seen("right_arrow"), 0.2);
+      EXPECT_TRUE(app->StepUntil([&] { return SlotInView(slot); }, 10))
+          << "holding a block over the arrow scrolls the strip";
+      EXPECT_LT(content.LocalPosition().x, before);
+      app->MoveTo(Seen("Strip"), 0.2);
+      ASSERT_TRUE(app->StepUntil([&] { return !Tweens::IsTweening(content); }, 5));
+      app->MoveTo(Seen(Game().Slots()[slot]->Owner()), 0.3);
+      app->Release();
+      app->Step(0.1);
+    }
+    EXPECT_TRUE(Game().Slots()[slot]->onBlock) << "slot " << slot;
+  }
   /// The programs of the three maps of exercise 101, each played once the stage takes blocks.
   void SolveEveryBlockMap() {
     const std::vector<std::vector<std::pair<int, int>>> programs = {
@@ -141,6 +175,10 @@ TEST_F(CodingGames, BlocksDraggedIntoTheSlotsWalkTheRobotHomeOnEveryMapUpToTheOu
   ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("DragHand") != nullptr; }, 30));
   app->Step(1.2);
   Shot("block_tutorial");
+  // The hand carries a picture of the block it starts on, under its fingers.
+  const Object* carried = Scenes::FindObject("DragHand")->FindChild("CarriedBlock");
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(carried->Get<Image>()->sprite, Scenes::FindObject("Block0")->Get<Image>()->sprite);
   WaitPlayable();
   Shot("block_start");
   // One row: START, road, tile, road, END.
@@ -461,6 +499,65 @@ TEST_F(CodingGames, ABeltCarriesARobotUpToThePathHome) {
   }
   ASSERT_TRUE(app->StepUntil([&] { return game.GamePlayCount() == 1; }, 60));
   EXPECT_THAT(Answers(Events()), testing::Each(testing::EndsWith(R"(],"isCorrect":true})")));
+}
+
+TEST_F(CodingGames, BeltsCarryTheRobotSlowlyAndLongProgramsScrollUnderTheCarriedBlock) {
+  Start();
+  app->Home();
+  OpenExercise(kBlockContent, 102, SceneLevel::Exercies_Coding);
+  // Both apples, one at each end of the first column and row: palette right, down, up, obtain.
+  WaitPlayable();
+  for (const auto& [place, slot] :
+       {std::pair{1, 0}, {3, 1}, {2, 2}, {0, 3}, {3, 4}, {1, 5}, {0, 6}}) {
+    PutBlockAnywhere(place, slot);
+  }
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 1; }, 60));
+  // One step right puts the robot beside a belt; three belts take it round to the apple.
+  WaitPlayable();
+  Shot("block_belts");
+  for (const auto& [place, slot] : {std::pair{0, 0}, {3, 1}, {1, 2}, {0, 3}}) PutBlock(place, slot);
+  PressStart();
+  CodingRoboController& robot = *Scenes::FindAll<CodingRoboController>().at(0);
+  const auto onBelt = [&] {
+    return robot.touchedTile && robot.touchedTile->tileType >= TileType::MOVING_VERTICAL_UP &&
+           robot.touchedTile->tileType <= TileType::MOVING_HORIZONTAL_RIGHT;
+  };
+  const auto covered = [&](double seconds) {
+    const Vec3 from = robot.Owner().LocalPosition();
+    app->Step(seconds);
+    return glm::length(robot.Owner().LocalPosition() - from);
+  };
+  // Walking on the road first, then carried, at a third of the pace at the most.
+  ASSERT_TRUE(app->StepUntil([&] { return Tweens::IsTweening(robot.Owner()); }, 10));
+  const float walked = covered(0.5);
+  ASSERT_GT(walked, 0);
+  ASSERT_TRUE(app->StepUntil(onBelt, 20));
+  app->Step(0.1);
+  Shot("block_on_belt");
+  EXPECT_LT(covered(0.5), 0.75f * walked);
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 2; }, 60));
+  // Twelve slots: down to the first star, the belt, up and round to the second, down home.
+  // Palette right, down, up, left, obtain.
+  WaitPlayable();
+  Shot("block_twelve_slots");
+  const std::vector<int> program = {1, 1, 4, 0, 2, 2, 0, 4, 3, 1, 1, 0};
+  for (size_t slot = 0; slot < program.size(); ++slot) {
+    PutBlockAnywhere(program[slot], static_cast<int>(slot));
+  }
+  Shot("block_twelve_filled");
+  PressStart();
+  app->Step(20);
+  Shot("block_twelve_running");
+  ASSERT_TRUE(app->StepUntil([] { return Game().IsComplete(); }, 120));
+  EXPECT_THAT(
+      Answers(Events()),
+      ElementsAre(
+          R"({"answer":["down","get","up","right","get","down","right"],"causeFail":"null",)"
+          R"("isCorrect":true})",
+          R"({"answer":["right","get","down","right"],"causeFail":"null","isCorrect":true})",
+          R"({"answer":["down","down","get","right","up","up","right","get","left","down",)"
+          R"("down","right"],"causeFail":"null","isCorrect":true})"));
 }
 
 }  // namespace

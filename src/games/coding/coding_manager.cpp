@@ -28,6 +28,7 @@ namespace tesslo {
 namespace {
 
 constexpr int kTimerMaximum = 3599;
+constexpr std::string_view kTutorialBlockName = "CarriedBlock";
 constexpr int kMusicSource = 1;
 constexpr float kOutroDelay = 1;
 /// With more slots than this the strip scrolls, and its arrows follow the play.
@@ -122,6 +123,7 @@ Task CodingManager::Tutorial() {
     dragHandTransform->SetActive(true);
     dragHandTransform->SetSiblingIndex(1000);
     dragHandTransform->SetLocalPosition(tutorialStartPoint->LocalPosition());
+    CarryTutorialBlock();
     if (auto* hand = dragHandTransform->Get<Cursor>())
       hand->SetCursor(Cursor::eCursorType::Drag, 0);
     co_await Seconds(0.5f);
@@ -137,6 +139,30 @@ Task CodingManager::Tutorial() {
     co_await Seconds(2.7f);
     handTransform->SetActive(false);
   }
+}
+
+void CodingManager::CarryTutorialBlock() {
+  // The palette block that the drag starts on; the hand takes its picture along the way.
+  const Vec2 from(tutorialStartPoint->LocalPosition());
+  const Image* picked = nullptr;
+  float nearest = 0;
+  for (const Ref<Image>& place : blockImage) {
+    if (!place || !place->Owner().IsActiveInTree() || !place->sprite) continue;
+    const float distance = glm::length(Vec2(place->Owner().LocalPosition()) - from);
+    if (picked && distance >= nearest) continue;
+    picked = place.Get();
+    nearest = distance;
+  }
+  if (Object* old = dragHandTransform->FindChild(kTutorialBlockName)) old->Destroy();
+  if (!picked) return;
+  Object& carried = Object::Create(std::string(kTutorialBlockName), dragHandTransform.Get());
+  // Under the hand, which is drawn over it.
+  carried.SetSiblingIndex(0);
+  carried.SetSizeDelta(picked->Owner().Size());
+  carried.Add<Image>([&](Image& image) {
+    image.sprite = picked->sprite;
+    image.raycastTarget = false;
+  });
 }
 
 bool CodingManager::GameInitialize() {

@@ -95,6 +95,8 @@ class CodingManager : public Component {
 
   Task Play();
   Task Tutorial();
+  /// Puts a picture of the palette block at the drag's start into the drag hand.
+  void CarryTutorialBlock();
   /// Builds the stage's board, robot, palette and slots; false when its map is unusable.
   bool GameInitialize();
   bool MapDataParser();

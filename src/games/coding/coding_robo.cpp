@@ -56,7 +56,10 @@ void CodingRoboController::TurnModel(float seconds) {
   if (!roboModel) return;
   const Vec3 facingNow(0, facing.rotationY, 0);
   if (seconds <= 0) return roboModel->SetLocalEuler(facingNow);
-  Tweens::RotateLocal(*roboModel, facingNow, seconds);
+  // A turn that ends with no run on (a stop while the walk had not begun) faces the viewer again.
+  Tweens::RotateLocal(*roboModel, facingNow, seconds).OnComplete([this] {
+    if (!isPlay()) Initialize();
+  });
 }
 
 Completion<> CodingRoboController::RoboMovePlay(roboDirection dir, Vec3 movePos, bool blocked) {

@@ -35,6 +35,8 @@ void ScrollRectEnsureVisible::ChangeCoroutine(std::optional<Task> task) {
 
 void ScrollRectEnsureVisible::MoveTween(float end, float time, Action moveEnd) {
   if (!mContent) return;
+  // An arrow's glide that is still winding down must not cut this move short.
+  currentCoroutine.Stop();
   Tweens::MoveLocal(*mContent, Tweens::Axis::X, end, time).OnComplete(std::move(moveEnd));
 }
 
@@ -77,6 +79,7 @@ void ScrollRectEnsureVisible::CenterOnItem(Action finish, Object& target) {
   float x = std::clamp(d.x, std::min(maxContentPos, 0.0f), 0.0f);
   float y = d.y;
   const Vec3 now = mContent->LocalPosition();
+  currentCoroutine.Stop();
   if (mScrollRect->horizontal && x < 0) y = now.y;
   if (mScrollRect->horizontal && x >= 0) x = 0;
   if (mScrollRect->vertical && y >= 0) y = 0;

@@ -203,6 +203,16 @@ TEST_F(Lists, BlocksScrollWhileHeldAndCentreWhenCutOff) {
   blocks.PressLeftButton(true);
   Step(3);
   EXPECT_EQ(row.LocalPosition().x, 0);
+
+  // A move asked for just after a release reaches its end and reports it.
+  blocks.PressRightButton(true);
+  Step(0.2);
+  blocks.PressRightButton(false);
+  Step(0.1);
+  blocks.MoveTween(0, 0.5f, [&] { ++finished; });
+  Step(0.6);
+  EXPECT_EQ(finished, 3);
+  EXPECT_EQ(row.LocalPosition().x, 0);
 }
 
 }  // namespace
