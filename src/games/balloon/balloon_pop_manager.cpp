@@ -150,6 +150,27 @@ Task AbstractBalloonPopManager::StartCountdown() {
   if (countIndicator) co_await countIndicator->StartCount(info->StartSignalAudio);
 }
 
+Task AbstractBalloonPopManager::BlinkHand(std::optional<int> askedFirst) {
+  Animator* hand = handObj ? handObj->Get<Animator>() : nullptr;
+  while (hand && !clickedInTutorial) {
+    if (askedFirst) co_await SayPrompt(*askedFirst);
+    hand->SetTrigger("fadein");
+    co_await Seconds(kHandShows);
+    hand->SetTrigger("fadeout");
+    co_await Seconds(kHandRests);
+  }
+}
+
+void AbstractBalloonPopManager::HideTutorialHand() {
+  if (!handObj) return;
+  if (Animator* hand = handObj->Get<Animator>()) {
+    const std::string state = hand->CurrentState().name;
+    if (state != "init" && state != "touch_fade_out") hand->SetTrigger("fadeout");
+  }
+  Object* balloon = handObj->Parent();
+  if (balloon && balloon->Parent()) handObj->SetParentKeepingWorld(balloon->Parent());
+}
+
 void AbstractBalloonPopManager::StopAll() {
   SoundManager::AllStop();
   StopAllTasks();
@@ -261,24 +282,7 @@ Task BaseBalloonPopManager::ShowTutorialHand(Ref<Balloon> balloon) {
   const Vec3 burst = balloon->Particle() ? balloon->Particle()->Owner().LocalPosition() : Vec3(0);
   handObj->SetLocalPosition(burst + Vec3(0, 1, 0));
   handObj->SetWorldRotation(kNoRotation);
-  Animator* hand = handObj->Get<Animator>();
-  while (hand && !clickedInTutorial) {
-    co_await SayPrompt(indexToPop);
-    hand->SetTrigger("fadein");
-    co_await Seconds(kHandShows);
-    hand->SetTrigger("fadeout");
-    co_await Seconds(kHandRests);
-  }
-}
-
-void BaseBalloonPopManager::HideTutorialHand() {
-  if (!handObj) return;
-  if (Animator* hand = handObj->Get<Animator>()) {
-    const std::string state = hand->CurrentState().name;
-    if (state != "init" && state != "touch_fade_out") hand->SetTrigger("fadeout");
-  }
-  Object* balloon = handObj->Parent();
-  if (balloon && balloon->Parent()) handObj->SetParentKeepingWorld(balloon->Parent());
+  co_await BlinkHand(indexToPop);
 }
 
 void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {

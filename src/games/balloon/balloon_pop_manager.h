@@ -82,6 +82,11 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   /// Waits for the start sign and then the countdown.
   Task StartCountdown();
   Task ShowIntro();
+  /// Shows the tutorial hand tapping, again and again until the child has tapped; with a number
+  /// index, its prompt is said first each time.
+  Task BlinkHand(std::optional<int> askedFirst);
+  /// Fades the hand and leaves it where it is, no longer following its balloon.
+  void HideTutorialHand();
   void StopAll();
   void OnDestroy() override;
 
@@ -130,7 +135,6 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager {
   Task Tutorial();
   Task TutorialBalloon(Balloon& balloon, const std::string& keyword);
   Task ShowTutorialHand(Ref<Balloon> balloon);
-  void HideTutorialHand();
   Task Pop(Ref<Balloon> balloon);
   Task PopRight(Ref<Balloon> balloon);
   Task Launcher();

@@ -21,8 +21,6 @@ constexpr char kRowName[] = "MasterInfoTessloBalloonPop";
 constexpr float kPunch = 0.5f;
 constexpr float kOutroDelay = 1;
 constexpr float kPromptRepeat = 5;
-constexpr float kHandShows = 1.767f;
-constexpr float kHandRests = 5;
 /// The hand lingers while it fades, then goes.
 constexpr float kHandFades = 2;
 /// The tutorial's lane keeps clear of the edges.
@@ -107,23 +105,12 @@ Task NumbersReviewManager::ShowTutorialHand(Ref<Balloon> balloon) {
   handObj->SetLocalRotation(handObj->LocalRotation() * FromEuler({-turn.x, 0, 0}) *
                             FromEuler({0, -turn.y, 0}) * FromEuler({0, 0, -turn.z}));
   handObj->SetLocalPosition(Vec3(0, 1, 0));
-  Animator* hand = handObj->Get<Animator>();
-  while (hand && !clickedInTutorial) {
-    hand->SetTrigger("fadein");
-    co_await Seconds(kHandShows);
-    hand->SetTrigger("fadeout");
-    co_await Seconds(kHandRests);
-  }
+  // Unlike the balloon pop's, this hand says nothing.
+  co_await BlinkHand(std::nullopt);
 }
 
 void NumbersReviewManager::HideTutorialHand() {
-  if (!handObj) return;
-  if (Animator* hand = handObj->Get<Animator>()) {
-    const std::string state = hand->CurrentState().name;
-    if (state != "init" && state != "touch_fade_out") hand->SetTrigger("fadeout");
-  }
-  Object* balloon = handObj->Parent();
-  if (balloon && balloon->Parent()) handObj->SetParentKeepingWorld(balloon->Parent());
+  AbstractBalloonPopManager::HideTutorialHand();
   const Ref<Object> hand = handObj;
   StartTask([hand]() -> Task {
     co_await Seconds(kHandFades);
