@@ -50,6 +50,8 @@ void CommonAppManager::BeforeSceneChange(Action onLoaded) {
 
 Task CommonAppManager::LoadSceneChange(Action onLoaded) {
   PushScene(currentScene);
+  // The load starts next frame; its file is read meanwhile.
+  Scenes::ReadAhead(EnumName(currentScene));
   co_await NextFrame();
   if (!co_await Scenes::Load(EnumName(currentScene))) co_return;
   ActivateOnlyOneAudioListener();

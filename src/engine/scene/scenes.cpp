@@ -31,6 +31,8 @@ struct Request {
 };
 
 std::deque<Request> requests;
+/// Scene files being read before their load is asked for, by name.
+std::vector<std::pair<std::string, AssetRequest>> readAhead;
 std::vector<std::unique_ptr<Scene>> loaded;
 /// Takes the objects made while no scene is loaded.
 std::unique_ptr<Scene> stray;
@@ -74,6 +76,7 @@ bool LandLoad(const Request& request) {
     return false;
   }
   if (request.mode == LoadMode::Single) {
+    readAhead.clear();
     DestroyLoaded();
     Lifecycle::FreeDestroyed();
     Assets::ReleaseAll();
@@ -95,10 +98,22 @@ AssetRequest LoadFile(std::string_view name) {
                 : builtIn.LoadAsync(nullptr);
 }
 
+auto FindReadAhead(std::string_view name) {
+  return std::ranges::find_if(readAhead, [name](const auto& early) { return early.first == name; });
+}
+
 }  // namespace
 
 Completion<bool> Load(const std::string& name, LoadMode mode) {
-  return requests.emplace_back(name, mode, LoadFile(name)).landed;
+  const auto early = FindReadAhead(name);
+  if (early == readAhead.end()) return requests.emplace_back(name, mode, LoadFile(name)).landed;
+  AssetRequest file = std::move(early->second);
+  readAhead.erase(early);
+  return requests.emplace_back(name, mode, std::move(file)).landed;
+}
+
+void ReadAhead(const std::string& name) {
+  if (FindReadAhead(name) == readAhead.end()) readAhead.emplace_back(name, LoadFile(name));
 }
 
 Completion<bool> Unload(const std::string& name) { return requests.emplace_back(name).landed; }
@@ -118,6 +133,7 @@ void DestroyAll() {
   Clear(Kept());
   Clear(Active());
   requests.clear();
+  readAhead.clear();
   Lifecycle::FreeDestroyed();
 }
 

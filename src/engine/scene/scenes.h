@@ -34,6 +34,9 @@ namespace Scenes {
 /// Completes after the scene's creation handlers have run. A scene that is missing or damaged is
 /// logged, changes nothing and completes with false.
 Completion<bool> Load(const std::string& name, LoadMode mode = LoadMode::Single);
+/// Starts reading the scene's file and what it needs, so that a load of it soon after lands
+/// sooner. What the next single load of another scene finds read ahead is let go.
+void ReadAhead(const std::string& name);
 /// Unloads the oldest copy that is there once earlier requests have landed; false if none is.
 Completion<bool> Unload(const std::string& name);
 

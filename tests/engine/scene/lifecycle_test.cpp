@@ -74,6 +74,24 @@ TEST_F(Lifecycle, ASingleLoadDestroysTheOldScenesFirstAndSparesWhatIsKept) {
   EXPECT_TRUE(Scenes::FindObject("Manager"));
 }
 
+TEST_F(Lifecycle, AFileReadAheadIsWhatItsLoadBuildsUntilAnotherSceneLands) {
+  AddScene("Next", "[{name: Early}]");
+  AddScene("Other", "[{name: Elsewhere}]");
+  ShowScene("[{name: Old}]");
+  Scenes::ReadAhead("Next");
+  Scenes::ReadAhead("Other");
+  AddScene("Next", "[{name: Late}]");
+  AddScene("Other", "[{name: Changed}]");
+
+  Scenes::Load("Next");
+  StepFrames();
+  EXPECT_TRUE(Scenes::FindObject("Early"));
+  // That single load let the other early read go, so this load reads the file as it is now.
+  Scenes::Load("Other");
+  StepFrames();
+  EXPECT_TRUE(Scenes::FindObject("Changed"));
+}
+
 TEST_F(Lifecycle, ADamagedSceneIsLoggedByNameAndTheOldOneStays) {
   ShowScene("[{name: Old}]");
   const std::string good = CompileScene(SourceNode::Parse("[{name: A}]", ""), catalogue).bytes;
