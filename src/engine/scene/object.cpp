@@ -36,6 +36,7 @@ void Object::Destroy() {
   }
   if (parent_) std::erase(parent_->children_, this);
   parent_ = nullptr;
+  ++treeRevision_;
   Lifecycle::FreeLater(std::unique_ptr<Object>(this));
 }
 
@@ -46,7 +47,9 @@ void Object::DestroyChildren() {
 void Object::KeepAcrossScenes() { SetParentKeepingWorld(&Scenes::Kept().Holder()); }
 
 void Object::SetActive(bool active) {
-  if (std::exchange(isActive_, active) != active) RefreshActivity();
+  if (std::exchange(isActive_, active) == active) return;
+  ++treeRevision_;
+  RefreshActivity();
 }
 
 void Object::RefreshActivity() {
@@ -88,6 +91,7 @@ bool Object::Relink(Object* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   parent->children_.push_back(this);
+  ++treeRevision_;
   MarkStale();
   return true;
 }
@@ -128,6 +132,7 @@ void Object::SetSiblingIndex(int index) {
   std::vector<Object*>& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
+  ++treeRevision_;
 }
 
 Object* Object::FindChild(std::string_view path) const {

@@ -140,6 +140,10 @@ class Object final : public Referable {
     }
     return *static_cast<const T*>(entry->value.get());
   }
+  /// Grows whenever any object anywhere is moved in the tree, destroyed, shown or hidden, or gains,
+  /// loses, enables or disables a component: what was found by walking the tree holds while it
+  /// stays the same.
+  static uint64_t TreeRevision() { return treeRevision_; }
   /// Calls the described method of that name on each component that has it. False if none has.
   bool CallComponents(std::string_view method, const Argument& argument = {});
 
@@ -233,7 +237,10 @@ class Object final : public Referable {
   void CollectSubtree(Search search, std::vector<Object*>& objects);
   std::vector<Component*> SubtreeComponents();
   void Attach(std::unique_ptr<Component> component);
-  void ComponentsChanged() { ++componentsRevision_; }
+  void ComponentsChanged() {
+    ++componentsRevision_;
+    ++treeRevision_;
+  }
   /// Takes no notice of activity; false when the move is refused.
   bool Relink(Object* parent);
   void RefreshActivity();
@@ -248,6 +255,7 @@ class Object final : public Referable {
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<KeptEntry> kept_;
   uint32_t componentsRevision_ = 0;
+  static inline uint64_t treeRevision_ = 0;
   Pose pose_;
   mutable Placement placement_;
   bool isActive_ = true;

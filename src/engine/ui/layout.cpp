@@ -1,6 +1,8 @@
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/ui_parts.h"
 
+#include <unordered_map>
+
 namespace tesslo::Layout {
 namespace {
 
@@ -16,6 +18,17 @@ void CollectJobs(Object& object, std::vector<Job>& jobs) {
   for (Object* child : object.Children()) {
     if (child->IsActive()) CollectJobs(*child, jobs);
   }
+}
+
+/// The jobs below each object that was laid out since the tree last changed.
+std::unordered_map<const Object*, std::vector<Job>> plans;
+uint64_t plannedAt = 0;
+
+std::vector<Job> JobsBelow(Object& object) {
+  if (std::exchange(plannedAt, Object::TreeRevision()) != Object::TreeRevision()) plans.clear();
+  const auto [plan, isNew] = plans.try_emplace(&object);
+  if (isNew) CollectJobs(object, plan->second);
+  return plan->second;
 }
 
 void Fit(const Job& job, Axis axis) {
@@ -50,8 +63,8 @@ void SetSizeAlong(Object& object, Axis axis, float size) {
 }
 
 void Update(Object& object) {
-  std::vector<Job> jobs;
-  CollectJobs(object, jobs);
+  // A copy, since a job's arrangement may lay out something else.
+  const std::vector<Job> jobs = JobsBelow(object);
   for (const Axis axis : {kHorizontal, kVertical}) {
     // From the leaves up first, so that a group finds its fitted children at their final size.
     for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) Fit(*job, axis);

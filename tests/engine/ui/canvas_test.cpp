@@ -136,6 +136,10 @@ TEST_F(Canvases, RowsShareOutRoomAndNestedGroupsSettleInOneFrame) {
   Named("Cell0").Destroy();
   Layout::Update(Named("Column"));
   EXPECT_EQ(Placed("Cell3"), (Rect{127, 55, 50, 10}));
+
+  Named("Icon").Add<SizeFitter>().vertical = true;
+  StepFrames();
+  EXPECT_EQ(Named("Icon").Size().y, 30) << "a part added later takes part in the next layout";
 }
 
 }  // namespace
