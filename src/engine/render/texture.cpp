@@ -109,4 +109,15 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
   ++store.revision;
 }
 
+void Texture::Replace(std::vector<uint8_t>& pixels) {
+  TextureStore& store = *Store();
+  if (store.source != Source::Updates || pixels.size() != store.bytes.size()) {
+    throw std::invalid_argument("the picture does not fit the texture");
+  }
+  store.bytes.swap(pixels);
+  store.changedFrom = 0;
+  store.changedTo = store.size.y;
+  ++store.revision;
+}
+
 }  // namespace tesslo

@@ -60,6 +60,9 @@ class Texture : public Asset {
   /// A pixel is one byte for Alpha8, else four: RGBA, premultiplied. Throws when it does not fit.
   void Update(int x, int y, int width, int height, std::span<const uint8_t> rows);
   void Update(std::span<const uint8_t> rows) { Update(0, 0, Width(), Height(), rows); }
+  /// Takes the whole picture without copying it, leaving the one that it replaces in `pixels`.
+  /// Throws unless its size is that of the texture.
+  void Replace(std::vector<uint8_t>& pixels);
 
   /// What the renderer draws from; it may outlive the texture by a frame.
   virtual const std::shared_ptr<TextureStore>& Store() const { return store_; }

@@ -40,7 +40,8 @@ void PictureFeed::ShowNow(double time) {
 }
 
 void PictureFeed::ShowDecoded() {
-  if (Vec2(decoded_->size) == texture_->Size()) texture_->Update(decoded_->pixels);
+  // The decoder fills the picture that the texture gives back next time.
+  if (Vec2(decoded_->size) == texture_->Size()) texture_->Replace(decoded_->pixels);
   shownStart_ = decoded_->start;
   shownEnd_ = decoded_->end;
   isDecodedNew_ = false;

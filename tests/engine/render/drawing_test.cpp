@@ -164,6 +164,16 @@ TEST_F(Drawing, UpdatedRegionsReachTheScreen) {
   EXPECT_THAT(screen.At(2, 1), IsColor("#800000"));
   EXPECT_THAT(screen.At(0, 2), IsColor("#400000"));
   EXPECT_THROW(glyphs->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::invalid_argument);
+
+  // A whole picture handed over gives back the one it replaces.
+  std::vector<uint8_t> picture(9, 255);
+  glyphs->Replace(picture);
+  EXPECT_EQ(picture, (std::vector<uint8_t>{255, 0, 0, 0, 0, 128, 64, 0, 0}));
+  EXPECT_TRUE(NextFrameChanges());
+  EXPECT_THAT(Renderer::Capture().At(2, 1), IsColor("#ff0000"));
+  std::vector<uint8_t> small(4);
+  EXPECT_THROW(glyphs->Replace(small), std::invalid_argument);
+  EXPECT_EQ(small.size(), 4u);
 }
 
 TEST_F(Drawing, AReadableTextureIsLosslessAndADamagedOneIsLoggedByName) {
