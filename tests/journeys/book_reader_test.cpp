@@ -60,11 +60,6 @@ class BookReader : public AppTest {
   void SwipeForward() { app->Drag({1100, 520}, {200, 480}, 0.4); }
   void SwipeBack() { app->Drag({180, 520}, {1080, 480}, 0.4); }
 
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("BOOK_SHOTS"))
-      app->Screenshot(std::string(folder) + "/" + name + ".png");
-  }
-
   /// A button turn, a picture every fifth of a second until it lands.
   void Filmstrip(const std::string& name) {
     for (int frame = 1; frame <= 4; ++frame) {

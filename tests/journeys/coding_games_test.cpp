@@ -130,11 +130,6 @@ class CodingGames : public AppTest {
     ASSERT_TRUE(app->StepUntil([] { return Game().IsComplete(); }, 10));
     app->Step(3);
   }
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("CODING_SHOTS")) {
-      app->Screenshot(fmt::format("{}/{}.png", folder, name));
-    }
-  }
 
   std::vector<Json> Events() {
     app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });

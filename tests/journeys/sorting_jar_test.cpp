@@ -59,7 +59,7 @@ class SortingJarGame : public AppTest {
   void SortAll(const std::string& midwayShot = "") {
     const size_t half = Waiting().size() / 2;
     for (int guard = 0; guard < 20 && !Waiting().empty(); ++guard) {
-      if (!midwayShot.empty() && Waiting().size() == half) app->Screenshot(midwayShot);
+      if (!midwayShot.empty() && Waiting().size() == half) Shot(midwayShot);
       SortingJarDragableObject& thing = *Waiting().front();
       Sort(thing, HomeOf(thing.MyName())->Owner());
     }
@@ -109,7 +109,7 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
   app->WaitText("Help the little animals home! Drag each one into its own house.");
   ASSERT_TRUE(app->StepUntil([] { return Scenes::FindObject("Hand") != nullptr; }, 30));
   app->Step(1.2);
-  app->Screenshot("/tmp/issue-13t/jar_tutorial.png");
+  Shot("jar_tutorial");
   ASSERT_TRUE(app->StepUntil(IsPlaying, 15));
   const auto& manager = *SortingJarGameManager::instance;
   const std::vector<std::string> counts{std::to_string(manager.LeftObjectCount()),
@@ -122,12 +122,12 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
   Sort(first, HomeOf(kind, false)->Owner());
   Sort(first, *Scenes::FindObject("Slot6"));
   EXPECT_FALSE(first.IsDone());
-  app->Screenshot("/tmp/issue-13t/jar_play.png");
-  SortAll("/tmp/issue-13t/jar_half.png");
+  Shot("jar_play");
+  SortAll("jar_half");
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("Everyone is home! That took 00:") || app->Shows("All sorted in 00:"));
-  app->Screenshot("/tmp/issue-13t/jar_end.png");
+  Shot("jar_end");
   app->Tap("Done");
   app->WaitScene("MainScene");
 
@@ -162,7 +162,7 @@ TEST_F(SortingJarGame, TheHandShowsNeitherTheFirstExerciseOfALessonNorACleared) 
   app->Home();
   OpenJar(102);
   EXPECT_FALSE(HandShowsBeforePlay()) << "cleared";
-  app->Screenshot("/tmp/issue-13t/jar_yard.png");
+  Shot("jar_yard");
   SortAll();
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
 }
@@ -183,7 +183,7 @@ TEST_F(SortingJarGame, ASignSaysItsCountOnlyWhenNothingElseSpeaksAndAlwaysListen
   EXPECT_FALSE(app->StepUntil(glows, 5));
   EXPECT_TRUE(app->StepUntil(glows, 2));
   app->Step(1);
-  app->Screenshot("/tmp/issue-13t/jar_hint.png");
+  Shot("jar_hint");
   app->Tap("LeftSign");
   app->Step(0.2);
   app->Tap("RightSign");  // the left one is still speaking

@@ -51,7 +51,7 @@ class TraceGame : public AppTest {
     app->Press(way.front());
     app->StepFrame();
     for (size_t i = 0; i + 1 < way.size(); ++i) {
-      if (!midwayShot.empty() && i == way.size() / 2) app->Screenshot(midwayShot);
+      if (!midwayShot.empty() && i == way.size() / 2) Shot(midwayShot);
       const float length = glm::distance(way[i], way[i + 1]);
       for (float along = stride; along < length; along += stride) {
         app->MoveTo(Lerp(way[i], way[i + 1], along / length));
@@ -144,7 +144,7 @@ TEST_F(TraceGame, AFirstPlayShowsTheStrokeThenTracesTwiceAndSaysTheWord) {
   // The arrow glides along the stroke by itself before the child may take it.
   EXPECT_GT(DemonstratedLength(), 300) << "the demonstration goes along the stroke";
   app->Step(0.6);
-  app->Screenshot("/tmp/issue-13t/trace_start.png");
+  Shot("trace_start");
   TraceNextStroke();
   // The second pass: a hand that wanders off loses the ink drawn since the last dot.
   ASSERT_TRUE(app->StepUntil(Accepts));
@@ -156,18 +156,18 @@ TEST_F(TraceGame, AFirstPlayShowsTheStrokeThenTracesTwiceAndSaysTheWord) {
   EXPECT_EQ(ink.PointCount(), ink.lastPoint + 1);
   std::vector<Vec2> rest{Seen(Arrow()->pen.position)};
   rest.insert(rest.end(), dots.begin() + 2, dots.end());
-  DragAlong(rest, 9, "/tmp/issue-13t/trace_second_pass.png");
+  DragAlong(rest, 9, "trace_second_pass");
   ASSERT_TRUE(app->StepUntil(
       [] {
         return IsActive("WordPanel") && Scenes::FindObject("WordPanel")->LocalScale().x > 0.99f;
       },
       5));
   app->Step(0.5);
-  app->Screenshot("/tmp/issue-13t/trace_word_panel.png");
+  Shot("trace_word_panel");
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("Beautiful writing!") || app->Shows("You wrote it all by yourself!"));
-  app->Screenshot("/tmp/issue-13t/trace_word_end.png");
+  Shot("trace_word_end");
   app->Tap("Done");
   app->WaitScene("MainScene");
   EXPECT_TRUE(
@@ -219,13 +219,13 @@ TEST_F(TraceGame, TheCardsEachSayTheirWordAndTheDoneButtonEndsOnce) {
   Start();
   app->Home();
   OpenTrace(4);
-  TraceNextStroke(9, "/tmp/issue-13t/trace_first_pass.png");
+  TraceNextStroke(9, "trace_first_pass");
   TraceNextStroke();
   TraceNextStroke();
   TraceNextStroke();
   ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Card3"); }, 5));
   app->Step(1);
-  app->Screenshot("/tmp/issue-13t/trace_cards.png");
+  Shot("trace_cards");
   for (const char* card : {"Card2", "Card2", "Card1"}) {
     app->Tap(card);
     app->Step(0.1);
@@ -235,13 +235,13 @@ TEST_F(TraceGame, TheCardsEachSayTheirWordAndTheDoneButtonEndsOnce) {
   app->Tap("Card3");
   ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("CardsDone"); }, 5));
   app->Step(1);
-  app->Screenshot("/tmp/issue-13t/trace_cards_heard.png");
+  Shot("trace_cards_heard");
   app->Tap("CardsDone");
   app->Step(0.2);
   if (app->CanTap("CardsDone")) app->Tap("CardsDone");
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 20));
   app->Step(3);
-  app->Screenshot("/tmp/issue-13t/trace_outro.png");
+  Shot("trace_outro");
   app->Tap("Done");
   app->WaitScene("MainScene");
   const std::vector<Json> events = Events();

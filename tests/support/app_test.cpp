@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "engine/store/files.h"
 
@@ -31,6 +32,12 @@ void AppTest::StartIn(const std::string& scene) {
   // So that a restart, which boots, meets the test's own service.
   if (service_) arguments_.service = service_->BaseUrl();
   app = std::make_unique<Driver>(arguments_, seed);
+}
+
+void AppTest::Shot(const std::string& name) const {
+  if (const char* folder = std::getenv("TESSLO_SHOTS")) {
+    app->Screenshot(std::string(folder) + "/" + name + ".png");
+  }
 }
 
 void AppTest::Quit() {

@@ -30,6 +30,9 @@ class AppTest : public testing::Test {
   void StartIn(const std::string& scene);
   /// An orderly quit.
   void Quit();
+  /// A picture of the screen as NAME.png in the folder that TESSLO_SHOTS names, if it names one,
+  /// for people to look at.
+  void Shot(const std::string& name) const;
 
   /// Runs `earlierRun`, which may call Start, in a process of its own and then quits that app, so
   /// that this test can go on to start again on the same data. Only before this process's Start.
