@@ -146,6 +146,8 @@ void PindoraDashboard::OnCreate() {
   if (BGButton) BGButton->onClick.Add(this, &PindoraDashboard::OnClickBG);
 
   if (IsLauncher()) {
+    SetLocalized(detailTitleText, "COMMON_POPUP_MESSAGE_TITLE");
+    SetLocalized(detailSubText, "COMMON_POPUP_REPORTS_COMING_SOON");
     ReadLauncherLevels();
     WireAppToggles();
   }
@@ -269,13 +271,7 @@ void PindoraDashboard::OnClickBG() { Hide(); }
 
 void PindoraDashboard::OnClickConfirm() { SetActive(detailPopup, false); }
 
-void PindoraDashboard::OnClickDetailButtonForLauncher() {
-  if (IsLauncher()) {
-    SetLocalized(detailTitleText, "COMMON_POPUP_MESSAGE_TITLE");
-    SetLocalized(detailSubText, "COMMON_POPUP_REPORTS_COMING_SOON");
-  }
-  SetActive(detailPopup, true);
-}
+void PindoraDashboard::OnClickDetailButtonForLauncher() { SetActive(detailPopup, true); }
 
 void PindoraDashboard::ReadLauncherLevels() {
   if (!MasterTableLauncherDashboard::IsLoaded()) {

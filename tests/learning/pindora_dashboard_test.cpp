@@ -6,6 +6,7 @@
 #include "learning/dashboard_report.h"
 #include "learning/pindora_dashboard.h"
 #include "shell/app_manager.h"
+#include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
 
@@ -204,6 +205,20 @@ TEST_F(Dashboard, ARefusedReportEndsInTheRestartBox) {
   EXPECT_EQ(Shown("Time/ThisWeek/Number"), "0");
   app->Tap("Single/Ok");
   app->WaitScene("IntroScene");
+}
+
+TEST_F(Dashboard, AsTheLauncherItShowsTheLaunchersLayoutAndFindsNoAppsToReportOn) {
+  SignIn();
+  CommonGlobalStateData::appIdentificationMid =
+      CommonGlobalStateData::launcher_appIdentificationMid;
+  PindoraDashboard::Show();
+  app->WaitScene(PindoraDashboard::DashboardPopupSceneName);
+  app->Step(0.5);
+  EXPECT_THAT(app->TakeErrors(), ElementsAre("not found MasterTableLauncherDashboard."));
+  const auto* dashboard = Scenes::Find<PindoraDashboard>();
+  EXPECT_FALSE(dashboard->userSpace->IsActive());
+  EXPECT_TRUE(dashboard->userSpaceForLauncher->IsActive());
+  EXPECT_TRUE(DashboardRequests().empty());
 }
 
 }  // namespace
