@@ -6,11 +6,10 @@
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/text.h"
 #include "learning/datacollection/data_collection_sender.h"
-#include "shell/kid_lock_popup.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/number_lock.h"
 
 namespace tesslo {
 namespace {
@@ -38,13 +37,7 @@ class ParentsJourney : public AppTest {
   void OpenParentsMenu() {
     if (!app->CanTap("SettingsButton")) app->WaitAndTap("Profile");
     app->WaitAndTap("SettingsButton");
-    app->WaitTappable("KidLock/Dialog/Panel/Close");
-    std::vector<int> numbers;
-    for (const Ref<Object>& button : Scenes::Find<KidLockPopup>()->numberButtons) {
-      numbers.push_back(std::stoi(button->FindBelow<Text>()->text));
-    }
-    std::ranges::sort(numbers);
-    for (const int number : numbers) app->Tap(std::to_string(number));
+    PassNumberLock(*app);
     app->WaitScene("Settings");
     app->Step(0.5);
   }

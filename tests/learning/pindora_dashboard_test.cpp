@@ -1,5 +1,6 @@
 #include <ctime>
 
+#include "engine/device/device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,7 @@
 #include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/number_lock.h"
 
 namespace tesslo {
 namespace {
@@ -219,6 +221,35 @@ TEST_F(Dashboard, AsTheLauncherItShowsTheLaunchersLayoutAndFindsNoAppsToReportOn
   EXPECT_FALSE(dashboard->userSpace->IsActive());
   EXPECT_TRUE(dashboard->userSpaceForLauncher->IsActive());
   EXPECT_TRUE(DashboardRequests().empty());
+}
+
+TEST_F(Dashboard, TheParentsAppOpensOnlyBehindTheNumberLockAndNeedsTheInternet) {
+  SignIn();
+  const auto unlock = [this] {
+    PassNumberLock(*app);
+    app->Step(0.5);
+  };
+  const size_t opened = Device::Current().Opened().size();
+  PindoraDashboard::OnClickDetail();
+  EXPECT_TRUE(CommonGlobalStateData::block_button_click);
+  app->WaitAndTap("KidLock/Dialog/Panel/Close");
+  app->Step(0.5);
+  EXPECT_FALSE(CommonGlobalStateData::block_button_click);
+  EXPECT_EQ(Device::Current().Opened().size(), opened);
+
+  // It is not installed, so its store page opens.
+  PindoraDashboard::OnClickDetail();
+  unlock();
+  EXPECT_FALSE(CommonGlobalStateData::block_button_click);
+  ASSERT_EQ(Device::Current().Opened().size(), opened + 1);
+  EXPECT_EQ(Device::Current().Opened().back().target,
+            "market://details?id=com.trelvo.wendlecast.pindora");
+
+  SetDevice(R"({"language":"en","network":"None"})");
+  PindoraDashboard::OnClickDetail();
+  unlock();
+  EXPECT_TRUE(app->Shows("We can’t reach the internet. Please check your connection."));
+  EXPECT_EQ(Device::Current().Opened().size(), opened + 1);
 }
 
 }  // namespace
