@@ -5,7 +5,7 @@
 namespace tesslo {
 
 std::optional<int> ReadCommandLine(int count, char** words, const std::string& description,
-                                   LaunchArguments& arguments, uint64_t* seed) {
+                                   LaunchArguments& arguments, uint64_t* seed, int64_t* startTime) {
   CLI::App parser(description);
   // The last one wins, so that what a person types overrides what ./run passes.
   parser.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -15,6 +15,9 @@ std::optional<int> ReadCommandLine(int count, char** words, const std::string& d
       ->check(CLI::ExistingFile);
   parser.add_option("--scene", arguments.scene, "Start in this scene");
   if (seed) parser.add_option("--seed", *seed, "The seed of all chance");
+  if (startTime) {
+    parser.add_option("--start-time", *startTime, "The clock's first moment, in Unix milliseconds");
+  }
   try {
     parser.parse(count, words);
   } catch (const CLI::ParseError& error) {

@@ -1,14 +1,17 @@
 #include "engine/anim/animator.h"
 #include "engine/core/register_classes.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 #include "learning/exercise_bottom_bar.h"
 #include "learning/exercise_timer.h"
 #include "learning/learning_manager.h"
 #include "learning/learning_popups.h"
 #include "learning/lessons_manager.h"
 #include "learning/lessons_phonics_panel.h"
+#include "learning/pindora_dashboard.h"
 #include "learning/sequence_manager.h"
 #include "learning/topic_manager.h"
 
@@ -19,7 +22,7 @@ void RegisterLearningClasses() {
                   LessonsItem, LessonsItemGroup, LessonsManager, LessonsPhoincsPanel,
                   LearningExerciseItem, LearningManager, SetupExericeseInfo, LearningCommonPopup,
                   LearningQuizResultPopup, LearningStarEffect, LearningStarPopup,
-                  LearningStampPopup>();
+                  LearningStampPopup, PindoraDashboard>();
 }
 
 }  // namespace tesslo

@@ -24,14 +24,14 @@ void AppTest::SetDevice(const std::string& json) {
 
 void AppTest::Start() {
   arguments_.service = Service().BaseUrl();
-  app = std::make_unique<Driver>(arguments_, seed);
+  app = std::make_unique<Driver>(arguments_, seed, startTime);
 }
 
 void AppTest::StartIn(const std::string& scene) {
   arguments_.scene = scene;
   // So that a restart, which boots, meets the test's own service.
   if (service_) arguments_.service = service_->BaseUrl();
-  app = std::make_unique<Driver>(arguments_, seed);
+  app = std::make_unique<Driver>(arguments_, seed, startTime);
 }
 
 void AppTest::Shot(const std::string& name) const {

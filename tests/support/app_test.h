@@ -40,6 +40,8 @@ class AppTest : public testing::Test {
 
   TempDir folder;
   uint64_t seed = 1;
+  /// Where the app's clock starts, in Unix milliseconds; 0 for now.
+  int64_t startTime = 0;
   std::unique_ptr<Driver> app;
 
  private:

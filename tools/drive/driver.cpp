@@ -69,8 +69,10 @@ Route RouteTo(int64_t contentId) {
 
 }  // namespace
 
-Driver::Driver(const LaunchArguments& arguments, uint64_t seed)
-    : clock_(std::make_shared<SteppedClock>(Clock::UnixMilliseconds())), seed_(seed) {
+Driver::Driver(const LaunchArguments& arguments, uint64_t seed, int64_t startTime)
+    : clock_(
+          std::make_shared<SteppedClock>(startTime != 0 ? startTime : Clock::UnixMilliseconds())),
+      seed_(seed) {
   Log::Messages().Add(this, [this](const LogMessage& message) {
     if (message.level >= LogLevel::Error) errors_.push_back(message.text);
   });

@@ -24,8 +24,9 @@ class Driver : public Referable {
   /// How long, in the app's seconds, waits go on unless told otherwise.
   static constexpr double kPatience = 30;
 
-  /// Launches the app and runs its first frame.
-  explicit Driver(const LaunchArguments& arguments, uint64_t seed = 1);
+  /// Launches the app and runs its first frame. The clock starts at `startTime`, in Unix
+  /// milliseconds, or at the present moment for 0.
+  explicit Driver(const LaunchArguments& arguments, uint64_t seed = 1, int64_t startTime = 0);
   /// An orderly quit.
   ~Driver() override;
 

@@ -9,10 +9,13 @@ int main(int count, char** words) try {
   using namespace tesslo;
   LaunchArguments arguments;
   uint64_t seed = 1;
+  int64_t startTime = 0;
   const char* description = "Plays Tesslo without a window; reads one command a line";
-  if (const auto code = ReadCommandLine(count, words, description, arguments, &seed)) return *code;
+  if (const auto code = ReadCommandLine(count, words, description, arguments, &seed, &startTime)) {
+    return *code;
+  }
 
-  Driver driver(arguments, seed);
+  Driver driver(arguments, seed, startTime);
   for (std::string line; !Runtime::IsQuitRequested() && std::getline(std::cin, line);) {
     if (!Trim(line).empty()) std::cout << RunCommand(driver, line) << std::endl;
   }

@@ -41,7 +41,11 @@ constexpr Ending kEndings[] = {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsCapitalised(const std::string& name) { return name[0] >= 'A' && name[0] <= 'Z'; }
+/// Where a built-in resource path starts. The code's folders are lower-case words without
+/// underscores, so a folder like "dashboard_logo_icon" names resources as well.
+bool StartsResourcePath(const std::string& name) {
+  return (name[0] >= 'A' && name[0] <= 'Z') || name.find('_') != std::string::npos;
+}
 
 /// Takes a run of digits, or else one character.
 std::string_view TakeToken(std::string_view& text) {
@@ -58,7 +62,7 @@ SourceFile Classify(const std::string& file, std::vector<std::string> names, boo
   if (ending == std::end(kEndings)) throw SourceError(file, 1, "no kind of source is named so");
   const std::string name = std::move(names.back());
   names.pop_back();
-  if (isBuiltIn) names.erase(names.begin(), std::ranges::find_if(names, IsCapitalised));
+  if (isBuiltIn) names.erase(names.begin(), std::ranges::find_if(names, StartsResourcePath));
   if (!isBuiltIn && names.empty()) throw SourceError(file, 1, "it lies in no bundle's folder");
   return {.file = file,
           .kind = ending->kind,

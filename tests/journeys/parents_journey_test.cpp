@@ -1,0 +1,234 @@
+#include <nlohmann/json.hpp>
+
+#include <ctime>
+
+#include "books/book.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "shell/message_box_popup.h"
+#include "tests/support/app_test.h"
+#include "tests/support/number_lock.h"
+
+namespace tesslo {
+namespace {
+
+using testing::ElementsAre;
+
+/// The duck's story, the third button of the lesson "Animal friends".
+constexpr int64_t kDuckStory = 90103;
+constexpr int kDuckPages = 7;
+/// A parent who reads along lets each page stay this long.
+constexpr double kSecondsOnAPage = 10;
+
+/// A family's first day: the parent signs up from the guest's tablet, the child reads a story, and
+/// the parent sees it on the dashboard before changing the password and signing out.
+class ParentsJourney : public AppTest {
+ protected:
+  ParentsJourney() {
+    // Wednesday 23 December 2026, half past four in the afternoon.
+    std::tm date{.tm_min = 30, .tm_hour = 16, .tm_mday = 23, .tm_mon = 11, .tm_year = 126};
+    date.tm_isdst = -1;
+    startTime = int64_t{std::mktime(&date)} * 1000;
+    SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop"})");
+  }
+
+  void OpenParentsMenu() {
+    if (!app->CanTap("SettingsButton")) app->WaitAndTap("Profile");
+    app->WaitAndTap("SettingsButton");
+    PassNumberLock(*app);
+    app->WaitScene("Settings");
+    app->Step(0.5);
+  }
+  void OpenAccount() {
+    OpenParentsMenu();
+    app->Tap("Family/Account");
+    app->WaitScene("Account");
+    app->Step(0.5);
+  }
+  void Fill(const std::string& field, const std::string& text) {
+    app->Tap(field);
+    app->Type(text);
+  }
+  /// The text of the box that is up, once it is; then its OK.
+  std::string Ok() {
+    EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing)) << "no box came";
+    app->Step(0.3);
+    std::string message;
+    for (const SeenObject& seen : app->Look().objects) {
+      if (seen.path.ends_with("MessageBox/Dialog/Panel/Body/Message")) message = seen.text;
+    }
+    app->Tap("Single/Ok");
+    app->Step(0.5);
+    return message;
+  }
+  /// From the settings back to the topic screen.
+  void LeaveSettings() {
+    app->WaitScene("Settings");
+    app->Step(0.5);
+    app->Key("Escape");
+    app->WaitScene("MainScene");
+    app->Step(0.5);
+  }
+
+  void ReadTheDuckStory() {
+    app->WaitAndTap("Topic9");
+    app->WaitAndTap("Lesson901");
+    // The lesson has no game to clear, so its result greets the child first.
+    app->WaitText("You did it!");
+    app->Step(1);
+    app->Tap("Close");
+    app->Step(1);
+    app->Open(kDuckStory);
+    ASSERT_TRUE(
+        app->StepUntil([] { return Scenes::Find<Book>() && Scenes::Find<Book>()->IsReady(); }));
+    for (int page = 1; page < kDuckPages; ++page) {
+      app->Step(kSecondsOnAPage);
+      app->WaitAndTap("NextPage");
+    }
+    app->Step(kSecondsOnAPage);
+    app->WaitAndTap("Close");
+    app->WaitScene("LearningScene");
+    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
+  }
+
+  std::string DashboardText(const std::string& path) {
+    for (const SeenObject& seen : app->Look().objects) {
+      if (seen.path == "Dashboard/Panel/" + path) return seen.text;
+    }
+    return "(hidden)";
+  }
+
+  /// The requests of the parent's own pages, oldest first, with made-up values named.
+  std::vector<std::string> ParentsPosts(const std::map<std::string, std::string>& names) {
+    std::vector<std::string> lines;
+    for (std::string body : Service().Journal()) {
+      const bool isParents = body.starts_with(R"({"msgType":31)") ||
+                             body.starts_with(R"({"msgType":32)") ||
+                             body.starts_with(R"({"msgType":4023)");
+      if (!isParents) continue;
+      for (const auto& [value, name] : names) body = ReplaceAll(body, value, name);
+      lines.push_back(body);
+    }
+    return lines;
+  }
+  static std::string Member(const std::string& body, const std::string& name) {
+    const size_t start = body.find("\"" + name + "\":\"") + name.size() + 4;
+    return body.substr(start, body.find('"', start) - start);
+  }
+};
+
+TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSignsOut) {
+  const std::string ada = "ada@example.com";
+  Service().SetTime(startTime);
+  Start();
+  app->Home();
+
+  // A guest has no dashboard yet.
+  app->WaitAndTap("Profile");
+  app->WaitAndTap("Dashboard");
+  EXPECT_EQ(Ok(), "Sign in to your parent account to see the dashboard.");
+
+  // Sign-up by e-mail, confirmed through the link that the service mails.
+  OpenAccount();
+  app->Tap("Account/LogIn/Create");
+  app->Step(0.5);
+  Fill("Account/SignUp/User/EmailInput/EmailField", ada);
+  app->Key("Tab");
+  app->Type("Garden123");
+  app->Key("Tab");
+  app->Type("Garden123");
+  app->Tap("Account/SignUp/CreateButton");
+  app->WaitTappable("Account/VerifyLink/Done");
+  EXPECT_TRUE(app->Shows(ada));
+  ASSERT_EQ(Fetch(Service().LastLink(ada)).status, 200);
+  app->Tap("Account/VerifyLink/Done");
+  EXPECT_EQ(Ok(), "Your account is ready. Welcome to Tesslo!");
+  app->WaitTappable("Account/LogIn/Create");
+  Fill("Account/LogIn/User/EmailInput/EmailField", ada);
+  Fill("Account/LogIn/Password", "Garden123");
+  app->Tap("Account/LogIn/LogInButton");
+  LeaveSettings();
+  EXPECT_TRUE(app->Shows("Kid"));
+
+  // The second child joins the family here, through the kid profile popups, once they are part of
+  // the app: add, name and pick them, then switch back to the first child.
+
+  ReadTheDuckStory();
+  const std::vector<std::string> read =
+      Service().Journal(MsgType::DATACOLLECTION_CHIMSY_EXERCISE_REQ);
+  ASSERT_EQ(read.size(), 1u);
+  const Json record = Json::parse(read[0]);
+  EXPECT_EQ(record["contentsMid"], kDuckStory);
+  const int64_t minutes = record["playingDuration"].get<int64_t>() / 60'000;
+  EXPECT_GE(minutes, 1) << "seven pages of ten seconds and more";
+
+  // On the learning screen the parent looks at the week.
+  app->WaitAndTap("Profile");
+  app->WaitAndTap("Dashboard");
+  app->WaitScene("Pindora_DashboardPopupScene");
+  app->StepUntil([] { return !Scenes::IsLoaded("LoadingPopupScene"); });
+  app->Step(0.5);
+  EXPECT_EQ(DashboardText("UserSpace/Name"), "Kid");
+  EXPECT_EQ(DashboardText("Report/Week"), "2026. 12. 21 - 2026. 12. 27");
+  EXPECT_EQ(DashboardText("Time/ThisWeek/Number"), std::to_string(minutes));
+  EXPECT_EQ(DashboardText("Time/ThisWeek/Unit"), "min");
+  EXPECT_EQ(DashboardText("Time/LastWeek/Number"), "0");
+  EXPECT_EQ(DashboardText("Favourites/BookShown/Title"), "Little Duck'...");
+  EXPECT_EQ(DashboardText("Favourites/BookShown/Plays/Count"), "1");
+  EXPECT_EQ(DashboardText("Favourites/SongEmpty/Text"), "No song watched yet");
+  EXPECT_EQ(DashboardText("Updated/Value"), "2026-12-23");
+  app->Tap(Vec2{20, 700});
+  app->Step(0.5);
+  app->Key("Escape");
+  app->WaitScene("LessonsScene");
+  app->Key("Escape");
+  app->WaitScene("MainScene");
+
+  // A new password, then the sign-out.
+  OpenAccount();
+  app->Tap("Account/LogOut/ChangePasswordButton");
+  app->Step(0.5);
+  Fill("Account/ChangePassword/Current", "Garden123");
+  Fill("Account/ChangePassword/New", "Garden124");
+  Fill("Account/ChangePassword/Retype", "Garden124");
+  app->Tap("Account/ChangePassword/Done");
+  LeaveSettings();
+  OpenAccount();
+  app->Tap("Account/LogOut/LogOutButton");
+  app->StepUntil(MessageBoxPopup::IsShowing);
+  app->WaitAndTap("Pair/Yes");
+  EXPECT_EQ(Ok(), "You have been signed out.");
+  LeaveSettings();
+  app->WaitAndTap("Profile");
+  app->WaitAndTap("Dashboard");
+  EXPECT_EQ(Ok(), "Sign in to your parent account to see the dashboard.");
+
+  const std::vector<std::string> posts = ParentsPosts({});
+  const std::string accountId =
+      Service().LastLink(ada).substr(Service().LastLink(ada).find("account=") + 8, 36);
+  const std::string token = Member(posts.back(), "accessToken");
+  const std::string kid =
+      Member(Service().Journal(MsgType::DASHBOARD_GA_APPPROGRESS_REQ)[0], "profId");
+  EXPECT_THAT(
+      ParentsPosts({{accountId, "ID"}, {token, "TOKEN"}, {kid, "KID"}}),
+      ElementsAre(R"({"msgType":3101,"email":"ada@example.com","pw":"***","lang":"en"})",
+                  R"({"msgType":3119,"accountId":"ID"})",
+                  R"({"msgType":3201,"email":"ada@example.com","pw":"***","deviceId":"device-1",)"
+                  R"("deviceName":"Tesslo tablet","deviceModel":"Desktop",)"
+                  R"("appId":"app.wendlecast.wuzz-tesslo-stem","accountType":1})",
+                  R"({"msgType":4023,"accessToken":"TOKEN","accountType":1,"profId":"KID",)"
+                  R"("appId":"tesslo.stem.android"})",
+                  R"({"msgType":3111,"accessToken":"TOKEN","accountType":1,"currPass":"***",)"
+                  R"("newPass":"***"})",
+                  R"({"msgType":3205,"accessToken":"TOKEN","deviceId":"device-1",)"
+                  R"("appId":"app.wendlecast.wuzz-tesslo-stem"})"));
+  // The new password is the one that holds now.
+  EXPECT_THAT(Service().Post(R"({"msgType":3201,"email":"ada@example.com","pw":"Garden124",)"
+                             R"("deviceId":"device-2","appId":"","accountType":1})"),
+              testing::HasSubstr(R"("errCode":0)"));
+}
+
+}  // namespace
+}  // namespace tesslo
