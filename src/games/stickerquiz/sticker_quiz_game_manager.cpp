@@ -95,11 +95,6 @@ void StickerQuizGameManager::OnCreate() {
   if (keywordImgBox) keywordImgBoxAway = keywordImgBox->LocalPosition();
   if (keywordNameBox) keywordNameBoxAway = keywordNameBox->LocalPosition();
   if (keywordNameText) SetAlpha(*keywordNameText, 0);
-  if (Camera* camera = Camera::Main()) {
-    camera->orthographicSize = camZoomOutSize;
-    quizCamera = camera->Owner().Get<StickerQuizCamera>();
-  }
-  if (!quizCamera) Log::Error("the main camera has no StickerQuizCamera");
   isTutorial = GlobalStateData::IsTutorial();
   state = StickerState::Play;
   lineData = Owner().Get<LineDataCollection>();
@@ -180,6 +175,12 @@ void StickerQuizGameManager::Load3DObj(int id) {
 
 void StickerQuizGameManager::OnStart() {
   if (!isStarted) return;
+  // Cameras take their place among the cameras once they are enabled, after set-up.
+  if (Camera* camera = Camera::Main()) {
+    camera->orthographicSize = camZoomOutSize;
+    quizCamera = camera->Owner().Get<StickerQuizCamera>();
+  }
+  if (!quizCamera) Log::Error("the main camera has no StickerQuizCamera");
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, gameInfo->IntroSentence,
                                gameInfo->OutroSentence, gameInfo->IntroSentenceAudio,
                                gameInfo->OutroSentenceAudio, introOver);

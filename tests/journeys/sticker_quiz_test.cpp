@@ -1,0 +1,212 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "games/stickerquiz/sticker_quiz_game_manager.h"
+#include "games/stickerquiz/sticker_quiz_objects.h"
+#include "tests/support/app_test.h"
+#include "tests/support/exercise_launch.h"
+#include "tests/support/learning_events.h"
+
+namespace tesslo {
+namespace {
+
+using State = StickerQuizGameManager::StickerState;
+using testing::ElementsAre;
+
+constexpr int kSeaLesson = 804;
+constexpr int64_t kSea = 80403;
+constexpr int kFarmLesson = 902;
+constexpr int64_t kFarm = 90203;
+constexpr char kShots[] = "/tmp/issue-14q/";
+
+/// Plays the sticker quiz by dragging stickers with the mouse, where they are seen.
+class StickerQuizGame : public AppTest {
+ protected:
+  void OpenQuiz(int lesson, int64_t content, int exercise) {
+    OpenThroughLoading(
+        *app, {.lesson = lesson,
+               .exercise = {content, ExerciseType::tesslo2_stem_sticker_quiz, exercise},
+               .scene = SceneLevel::Exercise_StickerQuiz,
+               .bundles = {"StickerQuiz_scene", "StickerQuiz_" + std::to_string(exercise)}});
+  }
+  void OpenSea() { OpenQuiz(kSeaLesson, kSea, 20004); }
+  void OpenFarm() { OpenQuiz(kFarmLesson, kFarm, 20006); }
+
+  static StickerQuizGameManager& Game() { return *StickerQuizGameManager::Instance; }
+  static bool IsIdle() { return StickerQuizGameManager::Instance && Game().State() == State::Idle; }
+  /// Where an object is seen, in window pixels from the top left.
+  static Vec2 Seen(const Object& object) {
+    const Rect rect = ScreenRectOf(object).value_or(Rect{});
+    return {rect.Center().x, 720 - rect.Center().y};
+  }
+  /// A sticker in the box, not a dragged copy.
+  static StickerQuiz2DObject* Sticker(const std::string& name) {
+    for (auto* sticker : Scenes::FindAll<StickerQuiz2DObject>()) {
+      if (sticker->IsEnabled() && sticker->GetStickerName() == name) return sticker;
+    }
+    return nullptr;
+  }
+  static std::string WrongSticker() {
+    for (const std::string& name : Game().RandomInfo()) {
+      if (name != Game().GetCurrentQuizString()) return name;
+    }
+    return {};
+  }
+  /// Drags the sticker onto the question mark, or to the middle of the place, and lets it land.
+  void DragSticker(const std::string& name, bool ontoQuestionMark = true) {
+    ASSERT_TRUE(app->StepUntil(IsIdle, 30));
+    StickerQuiz2DObject* sticker = Sticker(name);
+    ASSERT_NE(sticker, nullptr) << name;
+    const Vec2 to = ontoQuestionMark ? Seen(*Game().QuestionMark()) : Vec2(640, 400);
+    app->Drag(Seen(sticker->Owner()), to, 0.4);
+    app->Step(0.1);
+  }
+  /// What the record of this drop should say, but for its path.
+  static std::string Expected(const std::string& answer, bool isCorrect) {
+    return fmt::format(R"({{"randomInfo":{},"lineUp":{},"question":"{}","answer":"{}",)"
+                       R"("isCorrect":{}}})",
+                       Json(Game().RandomInfo()).dump(), Game().QuizNumber() + 1,
+                       Game().GetCurrentQuizString(), answer, isCorrect);
+  }
+  /// Answers every question rightly up to the outro, noting what each record should say.
+  void AnswerAll(std::vector<std::string>& expected, const std::string& midwayShot = "") {
+    while (!ExerciseOutroIsUp()) {
+      if (!app->StepUntil([] { return IsIdle() || ExerciseOutroIsUp(); }, 40)) break;
+      if (ExerciseOutroIsUp()) break;
+      const std::string keyword = Game().GetCurrentQuizString();
+      expected.push_back(Expected(keyword, true));
+      DragSticker(keyword);
+      if (!midwayShot.empty() && Game().QuizNumber() == 1) {
+        app->Step(1.2);
+        app->Screenshot(midwayShot);
+      }
+    }
+    ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp, 30));
+    app->Step(0.6);
+  }
+  /// The answer without its path, having checked that the path is there.
+  static std::string WithoutLine(const std::string& specific) {
+    Json answer = Json::parse(specific);
+    EXPECT_TRUE(answer["line"].is_array() && !answer["line"].empty()) << specific;
+    for (const Json& point : answer["line"]) EXPECT_TRUE(point["x"].is_string()) << specific;
+    answer.erase("line");
+    return answer.dump();
+  }
+  static std::vector<std::string> WithoutLines(const std::vector<std::string>& answers) {
+    std::vector<std::string> stripped;
+    for (const std::string& answer : answers) stripped.push_back(WithoutLine(answer));
+    return stripped;
+  }
+  static std::string Result(int64_t content, int lesson, int subject, int exercise,
+                            bool isComplete) {
+    return fmt::format(
+        R"({{"msgType":5403,"sessionId":"","contentsMid":{},"subjectMid":{},"lessonId":{},)"
+        R"("contentTypeMid":58,"contentId":{},"exercisePercentage":{},"isCompleted":{},)"
+        R"("version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":""}})",
+        content, subject, lesson, exercise, isComplete ? "1.0" : "0.0", isComplete);
+  }
+  void ClearFarmInAnEarlierRun() {
+    InEarlierRun([&] {
+      Start();
+      app->Home();
+      OpenFarm();
+      std::vector<std::string> expected;
+      AnswerAll(expected);
+      app->Tap("Done");
+      app->WaitScene("MainScene");
+    });
+  }
+};
+
+TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAMissOnTheWay) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenSea();
+  app->WaitText("Who lives in the sea? Drag the right sticker onto the question mark!");
+  app->Screenshot(std::string(kShots) + "sea_intro.png");
+
+  // The hand shows the way; meanwhile the stickers take no press.
+  const auto handShows = [] {
+    const Object* hand = Scenes::FindObject("Hand");
+    return hand && hand->IsActiveInTree();
+  };
+  ASSERT_TRUE(app->StepUntil(handShows, 60));
+  ASSERT_TRUE(Game().IsTutorial());
+  const std::string taught = Scenes::FindObject("Name")->Get<Image>()->sprite->name;
+  app->Step(0.8);
+  app->Screenshot(std::string(kShots) + "sea_tutorial.png");
+  const std::vector<std::string> shown = Game().RandomInfo();
+  app->Drag(Seen(Sticker(shown[0])->Owner()), Seen(*Game().QuestionMark()), 0.3);
+  EXPECT_FALSE(Sticker(shown[0])->IsLifted());
+
+  // The first question: a wrong sticker flies back, one dropped on the sea goes back too.
+  ASSERT_TRUE(app->StepUntil(IsIdle, 60));
+  EXPECT_FALSE(Game().IsTutorial());
+  std::vector<std::string> expected;
+  const std::string wrong = WrongSticker();
+  expected.push_back(Expected(wrong, false));
+  DragSticker(wrong);
+  EXPECT_EQ(Game().State(), State::Play) << "busy while the sticker flies back";
+  app->Screenshot(std::string(kShots) + "sea_wrong.png");
+  ASSERT_TRUE(app->StepUntil(IsIdle, 10));
+  const std::string missed = Game().RandomInfo()[0];
+  expected.push_back(Expected(missed, false));
+  DragSticker(missed, false);
+  AnswerAll(expected, std::string(kShots) + "sea_reveal.png");
+  EXPECT_TRUE(app->Shows("Splash! Every sea friend came out to play.") ||
+              app->Shows("You found them all. The sea says thank you!"));
+  app->Screenshot(std::string(kShots) + "sea_end.png");
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+
+  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  const std::vector<std::string> answers = Specifics(events, "action_response");
+  EXPECT_EQ(WithoutLines(answers), expected);
+  ASSERT_EQ(answers.size(), 5u);
+  // Each keyword once, the taught one too, with its place in the order.
+  std::vector<std::string> asked;
+  for (size_t i = 2; i < answers.size(); ++i) asked.push_back(Json::parse(answers[i])["question"]);
+  EXPECT_THAT(asked, testing::UnorderedElementsAre("fish", "whale", "turtle"));
+  EXPECT_EQ(taught, "sea_text_" + asked[1]) << "the tutorial shows the middle one";
+  EXPECT_EQ(Scrub(events.back()), Result(kSea, kSeaLesson, 21, 20004, true));
+}
+
+TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithEveryAnimal) {
+  ClearFarmInAnEarlierRun();
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenFarm();
+  ASSERT_TRUE(app->StepUntil(IsIdle, 60));
+  EXPECT_FALSE(Game().IsTutorial());
+  EXPECT_FALSE(Scenes::FindObject("Hand"));
+  app->Screenshot(std::string(kShots) + "farm_start.png");
+  // Left alone, the question comes again and the stickers pulse, ending a little smaller.
+  app->Step(5.2);
+  app->Step(0.7);
+  for (const std::string& name : Game().RandomInfo()) {
+    EXPECT_NEAR(Sticker(name)->Owner().LocalScale().x, 0.9f, 1e-3) << name;
+  }
+  // The keyword's name says the question again.
+  app->Tap(Seen(*Scenes::FindObject("Name")));
+  std::vector<std::string> expected;
+  const std::string wrong = WrongSticker();
+  expected.push_back(Expected(wrong, false));
+  DragSticker(wrong);
+  AnswerAll(expected, std::string(kShots) + "farm_mid.png");
+  app->Screenshot(std::string(kShots) + "farm_end.png");
+  app->Tap("Done");
+  app->WaitScene("MainScene");
+
+  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  EXPECT_EQ(WithoutLines(Specifics(events, "action_response")), expected);
+  EXPECT_EQ(Scrub(events.back()), Result(kFarm, kFarmLesson, 21, 20006, true));
+}
+
+}  // namespace
+}  // namespace tesslo
