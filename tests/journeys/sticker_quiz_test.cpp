@@ -33,6 +33,8 @@ class StickerQuizGame : public AppTest {
                .scene = SceneLevel::Exercise_StickerQuiz,
                .bundles = {"StickerQuiz_scene", "StickerQuiz_" + std::to_string(exercise)}});
   }
+  /// The woods, which have no set of their own and play the scene's.
+  void OpenWoods() { OpenQuiz(kFarmLesson, kFarm, 30001); }
   void OpenSea() { OpenQuiz(kSeaLesson, kSea, 20004); }
   void OpenFarm() { OpenQuiz(kFarmLesson, kFarm, 20006); }
 
@@ -73,7 +75,8 @@ class StickerQuizGame : public AppTest {
                        Game().GetCurrentQuizString(), answer, isCorrect);
   }
   /// Answers every question rightly up to the outro, noting what each record should say.
-  void AnswerAll(std::vector<std::string>& expected, const std::string& midwayShot = "") {
+  void AnswerAll(std::vector<std::string>& expected, const std::string& midwayShot = "",
+                 const std::string& finaleShot = "") {
     while (!ExerciseOutroIsUp()) {
       if (!app->StepUntil([] { return IsIdle() || ExerciseOutroIsUp(); }, 40)) break;
       if (ExerciseOutroIsUp()) break;
@@ -81,9 +84,15 @@ class StickerQuizGame : public AppTest {
       expected.push_back(Expected(keyword, true));
       DragSticker(keyword);
       if (!midwayShot.empty() && Game().QuizNumber() == 1) {
-        app->Step(1.2);
+        app->Step(2.2);
         app->Screenshot(midwayShot);
       }
+    }
+    if (!finaleShot.empty()) {
+      ASSERT_TRUE(
+          app->StepUntil([] { return Scenes::FindObject("Complete") || ExerciseOutroIsUp(); }, 30));
+      app->Step(0.4);
+      app->Screenshot(finaleShot);
     }
     ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp, 30));
     app->Step(0.6);
@@ -157,7 +166,7 @@ TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAM
   const std::string missed = Game().RandomInfo()[0];
   expected.push_back(Expected(missed, false));
   DragSticker(missed, false);
-  AnswerAll(expected, std::string(kShots) + "sea_reveal.png");
+  AnswerAll(expected, std::string(kShots) + "sea_reveal.png", std::string(kShots) + "sea_all.png");
   EXPECT_TRUE(app->Shows("Splash! Every sea friend came out to play.") ||
               app->Shows("You found them all. The sea says thank you!"));
   app->Screenshot(std::string(kShots) + "sea_end.png");
@@ -198,7 +207,7 @@ TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithE
   const std::string wrong = WrongSticker();
   expected.push_back(Expected(wrong, false));
   DragSticker(wrong);
-  AnswerAll(expected, std::string(kShots) + "farm_mid.png");
+  AnswerAll(expected, std::string(kShots) + "farm_mid.png", std::string(kShots) + "farm_all.png");
   app->Screenshot(std::string(kShots) + "farm_end.png");
   app->Tap("Done");
   app->WaitScene("MainScene");
@@ -206,6 +215,114 @@ TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithE
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
   EXPECT_EQ(WithoutLines(Specifics(events, "action_response")), expected);
   EXPECT_EQ(Scrub(events.back()), Result(kFarm, kFarmLesson, 21, 20006, true));
+}
+
+TEST_F(StickerQuizGame, APressThatTheGameRefusesNeitherMovesAStickerNorRecords) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenWoods();
+  ASSERT_TRUE(app->StepUntil(IsIdle, 90));
+  // Pressed again while it flies back from a wrong drop, the sticker keeps its flight.
+  const std::string wrong = WrongSticker();
+  const Vec2 home = Seen(Sticker(wrong)->Owner());
+  std::vector<std::string> expected{Expected(wrong, false)};
+  DragSticker(wrong);
+  app->Drag(home, Seen(*Game().QuestionMark()), 0.2);
+  EXPECT_EQ(Game().State(), State::Play);
+  ASSERT_TRUE(app->StepUntil(IsIdle, 5));
+  EXPECT_FALSE(Sticker(wrong)->IsLifted());
+  // After a right drop, neither the sticker left behind nor another one lifts.
+  const std::string keyword = Game().GetCurrentQuizString();
+  const Vec2 right = Seen(Sticker(keyword)->Owner());
+  expected.push_back(Expected(keyword, true));
+  DragSticker(keyword);
+  const Object* copy = Scenes::FindObject(Sticker(keyword)->Owner().name + "Copy");
+  ASSERT_NE(copy, nullptr);
+  const Vec3 onTheMark = copy->WorldPosition();
+  app->Drag(right, Vec2(640, 400), 0.2);
+  app->Drag(Seen(Sticker(WrongSticker())->Owner()), Seen(*Game().QuestionMark()), 0.2);
+  EXPECT_EQ(copy->WorldPosition(), onTheMark);
+  EXPECT_EQ(Game().State(), State::Play);
+  ASSERT_TRUE(app->StepUntil([] { return Game().QuizNumber() == 1; }, 10));
+  app->Key("Escape");
+  app->WaitScene("MainScene");
+
+  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  EXPECT_EQ(WithoutLines(Specifics(events, "action_response")), expected);
+  EXPECT_EQ(Scrub(events.back()), Result(kFarm, kFarmLesson, 21, 30001, false));
+}
+
+TEST_F(StickerQuizGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  // In the intro, with a sticker held, and while an animal comes out.
+  for (int moment = 0; moment < 3; ++moment) {
+    SCOPED_TRACE(moment);
+    OpenSea();
+    if (moment == 0) {
+      app->Step(1);
+      app->Key("Escape");
+    } else {
+      ASSERT_TRUE(app->StepUntil([] { return IsIdle() && !Game().IsTutorial(); }, 90));
+      const std::string keyword = Game().GetCurrentQuizString();
+      if (moment == 1) {
+        app->Press(Seen(Sticker(keyword)->Owner()));
+        app->MoveTo(Vec2(640, 300), 0.2);
+        app->Key("Escape");
+        app->Release();
+      } else {
+        DragSticker(keyword);
+        app->Step(1.5);
+        app->Tap("Back");
+        app->Tap("Back");
+      }
+    }
+    app->WaitScene("MainScene");
+    app->Step(1);
+  }
+  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  EXPECT_EQ(Specifics(events, "unit_close").size(), 3u);
+  std::vector<std::string> results;
+  for (const Json& event : events) {
+    if (event["msgType"] == 5403) results.push_back(Scrub(event));
+  }
+  const std::string unfinished = Result(kSea, kSeaLesson, 21, 20004, false);
+  EXPECT_THAT(results, ElementsAre(unfinished, unfinished, unfinished));
+  // Only the drop that was made is recorded: the held sticker never landed.
+  EXPECT_EQ(Specifics(events, "action_response").size(), 1u);
+}
+
+TEST_F(StickerQuizGame, AnExerciseWithoutARowGoesBackAndRecordsNothing) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenThroughLoading(*app, {.lesson = kFarmLesson,
+                            .exercise = {kFarm, ExerciseType::tesslo2_stem_sticker_quiz, 20005},
+                            .scene = SceneLevel::Exercise_StickerQuiz,
+                            .bundles = {"StickerQuiz_scene"}});
+  app->WaitScene("MainScene");
+  EXPECT_THAT(app->TakeErrors(), testing::Contains("MasterInfoTesslo2StemStickerquiz is null."));
+  for (const Json& event : ReceivedLearningEvents(*app, Service(), earlier)) {
+    EXPECT_NE(event["msgType"], 5403);
+  }
+}
+
+TEST_F(StickerQuizGame, RandomTapsAndDragsLeaveItPlayableToTheEnd) {
+  Start();
+  app->Home();
+  OpenWoods();
+  for (int second = 0; second < 40 && Scenes::IsLoaded("Exercise_StickerQuiz"); ++second) {
+    app->Monkey(1);
+    if (second == 20) app->PauseAndResume();
+  }
+  // The monkey may have left through back or done; otherwise the child can still finish.
+  if (Scenes::IsLoaded("Exercise_StickerQuiz") && !Scenes::IsPending() && !ExerciseOutroIsUp()) {
+    std::vector<std::string> expected;
+    AnswerAll(expected);
+    EXPECT_TRUE(ExerciseOutroIsUp());
+  }
 }
 
 }  // namespace

@@ -436,6 +436,7 @@ void StickerQuizGameManager::OnClickBackButton() {
   SoundManager::AllStop();
   StopAllTasks();
   state = StickerState::Play;
+  isLeaving = true;
 }
 
 void StickerQuizGameManager::OnDestroy() {
