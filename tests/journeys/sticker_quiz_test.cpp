@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -77,16 +78,17 @@ class StickerQuizGame : public AppTest {
   /// Answers every question rightly up to the outro, noting what each record should say.
   void AnswerAll(std::vector<std::string>& expected, const std::string& midwayShot = "",
                  const std::string& finaleShot = "") {
-    while (!ExerciseOutroIsUp()) {
-      if (!app->StepUntil([] { return IsIdle() || ExerciseOutroIsUp(); }, 40)) break;
-      if (ExerciseOutroIsUp()) break;
+    while (Game().QuizNumber() < static_cast<int>(Game().QuizList().size())) {
+      ASSERT_TRUE(app->StepUntil(IsIdle, 40));
       const std::string keyword = Game().GetCurrentQuizString();
       expected.push_back(Expected(keyword, true));
+      const int before = Game().QuizNumber();
       DragSticker(keyword);
-      if (!midwayShot.empty() && Game().QuizNumber() == 1) {
+      if (!midwayShot.empty() && before == 1) {
         app->Step(2.2);
         app->Screenshot(midwayShot);
       }
+      ASSERT_TRUE(app->StepUntil([&] { return Game().QuizNumber() > before; }, 20));
     }
     if (!finaleShot.empty()) {
       ASSERT_TRUE(
