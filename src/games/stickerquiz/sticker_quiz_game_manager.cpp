@@ -274,7 +274,7 @@ Task StickerQuizGameManager::Reveal(int keyword) {
   if (removeSticker) removeSticker->Destroy();
   removeSticker = nullptr;
   co_await Seconds(kRevealPause);
-  if ((animal = Animal(keyword))) SetAnimalPlaying(*animal, true);
+  if (animal) SetAnimalPlaying(*animal, true);
   PlayEffect(keywordSound[keyword]);
   Records::AudioPlayed(GetCurrentQuizString());
   co_await Seconds(kRevealPause);
@@ -313,14 +313,12 @@ void StickerQuizGameManager::SettingQuiz(int quizNumber) {
   if (keywordNameText) keywordNameText->sprite = keywordNameTextImg[quizNumber];
   const std::vector<std::string> stickers = StickerQuiz::QuestionStickers(
       keyword, gameInfo->WrongAnswer[quizNumber], [](auto& names) { Shuffle(names); });
-  wrongAnswerPathList = StickerQuiz::WrongAnswersOf(gameInfo->WrongAnswer[quizNumber]);
   randomInfoList = stickers;
   for (size_t i = 0; i < sticker2DObj.size() && i < stickers.size(); ++i) {
     StickerQuiz2DObject* sticker = sticker2DObj[i].Get();
     if (!sticker) continue;
     const std::string picture = StickerQuiz::StickerPicture(stickers[i]);
     sticker->SetSticker(stickers[i], LoadSprite("Images/" + picture));
-    sticker->Owner().SetLocalScale(Vec3(1));
     if (isTutorial && stickers[i] == keyword) tutoPos = sticker->Owner().WorldPosition();
   }
 }
@@ -374,7 +372,6 @@ void StickerQuizGameManager::InitializeStage() {
   if (bombObj) bombObj->SetActive(false);
   isStickerDrop = false;
   randomInfoList.clear();
-  wrongAnswerPathList.clear();
 }
 
 Task StickerQuizGameManager::HideUI() {

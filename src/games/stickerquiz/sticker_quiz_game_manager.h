@@ -134,7 +134,6 @@ class StickerQuizGameManager : public Component {
   int quizNum = 0;
   int currentQuizNum = -1;
   std::vector<std::string> randomInfoList;
-  std::vector<std::string> wrongAnswerPathList;
   /// The name picture of the keyword asked now, as the question gave it out.
   std::string currentNamePicture;
   float timer = 0;

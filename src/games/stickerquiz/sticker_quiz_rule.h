@@ -21,7 +21,6 @@ constexpr int kStickerCount = 4;
 constexpr int kWrongPerQuestion = kStickerCount - 1;
 /// The effect sounds of a row, in the order of its list.
 enum class Effect { ObjectShown, StickerPicked, Wrong, Correct, Bomb, CameraMove, Complete };
-constexpr int kEffectCount = 7;
 
 /// The place in the play order whose keyword the tutorial shows: neither the first nor the last
 /// when there are three or more, the second of two, and the only one of one.
