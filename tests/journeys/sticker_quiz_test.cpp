@@ -204,7 +204,9 @@ TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithE
     EXPECT_NEAR(Sticker(name)->Owner().LocalScale().x, 0.9f, 1e-3) << name;
   }
   // The keyword's name says the question again.
-  app->Tap(Seen(*Scenes::FindObject("Name")));
+  app->Tap(Seen(*Scenes::FindObject("Speaker")));
+  EXPECT_THAT(Specifics(ReceivedLearningEvents(*app, Service(), earlier), "audio_played"),
+              testing::Contains(testing::HasSubstr(Game().GetCurrentQuizString())));
   std::vector<std::string> expected;
   const std::string wrong = WrongSticker();
   expected.push_back(Expected(wrong, false));
@@ -225,6 +227,7 @@ TEST_F(StickerQuizGame, APressThatTheGameRefusesNeitherMovesAStickerNorRecords) 
   const size_t earlier = Service().Journal().size();
   OpenWoods();
   ASSERT_TRUE(app->StepUntil(IsIdle, 90));
+  app->Screenshot(std::string(kShots) + "woods_question.png");
   // Pressed again while it flies back from a wrong drop, the sticker keeps its flight.
   const std::string wrong = WrongSticker();
   const Vec2 home = Seen(Sticker(wrong)->Owner());
