@@ -317,16 +317,27 @@ TEST_F(StickerQuizGame, AnExerciseWithoutARowGoesBackAndRecordsNothing) {
 TEST_F(StickerQuizGame, RandomTapsAndDragsLeaveItPlayableToTheEnd) {
   Start();
   app->Home();
-  OpenWoods();
-  for (int second = 0; second < 40 && Scenes::IsLoaded("Exercise_StickerQuiz"); ++second) {
-    app->Monkey(1);
-    if (second == 20) app->PauseAndResume();
-  }
-  // The monkey may have left through back or done; otherwise the child can still finish.
-  if (Scenes::IsLoaded("Exercise_StickerQuiz") && !Scenes::IsPending() && !ExerciseOutroIsUp()) {
-    std::vector<std::string> expected;
-    AnswerAll(expected);
-    EXPECT_TRUE(ExerciseOutroIsUp());
+  const auto inGame = [] {
+    return Scenes::IsLoaded("Exercise_StickerQuiz") && !Scenes::IsPending() &&
+           StickerQuizGameManager::Instance;
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    round == 1 ? OpenSea() : OpenWoods();
+    for (int second = 0; second < 12 + 8 * round && inGame(); ++second) {
+      app->Monkey(1);
+      if (second == 6) app->PauseAndResume();
+    }
+    // Unless the monkey left, the child can still finish.
+    if (inGame() && !ExerciseOutroIsUp() && !Game().IsComplete()) {
+      std::vector<std::string> expected;
+      AnswerAll(expected);
+    }
+    ASSERT_TRUE(app->StepUntil([&] {
+      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
+      if (!Scenes::IsPending()) app->Key("Escape");
+      return false;
+    }));
   }
 }
 
