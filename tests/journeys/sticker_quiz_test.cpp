@@ -139,6 +139,7 @@ TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAM
   const size_t earlier = Service().Journal().size();
   OpenSea();
   app->WaitText("Who lives in the sea? Drag the right sticker onto the question mark!");
+  app->Step(1);
   app->Screenshot(std::string(kShots) + "sea_intro.png");
 
   // The hand shows the way; meanwhile the stickers take no press.
