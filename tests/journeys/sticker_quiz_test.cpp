@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/camera.h"
@@ -22,7 +24,6 @@ constexpr int kSeaLesson = 804;
 constexpr int64_t kSea = 80403;
 constexpr int kFarmLesson = 902;
 constexpr int64_t kFarm = 90203;
-constexpr char kShots[] = "/tmp/issue-14q/";
 
 /// Plays the sticker quiz by dragging stickers with the mouse, where they are seen.
 class StickerQuizGame : public AppTest {
@@ -39,6 +40,13 @@ class StickerQuizGame : public AppTest {
   void OpenSea() { OpenQuiz(kSeaLesson, kSea, 20004); }
   void OpenFarm() { OpenQuiz(kFarmLesson, kFarm, 20006); }
 
+  /// Pictures of the play, for looking at, when STICKER_QUIZ_SHOTS names a folder.
+  void Shot(const std::string& name) {
+    if (name.empty()) return;
+    if (const char* folder = std::getenv("STICKER_QUIZ_SHOTS")) {
+      app->Screenshot(std::string(folder) + "/" + name + ".png");
+    }
+  }
   static StickerQuizGameManager& Game() { return *StickerQuizGameManager::Instance; }
   static bool IsIdle() { return StickerQuizGameManager::Instance && Game().State() == State::Idle; }
   /// Where an object is seen, in window pixels from the top left.
@@ -86,7 +94,7 @@ class StickerQuizGame : public AppTest {
       DragSticker(keyword);
       if (!midwayShot.empty() && before == 1) {
         app->Step(2.2);
-        app->Screenshot(midwayShot);
+        Shot(midwayShot);
       }
       ASSERT_TRUE(app->StepUntil([&] { return Game().QuizNumber() > before; }, 20));
     }
@@ -94,7 +102,7 @@ class StickerQuizGame : public AppTest {
       ASSERT_TRUE(
           app->StepUntil([] { return Scenes::FindObject("Complete") || ExerciseOutroIsUp(); }, 30));
       app->Step(0.4);
-      app->Screenshot(finaleShot);
+      Shot(finaleShot);
     }
     ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp, 30));
     app->Step(0.6);
@@ -140,7 +148,7 @@ TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAM
   OpenSea();
   app->WaitText("Who lives in the sea? Drag the right sticker onto the question mark!");
   app->Step(1);
-  app->Screenshot(std::string(kShots) + "sea_intro.png");
+  Shot("sea_intro");
 
   // The hand shows the way; meanwhile the stickers take no press.
   const auto handShows = [] {
@@ -151,7 +159,7 @@ TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAM
   ASSERT_TRUE(Game().IsTutorial());
   const std::string taught = Scenes::FindObject("Name")->Get<Image>()->sprite->name;
   app->Step(0.8);
-  app->Screenshot(std::string(kShots) + "sea_tutorial.png");
+  Shot("sea_tutorial");
   const std::vector<std::string> shown = Game().RandomInfo();
   app->Drag(Seen(Sticker(shown[0])->Owner()), Seen(*Game().QuestionMark()), 0.3);
   EXPECT_FALSE(Sticker(shown[0])->IsLifted());
@@ -164,15 +172,15 @@ TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAM
   expected.push_back(Expected(wrong, false));
   DragSticker(wrong);
   EXPECT_EQ(Game().State(), State::Play) << "busy while the sticker flies back";
-  app->Screenshot(std::string(kShots) + "sea_wrong.png");
+  Shot("sea_wrong");
   ASSERT_TRUE(app->StepUntil(IsIdle, 10));
   const std::string missed = Game().RandomInfo()[0];
   expected.push_back(Expected(missed, false));
   DragSticker(missed, false);
-  AnswerAll(expected, std::string(kShots) + "sea_reveal.png", std::string(kShots) + "sea_all.png");
+  AnswerAll(expected, "sea_reveal", "sea_all");
   EXPECT_TRUE(app->Shows("Splash! Every sea friend came out to play.") ||
               app->Shows("You found them all. The sea says thank you!"));
-  app->Screenshot(std::string(kShots) + "sea_end.png");
+  Shot("sea_end");
   app->Tap("Done");
   app->WaitScene("MainScene");
 
@@ -197,7 +205,7 @@ TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithE
   ASSERT_TRUE(app->StepUntil(IsIdle, 60));
   EXPECT_FALSE(Game().IsTutorial());
   EXPECT_FALSE(Scenes::FindObject("Hand"));
-  app->Screenshot(std::string(kShots) + "farm_start.png");
+  Shot("farm_start");
   // Left alone, the question comes again and the stickers pulse, ending a little smaller.
   app->Step(5.2);
   app->Step(0.7);
@@ -212,8 +220,8 @@ TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithE
   const std::string wrong = WrongSticker();
   expected.push_back(Expected(wrong, false));
   DragSticker(wrong);
-  AnswerAll(expected, std::string(kShots) + "farm_mid.png", std::string(kShots) + "farm_all.png");
-  app->Screenshot(std::string(kShots) + "farm_end.png");
+  AnswerAll(expected, "farm_mid", "farm_all");
+  Shot("farm_end");
   app->Tap("Done");
   app->WaitScene("MainScene");
 
@@ -228,7 +236,7 @@ TEST_F(StickerQuizGame, APressThatTheGameRefusesNeitherMovesAStickerNorRecords) 
   const size_t earlier = Service().Journal().size();
   OpenWoods();
   ASSERT_TRUE(app->StepUntil(IsIdle, 90));
-  app->Screenshot(std::string(kShots) + "woods_question.png");
+  Shot("woods_question");
   // Pressed again while it flies back from a wrong drop, the sticker keeps its flight.
   const std::string wrong = WrongSticker();
   const Vec2 home = Seen(Sticker(wrong)->Owner());
