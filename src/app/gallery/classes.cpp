@@ -1,3 +1,4 @@
+#include "app/gallery/animals_page.h"
 #include "app/gallery/bundles_page.h"
 #include "app/gallery/figures_page.h"
 #include "app/gallery/learning_popups_page.h"
@@ -22,6 +23,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<GalleryDraggable, GalleryTriggerWatch>();
   RegisterClasses<PlayPage, FiguresPage, PagesPage>();
   RegisterClasses<SubtitlesPage>();
+  RegisterClasses<AnimalsPage>();
 }
 
 }  // namespace tesslo
