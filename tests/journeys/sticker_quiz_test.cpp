@@ -40,13 +40,6 @@ class StickerQuizGame : public AppTest {
   void OpenSea() { OpenQuiz(kSeaLesson, kSea, 20004); }
   void OpenFarm() { OpenQuiz(kFarmLesson, kFarm, 20006); }
 
-  /// Pictures of the play, for looking at, when STICKER_QUIZ_SHOTS names a folder.
-  void Shot(const std::string& name) {
-    if (name.empty()) return;
-    if (const char* folder = std::getenv("STICKER_QUIZ_SHOTS")) {
-      app->Screenshot(std::string(folder) + "/" + name + ".png");
-    }
-  }
   static StickerQuizGameManager& Game() { return *StickerQuizGameManager::Instance; }
   static bool IsIdle() { return StickerQuizGameManager::Instance && Game().State() == State::Idle; }
   /// Where an object is seen, in window pixels from the top left.

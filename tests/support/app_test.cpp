@@ -34,8 +34,19 @@ void AppTest::StartIn(const std::string& scene) {
   app = std::make_unique<Driver>(arguments_, seed, startTime);
 }
 
+void AppTest::StartInGallery(const std::string& page) {
+  StartIn("ExerciseTest");
+  const std::string tab = page + "Tab";
+  for (int tries = 0; tries < 8 && !app->CanTap(tab); ++tries) {
+    app->Drag({110, 600}, {110, 250}, 0.3);
+    app->Step(0.5);
+  }
+  app->Tap(tab);
+}
+
 void AppTest::Shot(const std::string& name) const {
-  if (const char* folder = std::getenv("TESSLO_SHOTS")) {
+  const char* folder = std::getenv("TESSLO_SHOTS");
+  if (folder && !name.empty()) {
     app->Screenshot(std::string(folder) + "/" + name + ".png");
   }
 }

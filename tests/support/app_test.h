@@ -28,10 +28,12 @@ class AppTest : public testing::Test {
   void Start();
   /// Straight into a scene, without boot, and without service unless one was started.
   void StartIn(const std::string& scene);
+  /// Into the gallery at that page, scrolling its tabs up as a person would until its tab shows.
+  void StartInGallery(const std::string& page);
   /// An orderly quit.
   void Quit();
   /// A picture of the screen as NAME.png in the folder that TESSLO_SHOTS names, if it names one,
-  /// for people to look at.
+  /// for people to look at. No name, no picture.
   void Shot(const std::string& name) const;
 
   /// Runs `earlierRun`, which may call Start, in a process of its own and then quits that app, so

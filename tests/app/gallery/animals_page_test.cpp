@@ -11,8 +11,7 @@ namespace {
 class AnimalsGallery : public AppTest {
  protected:
   AnimalsGallery() {
-    StartIn("ExerciseTest");
-    app->Tap("AnimalsTab");
+    StartInGallery("Animals");
     app->Step(0.5);
   }
 
