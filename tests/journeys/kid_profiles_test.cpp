@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/files.h"
 #include "engine/ui/text.h"
 #include "profiles/profile_manager.h"
 #include "shell/kid_lock_popup.h"
@@ -28,13 +29,14 @@ class KidProfiles : public AppTest {
     app->WaitScene("Account");
     app->Step(0.5);
     app->Tap("Account/LogIn/User/EmailInput/EmailField");
-    app->Type("parent@example.com");
+    app->Type(parent);
     app->Tap("Account/LogIn/Password");
     app->Type("Meadow123");
     app->Tap("Account/LogIn/LogInButton");
     app->WaitScene("Settings");
     app->Step(0.5);
-    token = TokenOf(Service().Journal(MsgType::PROFILE_GA_LIST_REQ).back());
+    const std::vector<std::string> lists = Service().Journal(MsgType::PROFILE_GA_LIST_REQ);
+    if (!lists.empty()) token = TokenOf(lists.back());
     app->Tap("Family/Children");
     app->WaitScene("Settings_KidsInformation");
     app->Step(0.5);
@@ -146,6 +148,7 @@ class KidProfiles : public AppTest {
     app->Step(0.3);
   }
 
+  std::string parent = "parent@example.com";
   std::string token;
 };
 
@@ -273,6 +276,62 @@ TEST_F(KidProfiles, ChangingAChildThatWasDeletedElsewhereFailsAndLeavesTheOtherA
   EXPECT_EQ(Changes().size(), posted);
   const ProfilePtr mia = ProfileManager::Instance()->GetProfileUUID("sample-mia");
   EXPECT_EQ(mia->ToLine(), "sample-mia;g_ic_pa_chimg_1;GIRL;Mia;2021;1600000002000;1600000002000");
+}
+
+/// The partner edition keeps its children on the tablet only, in the launcher's folder.
+class OfflineKidProfiles : public KidProfiles {
+ protected:
+  OfflineKidProfiles() {
+    Configure(R"({"edition":"Durnwick","embedded":true})");
+    parent = "durnwick@example.com";
+  }
+
+  /// The line of each child's file, by name.
+  std::map<std::string, std::string> Files() {
+    std::map<std::string, std::string> lines;
+    const std::string folder = DataDir() + "/Android/Vesk/Profile/NotAccount";
+    for (const std::string& file : Files::ListFiles(folder)) {
+      if (!file.ends_with(".profile") || file == "DeleteProfileInfos.profile") continue;
+      const ProfileInfo kid(ProfileFolder::FirstLineOf(folder + "/" + file));
+      lines[kid.name()] = kid.ToLine();
+    }
+    return lines;
+  }
+};
+
+TEST_F(OfflineKidProfiles, MakingAndChangingAChildWritesItsFileBeforeThePageShowsIt) {
+  EXPECT_THAT(Listed(), ElementsAre("Guest"));
+  FillForm("Ava");
+  app->Tap(std::string(kForm) + "save_btn");
+  Answer("Pair/Yes");
+  // The page reads the folder again once the child is made, so it shows only what was written.
+  app->StepUntil([&] { return Listed().size() == 2; });
+  // The one who plays comes first.
+  EXPECT_THAT(Listed(), ElementsAre("Guest", "Ava"));
+  const ProfilePtr ava = ProfileManager::Instance()->GetProfileUUID(IdOf("Ava"));
+  EXPECT_EQ(Files()["Ava"], fmt::format("{};g_ic_pa_chimg_1;GIRL;Ava;2025;{};0", ava->profile_ID(),
+                                        ava->CreateTime()));
+
+  app->Tap(Row("Ava") + "/editBtn");
+  app->Step(0.5);
+  app->Tap(std::string(kCard) + "eidt_btn");
+  app->Step(0.5);
+  app->Tap(std::string(kEditForm) + "YearInputField");
+  app->Step(0.5);
+  app->Tap("Year_2024");
+  app->Tap("BirthYear_Popup/Panel/Container/YesButton");
+  app->Step(0.3);
+  app->Tap(std::string(kEditForm) + "save_btn");
+  Answer("Pair/Yes");
+  app->StepUntil([&] { return TextOf(std::string(kCard) + "BirthYearText2") == "2024"; });
+  EXPECT_EQ(TextOf(std::string(kCard) + "BirthYearText2"), "2024");
+  const ProfilePtr changed = ProfileManager::Instance()->GetProfileUUID(ava->profile_ID());
+  EXPECT_GT(changed->UpdateTime_packet(), 0);
+  EXPECT_EQ(Files()["Ava"], changed->ToLine());
+  EXPECT_THAT(Files()["Ava"], testing::HasSubstr(";Ava;2024;"));
+  // Nothing of it went to a server.
+  EXPECT_THAT(Changes(), IsEmpty());
+  EXPECT_THAT(Service().Journal(MsgType::PROFILE_CREATE_REQ), IsEmpty());
 }
 
 }  // namespace
