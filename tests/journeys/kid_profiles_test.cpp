@@ -25,6 +25,12 @@ class KidProfiles : public AppTest {
     Start();
     app->Home();
     OpenMenu();
+    // Before a sign-in the children's row only says what it needs.
+    app->Tap("Family/Children");
+    EXPECT_EQ(Box(), "Sign in to your parent account to manage the children’s profiles.");
+    app->Tap("Single/Ok");
+    app->Step(0.5);
+    EXPECT_FALSE(Scenes::IsLoaded("Settings_KidsInformation"));
     app->Tap("Family/Account");
     app->WaitScene("Account");
     app->Step(0.5);

@@ -112,6 +112,9 @@ void ScrollingCalendarBase::JumpTo(const std::string& entry) {
   }
 }
 
+void ScrollingCalendarBase::SaveInPopup() { SaveFromPopup(); }
+void ScrollingCalendarBase::CloseInPopup() { UnloadPopup(); }
+
 void ScrollingCalendarBase::OnTapEntry(int tapped) {
   if (!verticalScroller) return;
   const int centred = verticalScroller->Current();

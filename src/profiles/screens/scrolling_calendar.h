@@ -25,7 +25,9 @@ class ScrollingCalendarBase : public Component {
   void ScrollDown();
   /// Stands at once on that entry; on the first one shown for an empty text.
   void JumpTo(const std::string& entry);
-  const std::vector<Ref<Object>>& Buttons() const { return buttons; }
+  /// The yes and the close of the popup scene.
+  void SaveInPopup();
+  void CloseInPopup();
 
   Answer onClickYes;
   /// The content of the snapping list; the entries go in here.
@@ -38,7 +40,8 @@ class ScrollingCalendarBase : public Component {
   float step = 80;
 
   TESSLO_DESCRIBE(ScrollingCalendarBase, (Component), scrollingPanel, buttonTemplate, center,
-                  verticalScroller, step, OnSaveYear, ScrollUp, ScrollDown)
+                  verticalScroller, step, OnSaveYear, ScrollUp, ScrollDown, SaveInPopup,
+                  CloseInPopup)
 
  protected:
   /// The texts of the entries, bottom first, and how each entry is named.
