@@ -227,7 +227,7 @@ TEST_F(KidProfiles, AParentAddsASecondChildChangesItPlaysAsItAndDeletesIt) {
   EXPECT_FALSE(ProfileManager::Instance()->IsProfile(ava));
 }
 
-TEST_F(KidProfiles, ARefusedCreateOrDeleteKeepsTheServicesReasonAndChangesNothing) {
+TEST_F(KidProfiles, ARefusedCreateChangeOrDeleteKeepsTheServicesReasonAndChangesNothing) {
   Service().AddFault(
       {.msgType = MsgType::PROFILE_GA_CREATE_REQ, .errCode = ErrCode::PROFILE_MAX_COUNT});
   FillForm("Ava");
@@ -258,6 +258,31 @@ TEST_F(KidProfiles, ARefusedCreateOrDeleteKeepsTheServicesReasonAndChangesNothin
   app->Tap("Single/Ok");
   app->Step(0.5);
   EXPECT_EQ(TextOf(std::string(kCard) + "NameText2"), "Leo");
+  // Saving the form unchanged asks nothing of the service.
+  app->Tap(std::string(kCard) + "eidt_btn");
+  app->Step(0.5);
+  app->Tap(std::string(kEditForm) + "save_btn");
+  Answer("Pair/Yes");
+  EXPECT_FALSE(app->CanTap(std::string(kEditForm) + "save_btn"));
+  EXPECT_THAT(Service().Journal(MsgType::PROFILE_GA_EDIT_REQ), IsEmpty());
+
+  // A refused change keeps its reason, and the kid stays as it was.
+  Service().AddFault(
+      {.msgType = MsgType::PROFILE_GA_EDIT_REQ, .errCode = ErrCode::PROFILE_UPDATE_ITEM_FAILED});
+  app->Tap(std::string(kCard) + "eidt_btn");
+  app->Step(0.5);
+  app->Tap(std::string(kEditForm) + "GenderSelect/GIRL");
+  app->Tap(std::string(kEditForm) + "save_btn");
+  Answer("Pair/Yes");
+  EXPECT_EQ(Box(), "We couldn’t save the profile. Please try again.");
+  app->Tap("Single/Ok");
+  app->Step(0.5);
+  EXPECT_EQ(ProfileManager::Instance()->GetProfileUUID("sample-leo")->gender(),
+            ProfileInfo::Gender::BOY);
+  EXPECT_TRUE(app->CanTap(std::string(kEditForm) + "save_btn"));
+  app->Tap("EditKidsInfo/Panel/Back_btn");
+  app->Step(0.5);
+  EXPECT_EQ(TextOf(std::string(kCard) + "GenderText2"), "Boy");
   app->Tap("SelectKidsInfo/Panel/Back_btn");
   app->Step(0.8);
   EXPECT_THAT(Listed(), ElementsAre("Mia", "Leo"));

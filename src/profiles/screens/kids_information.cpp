@@ -156,6 +156,8 @@ void ProfileSettingsESL::OnScrollRefresh() { ReloadKidList(*this, profileScrollV
 
 // A row.
 
+void ProfileSlot::OnCreate() { profilePictures_ = LoadAvatarPictures(); }
+
 void ProfileSlot::OnStart() {
   const Object* root = &Owner();
   while (root->Parent()) root = root->Parent();
@@ -173,7 +175,7 @@ void ProfileSlot::ScrollCellIndex(int idx) {
         gender.empty() ? info->birthYear() : fmt::format("{} · {}", gender, info->birthYear());
   }
   if (avatar) {
-    const auto picture = DefineUtil::GetSprite(LoadAvatarPictures(), info->profileImage());
+    const auto picture = DefineUtil::GetSprite(profilePictures_, info->profileImage());
     if (picture) avatar->sprite = picture;
   }
   Mark();

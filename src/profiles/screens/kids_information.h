@@ -14,6 +14,7 @@ class CreateKidsPopup;
 class EditKidsPopup;
 class Image;
 class SelectKidsPopup;
+class Sprite;
 class Text;
 class Toggle;
 class VeskVerticalScrollView;
@@ -117,9 +118,11 @@ class ProfileSlot : public Component {
                   OnClickEventSelect)
 
  private:
+  void OnCreate() override;
   void OnStart() override;
   void Mark();
 
+  std::vector<std::shared_ptr<Sprite>> profilePictures_;
   int offsetIdx = -1;
   ProfilePtr info;
 };
