@@ -46,16 +46,17 @@ void CreateKidsPopup::OnClickSave() { StartTask(Save()); }
 Task CreateKidsPopup::Save() {
   co_await EmbedStartUp();
   if (!Profiles()) co_return;
-  Profiles()->OnUpdateProfile(Bind(this, [this] { CheckAndAsk(); }), Bind(this, [this] {
-                                Ask("PROFILE_UPDATE_ITEM_FAILED", [] {
-                                  // The partner edition starts the page afresh.
-                                  if (IsDurnwick() && AppManager::instance) {
-                                    AppManager::instance->ReloadCurrentScene();
-                                  }
-                                });
-                              }));
+  Profiles()->OnUpdateProfile(Bind(this, [this] { CheckAndAsk(); }),
+                              Bind(this, [this] { OnReloadFailed(); }));
   co_await Seconds(kReloadPause);
   co_await NextFrame();
+}
+
+void CreateKidsPopup::OnReloadFailed() {
+  Ask("PROFILE_UPDATE_ITEM_FAILED", [] {
+    // The partner edition starts the page afresh.
+    if (IsDurnwick() && AppManager::instance) AppManager::instance->ReloadCurrentScene();
+  });
 }
 
 void CreateKidsPopup::CheckAndAsk() {
@@ -86,23 +87,19 @@ void CreateKidsPopup::Close() {
   avatarIndex = -1;
   if (birthYearPopup) birthYearPopup->Close();
   if (!Profiles()) return;
-  Profiles()->OnUpdateProfile(Bind(this,
-                                   [this] {
-                                     Owner().SetActive(false);
-                                     OnScrollRefresh();
-                                     if (!IsKorea() || !AppManager::instance) return;
-                                     // The launcher's server may have changed more than this.
-                                     AppManager::instance->NextSceneChange(
-                                         SceneLevel::IntroScene, [] {
-                                           if (AppManager::instance)
-                                             AppManager::instance->ClearScene();
-                                         });
-                                   }),
-                              Bind(this, [] {
-                                if (IsKorea() && AppManager::instance) {
-                                  AppManager::instance->ReStartApplication();
-                                }
-                              }));
+  Profiles()->OnUpdateProfile(Bind(this, [this] { OnClosed(); }), [] {
+    if (IsKorea() && AppManager::instance) AppManager::instance->ReStartApplication();
+  });
+}
+
+void CreateKidsPopup::OnClosed() {
+  Owner().SetActive(false);
+  OnScrollRefresh();
+  if (!IsKorea() || !AppManager::instance) return;
+  // The launcher's server may have changed more than this one kid: the app starts over.
+  AppManager::instance->NextSceneChange(SceneLevel::IntroScene, [] {
+    if (AppManager::instance) AppManager::instance->ClearScene();
+  });
 }
 
 }  // namespace tesslo

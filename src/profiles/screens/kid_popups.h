@@ -118,10 +118,12 @@ class CreateKidsPopup : public KidFormPopup {
   void OnClickSave() override;
   void OnClickBack() override { Close(); }
   Task Save();
+  void OnReloadFailed();
   void CheckAndAsk();
   void Create();
   /// Reloads the kids, then hides the form and shows the list anew.
   void Close();
+  void OnClosed();
 };
 
 class EditKidsPopup : public KidFormPopup {
