@@ -136,6 +136,9 @@ class KidProfiles : public AppTest {
     app->Step(0.5);
     app->Tap(std::string(kForm) + "NameInputField");
     app->Type(name);
+    // While the name is typed its count shows.
+    EXPECT_EQ(TextOf(std::string(kForm) + "NameInputField/TextLimit"),
+              fmt::format("{}/20", name.size()));
     app->Tap(std::string(kForm) + "edit_btn");
     app->Step(0.5);
     // A drag to the left brings the next friend to the middle.
@@ -332,6 +335,15 @@ class OfflineKidProfiles : public KidProfiles {
 
 TEST_F(OfflineKidProfiles, MakingAndChangingAChildWritesItsFileBeforeThePageShowsIt) {
   EXPECT_THAT(Listed(), ElementsAre("Guest"));
+  // A name longer than twenty letters is cut at twenty.
+  app->Tap("Create_btn");
+  app->Step(0.5);
+  app->Tap(std::string(kForm) + "NameInputField");
+  app->Type("Maximilianaaaaaaaaaaaaaaa");
+  EXPECT_EQ(TextOf(std::string(kForm) + "NameInputField/Text"), "Maximilianaaaaaaaaaa");
+  EXPECT_EQ(TextOf(std::string(kForm) + "NameInputField/TextLimit"), "20/20");
+  app->Tap("CreateKidsInfo/Panel/Back_btn");
+  app->Step(0.8);
   FillForm("Ava");
   app->Tap(std::string(kForm) + "save_btn");
   Answer("Pair/Yes");
