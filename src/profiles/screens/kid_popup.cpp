@@ -11,6 +11,7 @@
 #include "profiles/screens/kid_popups.h"
 #include "profiles/screens/scrolling_calendar.h"
 #include "service/embed_web_server.h"
+#include "service/service_call.h"
 #include "shell/common_device_state.h"
 #include "shell/debug.h"
 #include "shell/define_util.h"
@@ -35,7 +36,7 @@ ProfilePtr KidPopup::StoredKid(const std::string& id) {
 
 bool KidPopup::IsKorea() { return CommonGlobalStateData::accountType == AccountType::KoreaEmbed; }
 
-void KidPopup::Tell(std::string_view key) { MessageBoxPopup::ShowMessageBox(ToLocalizedText(key)); }
+void KidPopup::Tell(std::string_view key) { ShowTextBox(key); }
 
 void KidPopup::Ask(std::string_view key, Action onYes, Action onNo) {
   MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), Bind(this, std::move(onYes)),

@@ -12,19 +12,16 @@
 #include "profiles/screens/kid_popups.h"
 #include "profiles/screens/scrolling_calendar.h"
 #include "service/accounts/account_manager.h"
+#include "service/service_call.h"
 #include "shell/app_manager.h"
 #include "shell/debug.h"
 #include "shell/define_util.h"
-#include "shell/message_box_popup.h"
-#include "shell/util/common_extension.h"
 #include "shell/widgets/loop_scroll_views.h"
 
 namespace tesslo {
 namespace {
 
 IProfileManager* Profiles() { return ProfileManager::Instance(); }
-
-void Tell(std::string_view key) { MessageBoxPopup::ShowMessageBox(ToLocalizedText(key)); }
 
 void GoBack() {
   if (AppManager::instance) AppManager::instance->BeforeSceneChange();
@@ -33,11 +30,11 @@ void GoBack() {
 /// The two checks before a new kid; false after telling why not.
 bool MayCreate() {
   if (LacksLauncherNetwork()) {
-    Tell("EMBED_KR_NO_NETWORK");
+    ShowTextBox("EMBED_KR_NO_NETWORK");
     return false;
   }
   if (!Profiles() || !Profiles()->IsCreated()) {
-    Tell("POPUP_NOT_CREATE_PROFILE");
+    ShowTextBox("POPUP_NOT_CREATE_PROFILE");
     return false;
   }
   return true;
@@ -61,6 +58,12 @@ void ReloadKidList(Component& owner, const Ref<VeskVerticalScrollView>& list, Ac
                               std::move(onFailed));
 }
 
+/// A list that shows kids asks for them again whenever it shows.
+void RefreshWhileThereAreKids(Component& owner, const Ref<VeskVerticalScrollView>& list) {
+  if (!Profiles() || Profiles()->ProfileCount() == 0) return;
+  Profiles()->OnUpdateProfile(Bind(&owner, [list] { RefillKidList(list.Get()); }), {});
+}
+
 }  // namespace
 
 void RefillKidList(VeskVerticalScrollView* list) {
@@ -79,11 +82,7 @@ void KidsInformation::OnCreate() {
   if (backBtn) backBtn->onClick.Add(this, &KidsInformation::OnClickBackBtn);
 }
 
-void KidsInformation::OnEnable() {
-  if (!Profiles() || Profiles()->ProfileCount() == 0) return;
-  const Ref<VeskVerticalScrollView> list = profileScrollView;
-  Profiles()->OnUpdateProfile(Bind(this, [list] { RefillKidList(list.Get()); }), {});
-}
+void KidsInformation::OnEnable() { RefreshWhileThereAreKids(*this, profileScrollView); }
 
 void KidsInformation::OnStart() {
   Hide(createKidsInfo);
@@ -128,11 +127,7 @@ void ProfileSettingsESL::OnCreate() {
   RefillKidList(profileScrollView.Get());
 }
 
-void ProfileSettingsESL::OnEnable() {
-  if (!Profiles() || Profiles()->ProfileCount() == 0) return;
-  const Ref<VeskVerticalScrollView> list = profileScrollView;
-  Profiles()->OnUpdateProfile(Bind(this, [list] { RefillKidList(list.Get()); }), {});
-}
+void ProfileSettingsESL::OnEnable() { RefreshWhileThereAreKids(*this, profileScrollView); }
 
 void ProfileSettingsESL::OnStart() {
   Hide(selectKidsInfo);
@@ -209,7 +204,7 @@ void UserProfilesInSettings::RenewalUserProfiles() {
   if (AccountManager::IsNullOrEmpty()) {
     if (auto* button = Owner().Get<Button>()) {
       button->onClick.Clear();
-      button->onClick.Add(this, [] { Tell("POPUP_NO_PROFILE_NOT_LOGIN"); });
+      button->onClick.Add(this, [] { ShowTextBox("POPUP_NO_PROFILE_NOT_LOGIN"); });
     }
   }
   const ProfilePtr current = Profiles() ? Profiles()->CurrentProfile() : nullptr;
