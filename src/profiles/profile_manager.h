@@ -54,7 +54,8 @@ class IProfileManager : public Referable {
   /// The manager gives the profile its id.
   virtual void OnCreateProfile(ProfilePtr info, Action onSuccess, Action onFailed) = 0;
   virtual void OnDeleteProfile(ProfilePtr info, Action onSuccess, Action onFailed) = 0;
-  /// The caller has already changed the record.
+  /// The changed record: the stored one, or a changed copy of it, which the store takes once the
+  /// change is done.
   virtual void OnEditProfile(ProfilePtr info, Action onSuccess, Action onFailed) = 0;
 
   /// Replaces store and files by the service's list. False, and no change, when that is empty.

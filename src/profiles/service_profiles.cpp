@@ -66,13 +66,15 @@ void IProfileManager::CreateOnService(ProfilePtr info, Action onSuccess, Action 
 }
 
 void IProfileManager::DeleteOnService(ProfilePtr info, Action onSuccess, Action onFailed) {
-  if (!info || !IsDeleted()) return CallIfSet(onFailed);
+  if (!info || !IsDeleted() || !IsProfile(info->profile_ID())) return CallIfSet(onFailed);
   ProfileDelete(*info, Finishing(onSuccess, onFailed));
 }
 
 void IProfileManager::EditOnService(ProfilePtr info, Action onSuccess, Action onFailed) {
-  if (!info) return CallIfSet(onFailed);
-  const Action announce = [this, onSuccess] {
+  if (!info || !IsProfile(info->profile_ID())) return CallIfSet(onFailed);
+  const Action announce = [this, info, onSuccess] {
+    // The caller may have changed a copy: the store takes it only now that it was accepted.
+    if (IsProfile(info->profile_ID())) profileDic_[info->profile_ID()] = info;
     CallIfSet(OnCurrentProfileChanged);
     CallIfSet(onSuccess);
   };

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "profiles/screens/kids_information.h"
 #include "service/accounts/account_manager.h"
 #include "service/web_request_manager.h"
 #include "shell/app_manager.h"
@@ -129,6 +130,14 @@ void SettingManager::OnCreate() {
     }
   }
   CheckButtonWillOFF();
+}
+
+void SettingManager::OnStart() {
+  // By now every object of the menu has set itself up.
+  if (!btnUserProfiles) return;
+  if (auto* row = btnUserProfiles->FindBelow<UserProfilesInSettings>(Search::All)) {
+    row->RenewalUserProfiles();
+  }
 }
 
 void SettingManager::HideRow(Object& row) {

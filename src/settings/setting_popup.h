@@ -103,6 +103,7 @@ class SettingManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void HideRow(Object& row);
 };
 

@@ -93,11 +93,10 @@ TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheSc
   for (const std::string& number : LockNumbers()) app->Tap(number);
   app->WaitScene("Settings");
   app->Step(0.5);
-  // The children's page is not part of this build yet, so its row is gone and its card shorter.
   EXPECT_TRUE(app->Shows("Options"));
   EXPECT_TRUE(app->CanTap("Family/Account"));
-  EXPECT_FALSE(app->CanTap("Family/Children"));
-  EXPECT_EQ(Scenes::FindObject("Family")->Size().y, 296 - 80);
+  EXPECT_TRUE(app->CanTap("Family/Children"));
+  EXPECT_EQ(Scenes::FindObject("Family")->Size().y, 296);
   // The account row leads to the account pages, and back comes back.
   app->Tap("Family/Account");
   app->WaitScene("Account");

@@ -14,6 +14,7 @@
 namespace tesslo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -139,6 +140,26 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   Boot();
   EXPECT_EQ(Current(), "Ada");
   EXPECT_THAT(Profiles().ReadDeleteProfileFile().value(), SizeIs(1));
+}
+
+TEST_F(ProfileManagers, WhatCannotBeWrittenFailsAndLeavesTheKidsAsTheyWere) {
+  Open(R"({"edition": "Durnwick", "embedded": true})");
+  Boot();
+  const ProfilePtr guest = Profiles().CurrentProfile();
+  // The folder becomes a file, so that nothing can be written into it.
+  const std::string folder = Launcher("Vesk/Profile/NotAccount");
+  std::filesystem::remove_all(folder);
+  Files::Replace(folder, "in the way\n");
+
+  EXPECT_FALSE(Change(
+      [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Ben"), ok, failed); }));
+  EXPECT_EQ(Profiles().ProfileCount(), 1);
+  const auto renamed = std::make_shared<ProfileInfo>(*guest);
+  renamed->SetProfileName("Gus");
+  EXPECT_FALSE(
+      Change([&](Action ok, Action failed) { Profiles().OnEditProfile(renamed, ok, failed); }));
+  EXPECT_EQ(Profiles().CurrentProfile()->name(), "Guest");
+  EXPECT_THAT(app->TakeErrors(), Contains(HasSubstr("could not be written")));
 }
 
 TEST_F(ProfileManagers, AKidMadeBeforeAQuitIsCurrentAfterIt) {

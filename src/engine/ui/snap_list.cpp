@@ -67,6 +67,12 @@ int SnapList::Nearest() const {
   return nearest;
 }
 
+int SnapList::Resting() const {
+  const int count = static_cast<int>(Entries().size());
+  if (count == 0) return -1;
+  return std::min(target_.value_or(Nearest()), count - 1);
+}
+
 void SnapList::OnStart() {
   // So that the first snap measures the entries where they will be drawn.
   if (content) Layout::Update(*content);

@@ -13,6 +13,9 @@ class SnapList : public ScrollView {
 
   /// The entry on the marker; -1 while the list is empty.
   int Current() const { return current_; }
+  /// Where the list is coming to rest: the entry it was sent to, else the one nearest the
+  /// marker; -1 while the list is empty.
+  int Resting() const;
   /// Glides there.
   void SnapTo(int index) { Aim(index, false); }
   /// Is there at once; the event follows when the list has been laid out and rests.

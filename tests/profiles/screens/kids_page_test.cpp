@@ -1,0 +1,90 @@
+#include "profiles/screens/kids_information.h"
+
+#include "engine/core/task.h"
+#include "engine/scene/scenes.h"
+#include "profiles/profile_manager.h"
+#include "shell/message_box_popup.h"
+#include "shell/util/common_extension.h"
+#include "tests/support/managers_test.h"
+
+namespace tesslo {
+namespace {
+
+/// The children's page on its own, over the managers of a boot.
+class KidsPage : public ManagersTest {
+ protected:
+  void Boot() {
+    const Completion<> started;
+    Profiles().OnInitialize(started, [] { ADD_FAILURE() << "the start failed"; });
+    ASSERT_TRUE(Await(started));
+  }
+
+  void OpenPage() {
+    Scenes::Load(KidsInformation::kSceneName);
+    app->WaitScene(KidsInformation::kSceneName);
+    app->Step(0.5);
+  }
+
+  std::string Box() {
+    EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing)) << "no box came";
+    app->Step(0.3);
+    for (const SeenObject& seen : app->Look().objects) {
+      if (seen.path.ends_with("MessageBox/Dialog/Panel/Body/Message")) return seen.text;
+    }
+    return "";
+  }
+
+  void Ok() {
+    app->Tap("Single/Ok");
+    app->Step(0.5);
+  }
+
+  bool FormIsOpen() const { return app->CanTap("CreateKidsInfo/Panel/Frame/save_btn"); }
+};
+
+TEST_F(KidsPage, APageWithoutKidsOpensTheFormByItselfOnceAndAFullAccountSaysSo) {
+  // No start yet: the manager holds no kid.
+  Open();
+  OpenPage();
+  EXPECT_TRUE(FormIsOpen());
+  app->Tap("CreateKidsInfo/Panel/Back_btn");
+  app->Step(1);
+  EXPECT_FALSE(FormIsOpen());
+
+  Boot();
+  Profiles().MaxCreateLimit = Profiles().ProfileCount();
+  OpenPage();
+  app->Tap("Create_btn");
+  EXPECT_EQ(Box(), "No more profiles can be added to this account.");
+  Ok();
+  EXPECT_FALSE(FormIsOpen());
+  // The last kid stays.
+  app->Tap("Row0/editBtn");
+  app->Step(0.5);
+  app->Tap("SelectKidsInfo/Panel/Frame/delete_btn");
+  EXPECT_EQ(Box(), "The last profile cannot be deleted. Add another child first.");
+}
+
+TEST_F(KidsPage, WithoutANetworkTheKoreaEditionChangesNoKid) {
+  Open(R"({"edition": "KoreaEmbed", "embedded": true})");
+  UseService();
+  SignInLauncher("sample-korea-session", "sample-korea");
+  Boot();
+  SetOnline(false);
+  OpenPage();
+  app->Tap("Create_btn");
+  EXPECT_EQ(Box(), ToLocalizedText("EMBED_KR_NO_NETWORK"));
+  Ok();
+  app->Tap("Row0/editBtn");
+  app->Step(0.5);
+  for (const char* button : {"eidt_btn", "delete_btn"}) {
+    app->Tap(std::string("SelectKidsInfo/Panel/Frame/") + button);
+    EXPECT_EQ(Box(), ToLocalizedText("EMBED_KR_NO_NETWORK")) << button;
+    Ok();
+  }
+  EXPECT_FALSE(app->CanTap("EditKidsInfo/Panel/Frame/save_btn"));
+  EXPECT_EQ(Profiles().ProfileCount(), 2);
+}
+
+}  // namespace
+}  // namespace tesslo
