@@ -112,12 +112,13 @@ Task AdditionGameManager::InitializeGame() {
   countedAll = {};
   sumShown = {};
   bridge->SetBackground(answer, true);
+  // The music first: starting it stops the voice source, which carries the walk-in's steps.
+  PlaySound(gameInfo->Bgm, true, kMusicSource);
   if (character) {
     character->InitPositions(true);
   } else {
     canClick = true;
   }
-  PlaySound(gameInfo->Bgm, true, kMusicSource);
   co_await countedAll;
   // The gap is full once the sum has been said; a crossing that finds it emptied waits again.
   do {
