@@ -80,6 +80,7 @@ class AdditionLogBridge : public Component, public ClickListener {
   void OnHighlight(bool isOn);
   void ClickedThisNumber();
   void ShowCountingNumber(bool withSound);
+  /// The whole plank, not only this component.
   void Destroy();
   void GoForward();
   void GoOrigin();
