@@ -37,6 +37,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Trace);
   TESSLO_MODULE(SortingJar);
   TESSLO_MODULE(Cake);
+  TESSLO_MODULE(LogBridge);
   TESSLO_MODULE(SettingsAccount);
   TESSLO_MODULE(StickerQuiz);
 }

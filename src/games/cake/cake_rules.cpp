@@ -95,17 +95,6 @@ std::vector<int> QuizCandidates(int low, int high) {
   return candidates;
 }
 
-std::vector<int> SwapShuffledOrder(int count) {
-  std::vector<int> order(std::max(count, 0));
-  for (int i = 0; i < count; ++i) order[i] = i;
-  for (int swap = 0; swap < count; ++swap) {
-    const int a = Random::Int(0, count);
-    const int b = Random::Int(0, count);
-    if (a != b) std::swap(order[a], order[b]);
-  }
-  return order;
-}
-
 std::vector<AdditionQuizData> DrawQuizQuestions(const std::string& type,
                                                 std::vector<int> candidates,
                                                 std::span<const std::string> colors) {

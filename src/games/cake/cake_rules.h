@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "games/common/swap_shuffle.h"
+
 namespace tesslo::TessloExerciseCake {
 
 /// The state routine of one question.
@@ -66,8 +68,6 @@ std::vector<AdditionQuizData> DrawQuizQuestions(const std::string& type,
 /// (1 to 9 below ten, else 10 to 20), none twice. Fewer than `tileCount` when the decade runs
 /// out; the tiles left over stay hidden.
 std::vector<int> DealExamples(int correct, int tileCount);
-/// A shuffled order of `count` places, made by `count` swaps of two drawn places.
-std::vector<int> SwapShuffledOrder(int count);
 
 /// The cupcakes, by their place on the tray, that belong to a slot: the first addend's, the
 /// second's, or for the total (and `all`) every one.
