@@ -158,6 +158,14 @@ void Driver::Open(int64_t contentId, double seconds) {
         },
         seconds);
     if (!found) Fail(lesson + " is on no page");
+    // A page that is still sliding in takes no taps.
+    StepUntil(
+        [&] {
+          const std::optional<Vec2> before = FindTapPoint(lesson);
+          StepFrame();
+          return before && before == FindTapPoint(lesson);
+        },
+        seconds);
     Tap(lesson);
   }
   WaitScene("LearningScene", seconds);
