@@ -7,6 +7,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "learning/datacollection/data_collection_sender.h"
+#include "profiles/profile_manager.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
 #include "tests/support/number_lock.h"
@@ -16,6 +17,8 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The new child's form on the children's page.
+constexpr const char* kForm = "CreateKidsInfo/Panel/Frame/";
 /// The duck's story, the third button of the lesson "Animal friends".
 constexpr int64_t kDuckStory = 90103;
 constexpr int kDuckPages = 7;
@@ -104,9 +107,9 @@ class ParentsJourney : public AppTest {
   std::vector<std::string> ParentsPosts(const std::map<std::string, std::string>& names) {
     std::vector<std::string> lines;
     for (std::string body : Service().Journal()) {
-      const bool isParents = body.starts_with(R"({"msgType":31)") ||
-                             body.starts_with(R"({"msgType":32)") ||
-                             body.starts_with(R"({"msgType":4023)");
+      const bool isParents =
+          body.starts_with(R"({"msgType":31)") || body.starts_with(R"({"msgType":32)") ||
+          body.starts_with(R"({"msgType":4023)") || body.starts_with(R"({"msgType":1319)");
       if (!isParents) continue;
       for (const auto& [value, name] : names) body = ReplaceAll(body, value, name);
       lines.push_back(body);
@@ -152,8 +155,30 @@ TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSig
   LeaveSettings();
   EXPECT_TRUE(app->Shows("Kid"));
 
-  // The second child joins the family here, through the kid profile popups, once they are part of
-  // the app: add, name and pick them, then switch back to the first child.
+  // A brother joins the family on the children's page; the first child goes on playing.
+  OpenParentsMenu();
+  app->Tap("Family/Children");
+  app->WaitScene("Settings_KidsInformation");
+  app->Step(0.5);
+  app->Tap("Create_btn");
+  app->Step(0.5);
+  Fill(std::string(kForm) + "NameInputField", "Noa");
+  app->Tap(std::string(kForm) + "GenderSelect/BOY");
+  app->Tap(std::string(kForm) + "YearInputField");
+  app->Step(0.5);
+  app->Tap("Year_2025");
+  app->Step(0.5);
+  app->Tap("BirthYear_Popup/Panel/Container/YesButton");
+  app->Step(0.3);
+  app->Tap(std::string(kForm) + "save_btn");
+  app->StepUntil(MessageBoxPopup::IsShowing);
+  app->WaitAndTap("Pair/Yes");
+  ASSERT_TRUE(app->StepUntil([] { return ProfileManager::Instance()->GetList().size() == 2; }));
+  EXPECT_TRUE(app->Shows("Noa"));
+  EXPECT_TRUE(app->Shows("Boy · 2025"));
+  app->Key("Escape");
+  LeaveSettings();
+  EXPECT_TRUE(app->Shows("Kid"));
 
   ReadTheDuckStory();
   const std::vector<std::string> read =
@@ -218,6 +243,8 @@ TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSig
                   R"({"msgType":3201,"email":"ada@example.com","pw":"***","deviceId":"device-1",)"
                   R"("deviceName":"Tesslo tablet","deviceModel":"Desktop",)"
                   R"("appId":"app.wendlecast.wuzz-tesslo-stem","accountType":1})",
+                  R"({"msgType":1319,"accessToken":"TOKEN","accountType":1,"profName":"Noa",)"
+                  R"("birthYear":2025,"gender":2,"avatar":0})",
                   R"({"msgType":4023,"accessToken":"TOKEN","accountType":1,"profId":"KID",)"
                   R"("appId":"tesslo.stem.android"})",
                   R"({"msgType":3111,"accessToken":"TOKEN","accountType":1,"currPass":"***",)"
