@@ -39,6 +39,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Cake);
   TESSLO_MODULE(SettingsAccount);
   TESSLO_MODULE(ScenePicture);
+  TESSLO_MODULE(SortingAnimal);
 }
 
 }  // namespace tesslo
