@@ -118,8 +118,16 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
   app->Tap("LeftField/Sign");
   EXPECT_FALSE(SignAnswers(FieldSide::LEFT));
 
-  // Onto the other field the animal is refused; onto the grass it goes back silently.
   SortingAnimalMainTarget& first = *OnStage().front();
+  const Object& bubble = first.Owner().Child(0);
+  EXPECT_EQ(bubble.IsActiveInTree(), first.IsLeft()) << "a water animal waits in its bubble";
+  // Left undragged, it calls with a little bounce every 6 s.
+  const auto bounces = [&] { return first.Owner().Child(1).LocalScale().x > 1.005f; };
+  EXPECT_FALSE(app->StepUntil(bounces, 4.5));
+  EXPECT_TRUE(app->StepUntil(bounces, 2.5));
+  app->Step(2);
+
+  // Onto the other field the animal is refused; onto the grass it goes back silently.
   const std::string name = first.animalName;
   DragTo(first, FieldCenter(Other(HomeOf(first))));
   EXPECT_FALSE(Placed(first));
@@ -151,6 +159,10 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
                                          R"(,"interactedWord":")" + name +
                                          R"(","isCorrect":true})");
   EXPECT_FALSE(Json::parse(answers[2])["line"].empty()) << "the path of the drag";
+  // Each field says its kind when play is near and again after the last drop; the left sign once.
+  const std::vector<std::string> said = Specifics(events, "audio_played");
+  EXPECT_EQ(std::ranges::count(said, R"({"playedText":"wateranimals"})"), 3);
+  EXPECT_EQ(std::ranges::count(said, R"({"playedText":"farmanimals"})"), 2);
   std::vector<std::string> names;
   for (const Json& event : events) names.push_back(Name(event));
   const auto goal = std::ranges::find(names, "goal_achieved");
