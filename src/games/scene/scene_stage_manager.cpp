@@ -48,6 +48,15 @@ void SceneStageManager::Open(const MasterInfoTesslo2StemScene& row, Action onFin
   ResetIdle();
 }
 
+void SceneStageManager::Stop() {
+  // Set first, so that a word cut short by the stop cannot finish the picture.
+  isFinish = true;
+  StopAllTasks();
+  for (const Ref<Scene3DObject>& group : objects_3D) {
+    if (group) group->StopAllTasks();
+  }
+}
+
 void SceneStageManager::Initialized() {
   interactionCount = 0;
   isPlaying = true;

@@ -21,6 +21,8 @@ class SceneStageManager : public Component {
   static inline bool isFinish = false;
 
   void Open(const MasterInfoTesslo2StemScene& row, Action onFinishExecise);
+  /// The child left: nothing plays, finishes or hints any more.
+  void Stop();
   void SetShadowAlpha(float value);
   /// Whole seconds of wall-clock time since the last input or hint.
   int64_t checkNoInputElapsedTime() const;

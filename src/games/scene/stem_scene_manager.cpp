@@ -53,10 +53,10 @@ void StemSceneManager::OnStart() {
   }
   SceneStageManager& stage = *transArray[index];
   if (backButton) {
-    backButton->onBack.Add(this, [this, &stage] {
-      SoundManager::AllStop();
+    backButton->onBack.Add(this, [this, stage = Ref<SceneStageManager>(&stage)] {
+      if (stage) stage->Stop();
       StopAllTasks();
-      stage.StopAllTasks();
+      SoundManager::AllStop();
     });
   }
   stage.SetShadowAlpha(0);

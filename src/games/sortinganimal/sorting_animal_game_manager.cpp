@@ -82,8 +82,13 @@ void SortingAnimalGameManager::OnCreate() {
   lineDataCollection = Owner().Get<tesslo::LineDataCollection>();
   if (backButton) {
     backButton->onBack.Add(this, [this] {
-      SoundManager::AllStop();
+      // No animal can be taken or placed any more, and nothing more plays.
+      isAppearSequenceNow = true;
       StopAllTasks();
+      for (SortingAnimalField* field : Scenes::FindAll<SortingAnimalField>(Search::All)) {
+        field->StopAllTasks();
+      }
+      SoundManager::AllStop();
     });
   }
 }
@@ -211,8 +216,9 @@ Task SortingAnimalGameManager::Play() {
 Task SortingAnimalGameManager::Lift(SortingAnimalMainTarget& target) {
   if (Animator* animator = target.AnimationController()) animator->SetTrigger("jump");
   Tweens::MoveLocal(target.Owner(), Tweens::Axis::Z, kJumpForward, kJumpMove).WithDelay(kJumpDelay);
-  AfterDelay(kJumpSoundAfter, [jump = SoundAt(mastertable->SoundDownUp, 2, "SoundDownUp")] {
-    PlayOneShotSound(jump);
+  AfterDelay(kJumpSoundAfter, [manager = Ref<SortingAnimalGameManager>(this),
+                               jump = SoundAt(mastertable->SoundDownUp, 2, "SoundDownUp")] {
+    if (manager) PlayOneShotSound(jump, kSoundSource);
   });
   co_await Seconds(kAfterJump);
 }
