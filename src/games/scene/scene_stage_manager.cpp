@@ -29,8 +29,6 @@ int64_t NowTicks() { return Clock::UnixMilliseconds() * (ScenePicture::kTicksPer
 void SceneStageManager::OnCreate() {
   // The hints choose their groups in the same order each time the picture opens.
   Random::Seed(kHintSeed);
-  Object* animals = Owner().FindChild("Animals");
-  AnimalsObjest = animals;
 }
 
 void SceneStageManager::Open(const MasterInfoTesslo2StemScene& row, Action onFinishExecise) {
@@ -38,6 +36,8 @@ void SceneStageManager::Open(const MasterInfoTesslo2StemScene& row, Action onFin
   Scene3DObject::OnAction.Add(this, &SceneStageManager::ActionCheck);
   Scene3DObject::OnClick.Add(this, &SceneStageManager::OnClickObject);
   isTutorial = GlobalStateData::IsTutorial();
+  // A stage that waited hidden is shown only below, so it finds its animals here.
+  AnimalsObjest = Owner().FindChild("Animals");
   if (AnimalsObjest) AnimalsObjest->SetActive(false);
   OnFinishExecise = std::move(onFinishExecise);
   // The hand waits unseen, its animator running, until it is shown.
