@@ -40,6 +40,8 @@ void RegisterAllClasses() {
   TESSLO_MODULE(LogBridge);
   TESSLO_MODULE(SettingsAccount);
   TESSLO_MODULE(StickerQuiz);
+  TESSLO_MODULE(ScenePicture);
+  TESSLO_MODULE(SortingAnimal);
 }
 
 }  // namespace tesslo
