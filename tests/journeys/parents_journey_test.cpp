@@ -76,13 +76,6 @@ class ParentsJourney : public AppTest {
   }
 
   void ReadTheDuckStory() {
-    app->WaitAndTap("Topic9");
-    app->WaitAndTap("Lesson901");
-    // The lesson has no game to clear, so its result greets the child first.
-    app->WaitText("You did it!");
-    app->Step(1);
-    app->Tap("Close");
-    app->Step(1);
     app->Open(kDuckStory);
     ASSERT_TRUE(
         app->StepUntil([] { return Scenes::Find<Book>() && Scenes::Find<Book>()->IsReady(); }));
