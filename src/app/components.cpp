@@ -37,6 +37,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(Trace);
   TESSLO_MODULE(SortingJar);
   TESSLO_MODULE(Cake);
+  TESSLO_MODULE(CountSort);
   TESSLO_MODULE(SettingsAccount);
 }
 

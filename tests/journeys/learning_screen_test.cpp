@@ -112,14 +112,13 @@ TEST_F(LearningScreen, ShowsTheReleasedGamesInTheirPlacesAndCountsTheOnesToCome)
 TEST_F(LearningScreen, TheLessonsBeforeAndAfterComeFromTheTopicAndGetTheirEntry) {
   Open(803);
   EXPECT_TRUE(app->Shows("Adding up"));
-  // Its cake games and its song are out, the rest not yet: gaps where they will be, two to come.
-  for (const char* button : {"Exercise1", "Exercise3"}) {
-    EXPECT_FALSE(app->CanTap(button)) << button;
-  }
-  for (const char* button : {"Exercise2", "Exercise4", "Exercise5", "Exercise6"}) {
+  // Its cake games, its fruit stall and its song are out, the rest not yet: a gap where it will
+  // be, one to come.
+  EXPECT_FALSE(app->CanTap("Exercise1"));
+  for (const char* button : {"Exercise2", "Exercise3", "Exercise4", "Exercise5", "Exercise6"}) {
     EXPECT_TRUE(app->CanTap(button)) << button;
   }
-  EXPECT_EQ(Find("ComingSoon", "Picture").Require<Image>().sprite->name, "learning_btn_cs_2");
+  EXPECT_EQ(Find("ComingSoon", "Picture").Require<Image>().sprite->name, "learning_btn_cs_1");
   Progress().DataInfo().DeleteDataInfo(804);
 
   app->Tap("NextLesson");
