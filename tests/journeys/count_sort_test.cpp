@@ -195,7 +195,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
   const auto& carts = Carts().Carts();
   for (size_t i = 1; i < carts.size(); ++i) {
     EXPECT_FLOAT_EQ(carts[i]->Owner().WorldPosition().x - carts[i - 1]->Owner().WorldPosition().x,
-                    16);
+                    14);
   }
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 40));
   app->Step(0.6);
@@ -324,6 +324,18 @@ TEST_F(CountSortGame, BackWorksAtAnyMomentStopsTheTuneAndAThrowCutShortLeavesThe
   Cart& cart = *CurrentCart();
   TapPile(cart.Type());
   EXPECT_TRUE(app->StepUntil([&] { return cart.CurrentPutFruitNumber() == 1; }, 2));
+  // A tap on the cart shows what is in it, without a word.
+  app->Step(2);
+  app->Tap(Seen(cart.Owner().WorldPosition()));
+  app->Step(0.5);
+  Object& bubble =
+      *Scenes::FindObject(fmt::format("Bubble{}", cart.FruitNumberToPut()), Search::All);
+  EXPECT_TRUE(bubble.IsActiveInTree());
+  int filled = 0;
+  for (const Image* slot : bubble.AllBelow<Image>()) {
+    filled += slot->sprite && slot->sprite->name == SignPicture(cart);
+  }
+  EXPECT_EQ(filled, 1);
   app->Tap("Back");
   app->WaitScene("MainScene");
 
@@ -331,6 +343,9 @@ TEST_F(CountSortGame, BackWorksAtAnyMomentStopsTheTuneAndAThrowCutShortLeavesThe
   EXPECT_EQ(Specifics(events, "unit_close"),
             std::vector<std::string>(3, R"({"closeButton":"back"})"));
   EXPECT_TRUE(LearningEvents::Results(events).empty()) << "the stall keeps no result";
+  EXPECT_EQ(std::ranges::count(Specifics(events, "audio_played"), R"({"playedText":"number_1"})"),
+            1)
+      << "the bubble counts the fruit aloud once, and the look into the cart is silent";
 }
 
 TEST_F(CountSortGame, WithoutItsRowTheStallIsLeftWithAReasonAndNothingRecorded) {

@@ -31,15 +31,7 @@ std::vector<int> DigitsOf(int number) {
 
 }  // namespace
 
-std::string FruitName(FruitType type) {
-  switch (type) {
-    case FruitType::APPLE: return "APPLE";
-    case FruitType::LEMON: return "LEMON";
-    case FruitType::ORANGE: return "ORANGE";
-    case FruitType::NONE: break;
-  }
-  return "NONE";
-}
+std::string FruitName(FruitType type) { return EnumName(type); }
 
 float Clamp255To01(float value) { return std::clamp(value / 255, 0.0f, 1.0f); }
 

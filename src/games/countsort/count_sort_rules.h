@@ -14,11 +14,12 @@
 
 namespace tesslo::StemCountSort {
 
-enum class FruitType { NONE = 0, APPLE = 1, LEMON = 2, ORANGE = 3 };
+/// LENGTH is the number of kinds; it shares its value with ORANGE, the name that it prints as.
+enum class FruitType { NONE = 0, APPLE = 1, LEMON = 2, ORANGE = 3, LENGTH = 3 };
 TESSLO_DESCRIBE_ENUM(FruitType, NONE, APPLE, LEMON, ORANGE)
 
 /// How many kinds of fruit the stalls sell.
-constexpr int kFruitKinds = 3;
+constexpr int kFruitKinds = static_cast<int>(FruitType::LENGTH);
 
 /// The member's name, as the records and the belt fruits' names spell it.
 std::string FruitName(FruitType type);
