@@ -55,6 +55,18 @@ class CountSortGame : public AppTest {
   static std::string SignPicture(const Cart& cart) {
     return cart.Owner().FindChild("Look/Sign/SignFruit")->Get<SpriteRenderer>()->sprite->name;
   }
+  /// The slots with the cart's fruit in the shown bubble of as many slots as the cart wants;
+  /// none while that bubble is hidden.
+  static int FilledSlots(const Cart& cart) {
+    Object& bubble =
+        *Scenes::FindObject(fmt::format("Bubble{}", cart.FruitNumberToPut()), Search::All);
+    if (!bubble.IsActiveInTree()) return 0;
+    int filled = 0;
+    for (const Image* slot : bubble.AllBelow<Image>()) {
+      filled += slot->sprite && slot->sprite->name == SignPicture(cart);
+    }
+    return filled;
+  }
   /// Where a world point is seen, in window pixels from the top left.
   static Vec2 Seen(Vec3 world) {
     const Vec3 screen = Camera::Main()->WorldToScreen(world);
@@ -94,13 +106,7 @@ class CountSortGame : public AppTest {
         app->Step(0.8);
         app->Screenshot(shot + ".png");
         // The bubble of as many slots as the cart wants has two of them filled.
-        Object& bubble = *Scenes::FindObject(fmt::format("Bubble{}", wanted), Search::All);
-        EXPECT_TRUE(bubble.IsActiveInTree());
-        int filled = 0;
-        for (const Image* slot : bubble.AllBelow<Image>()) {
-          filled += slot->sprite && slot->sprite->name == SignPicture(cart);
-        }
-        EXPECT_EQ(filled, 2);
+        EXPECT_EQ(FilledSlots(cart), 2);
       }
       app->StepUntil([&] { return cart.CurrentPutFruitNumber() == put + 1; }, 5);
       EXPECT_EQ(cart.CurrentPutFruitNumber(), put + 1);
@@ -328,14 +334,7 @@ TEST_F(CountSortGame, BackWorksAtAnyMomentStopsTheTuneAndAThrowCutShortLeavesThe
   app->Step(2);
   app->Tap(Seen(cart.Owner().WorldPosition()));
   app->Step(0.5);
-  Object& bubble =
-      *Scenes::FindObject(fmt::format("Bubble{}", cart.FruitNumberToPut()), Search::All);
-  EXPECT_TRUE(bubble.IsActiveInTree());
-  int filled = 0;
-  for (const Image* slot : bubble.AllBelow<Image>()) {
-    filled += slot->sprite && slot->sprite->name == SignPicture(cart);
-  }
-  EXPECT_EQ(filled, 1);
+  EXPECT_EQ(FilledSlots(cart), 1);
   app->Tap("Back");
   app->WaitScene("MainScene");
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "shell/util/common_extension.h"
+
 namespace tesslo::StemCountSort {
 namespace {
 
@@ -14,13 +16,6 @@ constexpr Color kOrange{255, 98, 0, 255};
 
 Color FromBytes(Color bytes) {
   return {Clamp255To01(bytes.r), Clamp255To01(bytes.g), Clamp255To01(bytes.b), 1};
-}
-
-template <class List>
-void ShuffleWith(List& list, const Below& below) {
-  for (int n = static_cast<int>(list.size()); n > 1; --n) {
-    std::swap(list[below(n)], list[n - 1]);
-  }
 }
 
 std::vector<int> DigitsOf(int number) {
@@ -48,13 +43,13 @@ Color FruitColor(FruitType type) {
 std::vector<int> CalculateFruitNumbersToPut(std::span<const int> candidates, const Below& below) {
   if (candidates.empty()) return {};
   std::vector<int> digits = DigitsOf(candidates[below(static_cast<int>(candidates.size()))]);
-  ShuffleWith(digits, below);
+  Shuffle(digits, below);
   return digits;
 }
 
 std::vector<FruitType> GetFruitTypesToPut(int cartNumber, const Below& below) {
   std::vector<FruitType> types{FruitType::APPLE, FruitType::LEMON, FruitType::ORANGE};
-  ShuffleWith(types, below);
+  Shuffle(types, below);
   if (cartNumber < kFruitKinds) types.resize(std::max(cartNumber, 0));
   return types;
 }
