@@ -284,11 +284,22 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
   }
   EXPECT_TRUE(overWanted);
   EXPECT_EQ(Carts().Carts().size(), 2u);
-  // Only the two kinds of the carts' signs are asked for; the counter counts two carts.
+  // Two carts of two kinds; the counter counts two carts.
+  EXPECT_NE(Carts().Carts()[0]->Type(), Carts().Carts()[1]->Type());
   EXPECT_EQ(Scenes::FindObject("Hud")->FindChild("CounterPanel/Total")->Get<Text>()->text, "/2");
-  int total = 0;
-  for (int cart = 0; cart < 2; ++cart)
-    total += FillCurrentCart(cart == 0 ? "/tmp/issue-13f/two_carts" : "");
+  // A child who drags a fruit toward the cart hands it over as well.
+  Cart& first = *CurrentCart();
+  const PileOfFruits& pile = *Tappable(first.Type()).front();
+  app->Drag(Seen(pile.Fruits().front()->Owner().WorldPosition()),
+            Seen(first.Owner().WorldPosition()), 0.3);
+  EXPECT_TRUE(app->StepUntil([&] { return first.CurrentPutFruitNumber() == 1; }, 2));
+  int total = 1;
+  for (int put = 1; put < first.FruitNumberToPut(); ++put) {
+    TapPile(first.Type());
+    EXPECT_TRUE(app->StepUntil([&] { return first.CurrentPutFruitNumber() == put + 1; }, 5));
+    ++total;
+  }
+  total += FillCurrentCart("/tmp/issue-13f/two_carts");
   EXPECT_EQ(total, 8);
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 60));
   app->Step(0.6);
