@@ -84,17 +84,17 @@ class LearningScreen : public AppTest {
 TEST_F(LearningScreen, ShowsTheReleasedGamesInTheirPlacesAndCountsTheOnesToCome) {
   Open(801);
   EXPECT_TRUE(app->Shows("Balloon numbers"));
-  // The tracing game and the addition activity are not out yet: their places stay empty.
+  // The tracing game is not out yet: its place stays empty.
   EXPECT_TRUE(app->CanTap("Exercise1"));
   EXPECT_FALSE(app->CanTap("Exercise2"));
   EXPECT_TRUE(app->CanTap("Exercise3"));
-  EXPECT_FALSE(app->CanTap("Exercise4"));
+  EXPECT_TRUE(app->CanTap("Exercise4"));
   EXPECT_FALSE(app->CanTap("Exercise5"));
   EXPECT_EQ(IconOf("Exercise1"), "learning_btn_21_34_Exercise_BalloonPop");
   EXPECT_EQ(IconOf("Exercise3"), "learning_btn_21_34_Exercise_BalloonPop");
   const Image& soon = Find("ComingSoon", "Picture").Require<Image>();
   EXPECT_TRUE(soon.Owner().IsActiveInTree());
-  EXPECT_EQ(soon.sprite->name, "learning_btn_cs_2");
+  EXPECT_EQ(soon.sprite->name, "learning_btn_cs_1");
   // The first lesson of the topic has nothing before it.
   EXPECT_FALSE(app->CanTap("PrevLesson"));
   EXPECT_TRUE(app->CanTap("NextLesson"));
@@ -112,12 +112,12 @@ TEST_F(LearningScreen, ShowsTheReleasedGamesInTheirPlacesAndCountsTheOnesToCome)
 TEST_F(LearningScreen, TheLessonsBeforeAndAfterComeFromTheTopicAndGetTheirEntry) {
   Open(803);
   EXPECT_TRUE(app->Shows("Adding up"));
-  // Its log bridge, cake games and song are out, the stall not yet: a gap where it will be.
-  EXPECT_FALSE(app->CanTap("Exercise3"));
-  for (const char* button : {"Exercise1", "Exercise2", "Exercise4", "Exercise5", "Exercise6"}) {
+  // Every game of it is out.
+  for (const char* button :
+       {"Exercise1", "Exercise2", "Exercise3", "Exercise4", "Exercise5", "Exercise6"}) {
     EXPECT_TRUE(app->CanTap(button)) << button;
   }
-  EXPECT_EQ(Find("ComingSoon", "Picture").Require<Image>().sprite->name, "learning_btn_cs_1");
+  EXPECT_FALSE(Find("ComingSoon", "Picture").IsActiveInTree());
   Progress().DataInfo().DeleteDataInfo(804);
 
   app->Tap("NextLesson");

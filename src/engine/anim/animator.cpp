@@ -233,6 +233,15 @@ StateInfo Animator::CurrentState(int layer) {
   return run->layers[layer].current.Info();
 }
 
+int Animator::CurrentClipCount(int layer) {
+  const std::shared_ptr<Run> run = CurrentRun();
+  if (!run || layer < 0 || layer >= std::ssize(run->layers)) return 0;
+  const Run::Layer& played = run->layers[layer];
+  const bool fading = played.blended < played.blend && played.fading.state;
+  return (played.current.state && played.current.state->clip ? 1 : 0) +
+         (fading && played.fading.state->clip ? 1 : 0);
+}
+
 int Animator::LayerIndex(std::string_view name) const {
   for (int i = 0; controller && i < std::ssize(controller->layers); ++i) {
     if (controller->layers[i].name == name) return i;

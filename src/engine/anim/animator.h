@@ -24,6 +24,9 @@ class Animator : public Component {
   void PlayFrom(const std::string& state, float normalizedTime);
   /// Transitions are taken after the frame's tasks; during a cross-fade this is the new state.
   StateInfo CurrentState(int layer = 0);
+  /// How many clips play on the layer: one, two while one state fades into the next, none
+  /// without a clip.
+  int CurrentClipCount(int layer = 0);
 
   /// -1 when there is none.
   int LayerIndex(std::string_view name) const;

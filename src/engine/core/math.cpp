@@ -21,6 +21,14 @@ Quat FromEuler(Vec3 degrees) {
          glm::angleAxis(Radians(degrees.z), Vec3(0, 0, 1));
 }
 
+Quat LookRotation(Vec3 forward, Vec3 up) {
+  if (glm::length(forward) < 1e-6f) return Quat(1, 0, 0, 0);
+  const Vec3 along = glm::normalize(forward);
+  // An up along the forward would leave the roll undecided; any other up settles it.
+  const Vec3 settled = glm::length(glm::cross(along, up)) < 1e-6f ? Vec3(1, 0, 0) : up;
+  return glm::quatLookAtLH(along, settled);
+}
+
 Vec3 ToEuler(Quat rotation) {
   constexpr float kGimbalLock = 0.99999f;
   const glm::mat3 m = glm::mat3_cast(rotation);

@@ -122,6 +122,9 @@ Quat FromEuler(Vec3 degrees);
 /// The inverse of FromEuler, each angle within -180 to 180.
 Vec3 ToEuler(Quat rotation);
 Quat Slerp(Quat from, Quat to, float factor);
+/// The turn that points +z along `forward`, with +y as near `up` as it can be; none for a zero
+/// `forward`.
+Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 
 /// The matrix that scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

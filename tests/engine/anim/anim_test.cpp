@@ -106,6 +106,31 @@ TEST_F(Anim, AnAnimatorFollowsTriggersRaisesEventsAndReturnsToRest) {
   EXPECT_EQ(Probe::TakeTrace(), "Figure.up Figure.down ");
 }
 
+TEST_F(Anim, AStateFadingIntoTheNextPlaysTwoClips) {
+  ShowScene(R"(
+- name: Figure
+  Animator:
+    controller:
+      parameters: {go: Trigger}
+      layers:
+        - fromAnyState: [{to: second, when: go, blend: 0.5}]
+          states:
+            - {name: empty}
+            - {name: first, clip: {loop: true, tracks: [{path: "", property: position.x, keys: [[0, 0], [1, 1]]}]}}
+            - {name: second, clip: {loop: true, tracks: [{path: "", property: position.y, keys: [[0, 0], [1, 1]]}]}})");
+  auto& animator = Named("Figure").Require<Animator>();
+  EXPECT_EQ(animator.CurrentClipCount(), 0) << "a state without a clip";
+  animator.Play("first");
+  Step(0.1);
+  EXPECT_EQ(animator.CurrentClipCount(), 1);
+  animator.SetTrigger("go");
+  Step(0.2);
+  EXPECT_EQ(animator.CurrentClipCount(), 2);
+  Step(0.5);
+  EXPECT_EQ(animator.CurrentClipCount(), 1);
+  EXPECT_EQ(animator.CurrentClipCount(3), 0) << "no such layer";
+}
+
 TEST_F(Anim, MistakesInAControllerStopTheBuild) {
   const std::pair<std::string, std::string> cases[] = {
       {"transitions: {to: gone}", "unknown state gone"},

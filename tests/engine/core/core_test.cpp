@@ -51,5 +51,14 @@ TEST(Math, EulerAnglesSurviveTheRoundTrip) {
   EXPECT_NEAR((FromEuler({0, 0, 90}) * Vec3(1, 0, 0)).y, 1, 1e-5);
 }
 
+TEST(Math, ALookRotationPointsForwardAlongItsDirectionAndKeepsUpUp) {
+  for (const Vec3 forward : {Vec3(0, 0, -4), Vec3(1, 0, 0), Vec3(1, 2, -3), Vec3(0, 1, 0)}) {
+    const Quat turn = LookRotation(forward);
+    EXPECT_LT(glm::distance(turn * Vec3(0, 0, 1), glm::normalize(forward)), 1e-5f);
+    if (forward.y == 0) EXPECT_LT(glm::distance(turn * Vec3(0, 1, 0), Vec3(0, 1, 0)), 1e-5f);
+  }
+  EXPECT_EQ(LookRotation(Vec3(0)), Quat(1, 0, 0, 0));
+}
+
 }  // namespace
 }  // namespace tesslo
