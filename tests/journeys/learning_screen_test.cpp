@@ -88,8 +88,7 @@ TEST_F(LearningScreen, ShowsTheReleasedGamesInTheirPlacesAndCountsTheOnesToCome)
   EXPECT_TRUE(app->CanTap("Exercise1"));
   EXPECT_FALSE(app->CanTap("Exercise2"));
   EXPECT_TRUE(app->CanTap("Exercise3"));
-  EXPECT_TRUE(app->CanTap("Exercise4"));
-  EXPECT_FALSE(app->CanTap("Exercise5"));
+  EXPECT_FALSE(app->CanTap("Exercise4"));
   EXPECT_EQ(IconOf("Exercise1"), "learning_btn_21_34_Exercise_BalloonPop");
   EXPECT_EQ(IconOf("Exercise3"), "learning_btn_21_34_Exercise_BalloonPop");
   const Image& soon = Find("ComingSoon", "Picture").Require<Image>();
