@@ -207,7 +207,7 @@ void CommonAppManager::InitPindoraProfileData() {
 void CommonAppManager::CheckKidsAppLogin() {
   UrlSchemeManager* links = Scenes::Find<UrlSchemeManager>(Search::All);
   const std::string message = links ? links->Message() : "";
-  Log::Info("CheckKidsAppLogin Message : {}", message);
+  Log::Info("CheckKidsAppLogin Message : {} bytes", message.size());
   if (message.empty()) return;
   const auto info = TryFromJson<SessionInfoData>(message);
   if (!info) return Log::Info("CheckKidsAppLogin: the message is no sign-in");
