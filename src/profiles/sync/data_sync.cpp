@@ -205,8 +205,11 @@ void BehindLoadingPopup(std::function<Task()> step, Action onComplete, bool show
       return;
     }
     AppManager::instance->StartTask([step, onComplete, showPopup]() -> Task {
-      const RunningStep guard;
-      co_await step();
+      {
+        const RunningStep guard;
+        co_await step();
+      }
+      // Over before the caller hears of it, so that the caller may start the next step.
       if (showPopup) LoadingPopup::Hide();
       CallIfSet(onComplete);
     });
