@@ -3,6 +3,7 @@
 #include "content/bundles/resources.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -40,6 +41,13 @@ std::string_view GenderTitleKey(ProfileInfo::Gender gender) {
 }
 
 bool IsEmpty(const SyncProfile& profile) { return profile == SyncProfile(); }
+
+/// The list's own canvas: the part of the screen that holds it alone.
+void SwitchCanvasOf(const Component& list, bool enabled) {
+  if (auto* canvas = list.Owner().FindAbove<Canvas>()) {
+    canvas->Owner().SetActive(enabled);
+  }
+}
 
 void GoBack() {
   if (AppManager::instance) AppManager::instance->BeforeSceneChange();
@@ -122,6 +130,8 @@ void ProfileSyncItemList::Select(const std::vector<SyncProfile>& fromList) {
   }
 }
 
+void ProfileSyncItemList::Switch(bool enabled) { SwitchCanvasOf(*this, enabled); }
+
 int ProfileSyncItemList::SelectedCount() const { return static_cast<int>(SelectedItems().size()); }
 
 std::vector<ProfileSyncItem*> ProfileSyncItemList::SelectedItems() const {
@@ -148,6 +158,8 @@ void ProfileSyncResultList::Clear() {
     if (child != itemTemplate.Get()) child->Destroy();
   }
 }
+
+void ProfileSyncResultList::Switch(bool enabled) { SwitchCanvasOf(*this, enabled); }
 
 void ProfileSyncResultList::Add(const SyncProfile& profile) {
   if (!itemTemplate) return;
@@ -213,8 +225,8 @@ void ProfileSyncUI::ShowResult() {
 
 void ProfileSyncUI::SwitchTo(const Component& list) {
   const bool items = &list == itemList_;
-  if (itemCanvas) itemCanvas->SetActive(items);
-  if (resultCanvas) resultCanvas->SetActive(!items);
+  itemList_->Switch(items);
+  resultList_->Switch(!items);
 }
 
 void ProfileSyncUI::OnTouchedTarget(ProfileSyncItem* item) {

@@ -61,6 +61,8 @@ class ProfileSyncItemList : public Component {
   void Add(const DataSync::SyncProfile& profile);
   /// Selects exactly the rows of these profiles; none for an empty list.
   void Select(const std::vector<DataSync::SyncProfile>& fromList);
+  /// Shows or hides the canvas that holds the list.
+  void Switch(bool enabled);
 
   int Count() const { return static_cast<int>(items_.size()); }
   int SelectedCount() const;
@@ -96,6 +98,7 @@ class ProfileSyncResultList : public Component {
  public:
   void Clear();
   void Add(const DataSync::SyncProfile& profile);
+  void Switch(bool enabled);
 
   Ref<Object> itemTemplate;
 
@@ -130,12 +133,9 @@ class ProfileSyncUI : public Component {
   Ref<Button> resultButton;
   Ref<Button> backButton;
   Ref<ToggleGroup> targetToggleGroup;
-  Ref<Object> itemCanvas;
-  Ref<Object> resultCanvas;
 
   TESSLO_DESCRIBE(ProfileSyncUI, (Component), mergeButton, keepButton, deleteButton, resultButton,
-                  backButton, targetToggleGroup, itemCanvas, resultCanvas, OnKeep, OnDelete,
-                  OnMerge, OnResult, OnBack)
+                  backButton, targetToggleGroup, OnKeep, OnDelete, OnMerge, OnResult, OnBack)
 
  private:
   void OnCreate() override;
