@@ -1,12 +1,11 @@
 #include "profiles/screens/profile_sync_ui.h"
 
-#include "content/bundles/resources.h"
-#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "profiles/screens/avatar_sprite.h"
 #include "profiles/sync/data_sync.h"
 #include "profiles/sync/sync_choices.h"
 #include "shell/app_manager.h"
@@ -18,7 +17,6 @@ namespace {
 
 using DataSync::SyncProfile;
 
-constexpr const char* kAvatarSheet = "Profile/g_ic_pa_chimg";
 /// Shown as they stand, in every language.
 constexpr const char* kOnDevice = "User's Device";
 constexpr const char* kOnServer = "Wuzzamo Center";
@@ -26,10 +24,7 @@ constexpr const char* kAskBack = "Do you want to go to the Settings screen?";
 
 void ShowAvatar(Image* image, int avatar) {
   if (!image) return;
-  const std::string name = ProfileInfo::AvatarName(avatar);
-  for (const std::shared_ptr<Sprite>& sprite : Resources::LoadAll<Sprite>(kAvatarSheet)) {
-    if (sprite->name == name) image->sprite = sprite;
-  }
+  if (auto sprite = AvatarSprite(ProfileInfo::AvatarName(avatar))) image->sprite = sprite;
 }
 
 std::string_view GenderTitleKey(ProfileInfo::Gender gender) {
@@ -154,8 +149,10 @@ void ProfileResultItem::Refresh(const SyncProfile& profile) {
 
 void ProfileSyncResultList::Clear() {
   if (!itemTemplate || !itemTemplate->Parent()) return;
-  for (Object* child : itemTemplate->Parent()->Children()) {
-    if (child != itemTemplate.Get()) child->Destroy();
+  // A copy: each destruction takes its row out of the parent's list.
+  const std::vector<Object*> rows = itemTemplate->Parent()->Children();
+  for (Object* row : rows) {
+    if (row != itemTemplate.Get()) row->Destroy();
   }
 }
 
@@ -253,25 +250,24 @@ Action ProfileSyncUI::Refreshing() {
   });
 }
 
-void ProfileSyncUI::OnKeep() {
-  if (!StartStep()) return;
+std::vector<SyncProfile> ProfileSyncUI::SelectedProfiles() const {
   std::vector<SyncProfile> selected;
   for (ProfileSyncItem* item : itemList_->SelectedItems()) selected.push_back(item->Profile());
-  DataSync::Keep(std::move(selected), Refreshing());
+  return selected;
+}
+
+void ProfileSyncUI::OnKeep() {
+  if (StartStep()) DataSync::Keep(SelectedProfiles(), Refreshing());
 }
 
 void ProfileSyncUI::OnDelete() {
-  if (!StartStep()) return;
-  std::vector<SyncProfile> selected;
-  for (ProfileSyncItem* item : itemList_->SelectedItems()) selected.push_back(item->Profile());
-  DataSync::Delete(std::move(selected), Refreshing());
+  if (StartStep()) DataSync::Delete(SelectedProfiles(), Refreshing());
 }
 
 void ProfileSyncUI::OnMerge() {
   if (DataSync::IsRunning() || awaitingStep_ || IsEmpty(targetProfile_)) return;
-  std::vector<SyncProfile> selected;
-  for (ProfileSyncItem* item : itemList_->SelectedItems()) selected.push_back(item->Profile());
-  const std::vector<SyncProfile> sources = DataSync::MergeSources(selected, targetProfile_);
+  const std::vector<SyncProfile> sources =
+      DataSync::MergeSources(SelectedProfiles(), targetProfile_);
   const SyncProfile target = targetProfile_;
   const std::string question = ToLocalizedText("POPUP_SYNC_CONFIRM", sources.size(), target.name,
                                                EnumName(target.gender), target.birthYear);

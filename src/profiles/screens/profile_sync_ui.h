@@ -145,6 +145,7 @@ class ProfileSyncUI : public Component {
   /// False, and nothing starts, while a step is under way.
   bool StartStep();
   Action Refreshing();
+  std::vector<DataSync::SyncProfile> SelectedProfiles() const;
 
   ProfileSyncItemList* itemList_ = nullptr;
   ProfileSyncResultList* resultList_ = nullptr;

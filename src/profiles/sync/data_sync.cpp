@@ -32,8 +32,6 @@ struct RunningStep {
   RunningStep(const RunningStep&) = delete;
 };
 
-void LogSync(std::string_view line) { Debug::Log(DLogType::ProfileSync, true, "{}", line); }
-
 using detail::RequestFor;
 using detail::WithSession;
 
@@ -125,7 +123,7 @@ TaskOf<bool> DeleteOne(SyncProfile profile) {
     const auto request = WithSession(embed_ProfileDeleteReq{.profId = profile.id});
     if (!co_await detail::SendChange(request, "embed_ProfileDeleteReq")) co_return false;
   } else if (!profile.isLocal) {
-    LogSync("Already kept or merged. Don't do anything.");
+    detail::LogSync("Already kept or merged. Don't do anything.");
   }
   Settle(detail::Lists(), profile, eSyncedType::DELETED);
   co_await NextFrame();
@@ -161,17 +159,17 @@ void VersionCheck(VersionResponse response) {
 }
 
 void PreProcess(Action onComplete) {
-  LogSync("Start PreProcess");
+  detail::LogSync("Start PreProcess");
   detail::BehindLoadingPopup(ReplayJournal, [onComplete] {
-    LogSync("Finished PreProcess");
+    detail::LogSync("Finished PreProcess");
     CallIfSet(onComplete);
   });
 }
 
 void Init(Action onComplete) {
-  LogSync("Start Init");
+  detail::LogSync("Start Init");
   detail::BehindLoadingPopup(ReadBothLists, [onComplete] {
-    LogSync("Finished Init");
+    detail::LogSync("Finished Init");
     CallIfSet(onComplete);
   });
 }
@@ -191,6 +189,8 @@ void Delete(SyncList selected, Action onComplete) {
 }
 
 namespace detail {
+
+void LogSync(std::string_view line) { Debug::Log(DLogType::ProfileSync, true, "{}", line); }
 
 SyncLists& Lists() {
   static SyncLists lists;

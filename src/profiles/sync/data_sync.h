@@ -74,6 +74,8 @@ Request RequestFor(const SyncProfile& profile) {
   return WithSession(CreateProfileInfo(profile).Fill<Request>());
 }
 
+/// A line of the sync's log that is written even while the log is off.
+void LogSync(std::string_view line);
 /// The lists that the steps change.
 SyncLists& Lists();
 /// Starts `step` on the app manager behind the loading popup; hides it and calls back at the end.

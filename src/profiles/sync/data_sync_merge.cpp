@@ -25,8 +25,6 @@ struct MergeRun {
   std::vector<std::string> logFolders;
 };
 
-void LogSync(std::string_view line) { Debug::Log(DLogType::ProfileSync, true, "{}", line); }
-
 /// Each log file of the source's folder goes to the target's folder with the ids replaced. An old
 /// file goes only once its copy is written; one that cannot be copied stays, and the end of the
 /// sync uploads it from there.
@@ -172,11 +170,11 @@ void Merge(SyncProfile target, SyncList sources, Action onComplete) {
 }
 
 void PostProcess(bool showLoadingPopup, Action onComplete) {
-  LogSync("Start PostProcess");
+  detail::LogSync("Start PostProcess");
   detail::BehindLoadingPopup(
       PostProcessTask,
       [onComplete] {
-        LogSync("Finished PostProcess");
+        detail::LogSync("Finished PostProcess");
         CallIfSet(onComplete);
         const double now = Clock::Now();
         Debug::Log(DLogType::ProfileSync, true, "StartTime = {}, EndTime = {}, ElapsedTime = {}",
