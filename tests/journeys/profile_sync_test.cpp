@@ -172,5 +172,29 @@ TEST_F(ProfileSyncJourney, KeepsMergesAndDeletesThroughTheScreensAndEndsWithTheS
   EXPECT_FALSE(Files::IsFolder(Storage::PersistentFolder() + "/Vesk/UserData/" + kSession));
 }
 
+TEST_F(ProfileSyncJourney, AKeepThatHangsCanBeCancelledAndTheListTakesChoicesAgain) {
+  OpenSync();
+  Service().AddFault({.msgType = MsgType::PROFILE_CREATE_REQ, .hang = true});
+  TapRow("Lila", true, "/Select");
+  app->Tap("Keep");
+  app->WaitAndTap("Pair/Yes");
+  ASSERT_TRUE(app->StepUntil([&] { return Sent(MsgType::PROFILE_CREATE_REQ).size() == 1; }));
+  // A press where Keep is, while the step waits, asks nothing and sends nothing again.
+  app->Tap(Vec2{330, 645});
+  app->Step(0.5);
+  EXPECT_FALSE(app->CanTap("Pair/Yes"));
+  EXPECT_EQ(Sent(MsgType::PROFILE_CREATE_REQ).size(), 1u);
+  // The step stays covered, and its cover offers a way out after a while.
+  app->WaitAndTap("LoadingPopup/Dialog/Panel/Cancel", 10);
+  ASSERT_TRUE(app->StepUntil([] { return !DataSync::IsRunning(); }));
+
+  Service().ClearFaults();
+  TapRow("Lila", true, "/Select");
+  app->Tap("Keep");
+  AnswerEverything();
+  EXPECT_EQ(Sent(MsgType::PROFILE_CREATE_REQ).size(), 2u);
+  EXPECT_FALSE(app->Shows("Lila"));
+}
+
 }  // namespace
 }  // namespace tesslo

@@ -219,9 +219,12 @@ void BehindLoadingPopup(std::function<Task()> step, Action onComplete, bool show
 }
 
 TaskOf<std::vector<Profile>> ServerList() {
+  const bool covered = LoadingPopup::IsShowing();
   const Completion<embed_ProfileListAck> listed;
   WebServerManager::Instance().RequestEmbeddedProfileList(listed);
   const embed_ProfileListAck reply = co_await listed;
+  // The facade takes its popup away with the reply, but the step goes on behind one.
+  if (covered) LoadingPopup::Show({});
   co_return reply.profiles;
 }
 
