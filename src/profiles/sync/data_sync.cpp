@@ -116,15 +116,17 @@ Task KeepRun(SyncList selected) {
 }
 
 /// Deletes one copy. Its id's logs and merge record go only when no other copy of the id is
-/// left to stand for them; a server copy whose id is kept or merged stays on the server.
+/// left to stand for them, and only once the server has taken the deletion, so that a refused one
+/// leaves the undecided profile with all its data; a server copy whose id is kept or merged stays
+/// on the server.
 TaskOf<bool> DeleteOne(SyncProfile profile) {
-  if (!OtherCopySurvives(detail::Lists(), profile)) co_await SendLogsAndDeleteFiles(profile.id);
   if (DeleteSendsRequest(SyncedProfiles(), profile)) {
     const auto request = WithSession(embed_ProfileDeleteReq{.profId = profile.id});
     if (!co_await detail::SendChange(request, "embed_ProfileDeleteReq")) co_return false;
   } else if (!profile.isLocal) {
     detail::LogSync("Already kept or merged. Don't do anything.");
   }
+  if (!OtherCopySurvives(detail::Lists(), profile)) co_await SendLogsAndDeleteFiles(profile.id);
   Settle(detail::Lists(), profile, eSyncedType::DELETED);
   co_await NextFrame();
   co_return true;

@@ -56,6 +56,7 @@ class ProfileSync : public ManagersTest {
     }
     SaveRecord("dev-ana", 11);
     SaveRecord("sample-anna", 21);
+    SaveRecord("sample-kasun", 41);
     DataSync::ResetLists();
   }
 
@@ -163,6 +164,10 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
   Sync(false);
   // The failure's own log line.
   app->TakeErrors();
+  // A deletion that the server refused leaves the kid with its data.
+  if (Undecided("Kasun", false)) {
+    EXPECT_TRUE(LogManager::instance->GetProfileAppDataLoad("sample-kasun"));
+  }
   Service().ClearFaults();
   Sync(true);
 
