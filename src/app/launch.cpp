@@ -12,7 +12,6 @@
 namespace tesslo {
 namespace {
 
-constexpr const char* kPackage = "com.trelvo.wendlecast.wuzztesslostem";
 constexpr const char* kFirstScene = "AppManagerScene";
 
 }  // namespace
@@ -25,7 +24,7 @@ void Launch(const LaunchArguments& arguments) {
   RegisterAllClasses();
   const std::string dataDir =
       arguments.dataDir.empty() ? Storage::DefaultDataDir() : arguments.dataDir;
-  Storage::Open(dataDir, kPackage, {.useKeyring = arguments.useDesktop});
+  Storage::Open(dataDir, kAppPackage, {.useKeyring = arguments.useDesktop});
   Device::Open(Storage::DataDir(), {.useBrowser = arguments.useDesktop});
 
   std::shared_ptr<Bundle> builtIn = Bundle::Open(ContentFolder() + "/builtin.bundle");

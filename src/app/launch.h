@@ -18,6 +18,9 @@ struct LaunchArguments {
   bool useDesktop = false;
 };
 
+/// The app's package name, which names its folder among the launcher family's.
+inline constexpr const char* kAppPackage = "com.trelvo.wendlecast.wuzztesslostem";
+
 /// The folder that tesslo-pack fills, beside the folder of the running program.
 std::string ContentFolder();
 

@@ -1,6 +1,7 @@
 #include "settings/setting_options.h"
 
 #include "content/bundles/assetbundle_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "profiles/screens/profile_sync_checking_popup.h"
+#include "profiles/sync/data_sync.h"
 #include "service/web_server_manager.h"
 #include "settings/android_wifi.h"
 #include "shell/app_manager.h"
@@ -32,6 +35,7 @@ constexpr const char* kKidsModePackage = "com.trelvo.kidsmode";
 constexpr float kWifiPollSeconds = 0.5f;
 constexpr float kWifiSettleSeconds = 3;
 constexpr float kClearPanelDelay = 0.3f;
+constexpr double kLeastCheckingSeconds = 2;
 
 void Tell(std::string_view key) { MessageBoxPopup::ShowMessageBox(ToLocalizedText(key)); }
 
@@ -43,6 +47,38 @@ void RefreshTexts() {
 std::string SecondPiece(std::string_view name) {
   const std::vector<std::string> pieces = Split(name, '_');
   return pieces.size() > 1 ? pieces[1] : "";
+}
+
+/// The sync's start: the version check, then the journal and both lists behind the checking popup,
+/// which stays up a while so that it can be read; then the sync screen.
+Task PrepareProfileSync() {
+  co_await LoadingPopup::Show();
+  const Completion<bool, embed_VersionCheckAck, std::string> answered;
+  DataSync::VersionCheck(answered);
+  const auto [success, reply, error] = co_await answered;
+  LoadingPopup::Hide();
+  if (!success) co_return Tell("DNS_FAILURE_RECONNECT");
+  if (reply.errCode == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) co_return Tell("NEW_VERSION");
+  if (reply.errCode != ErrCode::NONE) co_return Tell(EnumName(reply.errCode));
+  const double askedAt = Clock::Now();
+  const Completion<> shown;
+  ProfileSyncCheckingPopup::Show(shown);
+  co_await shown;
+  const Completion<> replayed;
+  DataSync::PreProcess(replayed);
+  co_await replayed;
+  const Completion<> compared;
+  DataSync::Init(compared);
+  co_await compared;
+  const double shownFor = Clock::Now() - askedAt;
+  if (shownFor < kLeastCheckingSeconds) {
+    co_await Seconds(static_cast<float>(kLeastCheckingSeconds - shownFor));
+  }
+  ProfileSyncCheckingPopup::Hide();
+  if (const size_t count = DataSync::ProfilesToSync().size(); count > 0) {
+    co_await MessageBoxPopup::Tell(ToLocalizedText("SYNC_RESULT_SIMILAR", count));
+  }
+  if (AppManager::instance) AppManager::instance->NextSceneChange(SceneLevel::ProfileSync);
 }
 
 }  // namespace
@@ -404,7 +440,8 @@ void Setting_Options::OpenKidsModeWindow() {
 
 void Setting_Options::OpenProfileSyncWindow() {
   if (!CommonDeviceState::CanUseNetwork()) return Tell("DNS_FAILURE");
-  if (AppManager::instance) AppManager::instance->NextSceneChange(SceneLevel::ProfileSync);
+  // On the app manager, whose tasks the cancel buttons of the popups stop.
+  if (AppManager::instance) AppManager::instance->StartTask(PrepareProfileSync());
 }
 
 void Setting_Options::GoBackScene() {

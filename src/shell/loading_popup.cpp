@@ -43,17 +43,23 @@ Completion<> LoadingPopup::Show() {
 void LoadingPopup::Hide() { scene.Close(); }
 bool LoadingPopup::IsShowing() { return scene.IsOpen(); }
 
-void LoadingPopup::OnCreate() {
+void LoadingPopup::OnCreate() { OfferCancelLater(*this, cancelButton, kSecondsBeforeCancel); }
+
+void LoadingPopup::OnClickCancelButton() {
+  StopAppManagerTasks();
+  Hide();
+}
+
+void OfferCancelLater(Component& popup, Ref<Object> cancelButton, float seconds) {
   cancelButton->SetActive(false);
-  StartTask([this]() -> Task {
-    co_await Seconds(kSecondsBeforeCancel);
-    cancelButton->SetActive(true);
+  popup.StartTask([cancelButton, seconds]() -> Task {
+    co_await Seconds(seconds);
+    if (cancelButton) cancelButton->SetActive(true);
   });
 }
 
-void LoadingPopup::OnClickCancelButton() {
+void StopAppManagerTasks() {
   if (AppManager::instance) AppManager::instance->StopAllTasks();
-  Hide();
 }
 
 }  // namespace tesslo

@@ -27,4 +27,9 @@ class LoadingPopup : public Component {
   void OnCreate() override;
 };
 
+/// For the busy popups: hides `cancelButton` and shows it once `popup` has been up for `seconds`.
+void OfferCancelLater(Component& popup, Ref<Object> cancelButton, float seconds);
+/// What their cancel does: stops every task of the app manager, the work they wait for included.
+void StopAppManagerTasks();
+
 }  // namespace tesslo

@@ -10,6 +10,9 @@
 #include "profiles/screens/kid_popups.h"
 #include "profiles/screens/kids_information.h"
 #include "profiles/screens/profile_setting_manager.h"
+#include "profiles/screens/profile_sync_checking_popup.h"
+#include "profiles/screens/profile_sync_ui.h"
+#include "profiles/screens/rename_profile_popup.h"
 #include "profiles/screens/scrolling_calendar.h"
 #include "shell/widgets/loop_scroll_views.h"
 
@@ -19,7 +22,9 @@ void RegisterProfilesScreensClasses() {
   RegisterClasses<ProfileSettingManager, CharScrollView, CharSlot, CharSelectPopup, GenderSelect,
                   ScrollingCalendar, MonthScrollingCalendar, BirthYearPopup, BirthMonthPopup,
                   CreateKidsPopup, EditKidsPopup, SelectKidsPopup, KidsInformation,
-                  ProfileSettingsESL, ProfileSlot, UserProfilesInSettings>();
+                  ProfileSettingsESL, ProfileSlot, UserProfilesInSettings, ProfileSyncCheckingPopup,
+                  RenameProfilePopup, ProfileSyncUI, ProfileSyncItem, ProfileSyncItemList,
+                  ProfileResultItem, ProfileSyncResultList>();
 }
 
 }  // namespace tesslo

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "learning/pindora_dashboard.h"
 #include "profiles/profile_manager.h"
+#include "profiles/screens/avatar_sprite.h"
 #include "shell/app_manager.h"
 #include "shell/common_device_state.h"
 #include "shell/debug.h"
@@ -27,8 +28,6 @@ namespace State = CommonGlobalStateData;
 /// The apps of the family whose overlay has no dashboard.
 constexpr std::string_view kAppsWithoutDashboard[] = {
     "Tunelet", "Pagewick", "Flotters", "Blinkets", "Drizzlet", "Portalo", "WuzzamoStories"};
-
-constexpr const char* kAvatarSheet = "Profile/g_ic_pa_chimg";
 
 /// Shown whole up to this many characters.
 constexpr size_t kLongestWholeName = 6;
@@ -126,9 +125,7 @@ void ProfileSettingManager::ShowProfile() {
     return;
   }
   if (mainCharacterImage) {
-    for (const std::shared_ptr<Sprite>& sprite : Resources::LoadAll<Sprite>(kAvatarSheet)) {
-      if (sprite->name == current->profileImage()) mainCharacterImage->sprite = sprite;
-    }
+    if (auto sprite = AvatarSprite(current->profileImage())) mainCharacterImage->sprite = sprite;
   }
   if (profileNameText) profileNameText->text = ShortProfileName(current->name());
 }

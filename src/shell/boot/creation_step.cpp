@@ -184,7 +184,8 @@ void CommonAppManager::OnDestroy() {
 }
 
 void CommonAppManager::ReceiveMessage(const std::string& msg) {
-  Log::Info("###### ReceiveMessage msg : {}", msg);
+  // The message carries the launcher's refresh token, so only its size is logged.
+  Log::Info("###### ReceiveMessage msg : {} bytes", msg.size());
   if (!firstRun && !msg.empty()) ReStartApplication();
 }
 

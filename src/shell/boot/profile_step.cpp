@@ -29,6 +29,7 @@ Task CommonAppManager::InitProfileManager(bool showLoadingUI, Action onComplete,
     isKorea&& onFailed ? onFailed() : LeaveAccountWithoutProfiles(isKorea);
   });
   co_await started;
+  InitPindoraProfileData();
   if (showLoadingUI) LoadingPopup::Hide();
   CallIfSet(onComplete);
 }

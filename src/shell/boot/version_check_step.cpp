@@ -18,6 +18,7 @@
 #include "service/web_request_manager.h"
 #include "service/web_server_manager.h"
 #include "shell/app_manager.h"
+#include "shell/app_settings.h"
 #include "shell/boot/region_choice.h"
 #include "shell/boot/region_selection_popup.h"
 #include "shell/boot/storage_roots.h"
@@ -47,7 +48,8 @@ void LoadLauncherCurrentProfile() {
   const std::string folder = LauncherProfileFolder() + (signedOut ? "/NotAccount/" : "/Account/");
   const std::string file =
       signedOut ? ProfileFolder::kSignedOutCurrentFile : ProfileFolder::kSignedInCurrentFile;
-  const std::string profileId = Files::Read(folder + file).value_or("");
+  // Its first line, without the line end that the family writes after it.
+  const std::string profileId = ProfileFolder::FirstLineOf(folder + file);
   ConfigPlayerPrefs::setString(signedOut ? CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED
                                          : CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL,
                                profileId);
@@ -98,6 +100,8 @@ void CommonAppManager::VerSionCheckFinishState(const std::string& phase, const r
   transport.phase = phase;
   StartContent();
   CheckKidsAppLogin();
+  // The launcher's sign-in holds on this road too: its session comes before the account's start.
+  if (EmbeddedChecker::IsEmbeded()) LoadLauncherSession();
   AccountManager::Instance().Initialize(Bind(this, [this](bool signedIn, SystemLanguage language) {
     if (signedIn) {
       LocalizedTextManager::systemLanguage = language;
@@ -196,9 +200,11 @@ bool CommonAppManager::HasPindoraMessage(bool setData) {
 }
 
 void CommonAppManager::InitPindoraProfileData() {
-  const std::string& profileId = State::kidsAppMessage.profile.profileId;
+  // Taken once: a later restart of this app must not go back to the kid of an old message.
+  const std::string profileId = std::exchange(State::kidsAppMessage.profile.profileId, {});
   IProfileManager* profiles = ProfileManager::Instance();
-  if (profileId.empty() || !profiles) return;
+  // An id that is not here would make the first kid current in its place.
+  if (profileId.empty() || !profiles || !profiles->IsProfile(profileId)) return;
   if (const ProfilePtr profile = profiles->GetProfileUUID(profileId)) {
     profiles->SetCurrentProfile(profile);
   }
@@ -207,7 +213,7 @@ void CommonAppManager::InitPindoraProfileData() {
 void CommonAppManager::CheckKidsAppLogin() {
   UrlSchemeManager* links = Scenes::Find<UrlSchemeManager>(Search::All);
   const std::string message = links ? links->Message() : "";
-  Log::Info("CheckKidsAppLogin Message : {}", message);
+  Log::Info("CheckKidsAppLogin Message : {} bytes", message.size());
   if (message.empty()) return;
   const auto info = TryFromJson<SessionInfoData>(message);
   if (!info) return Log::Info("CheckKidsAppLogin: the message is no sign-in");

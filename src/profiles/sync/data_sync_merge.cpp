@@ -1,0 +1,186 @@
+// Merging profiles into one, and the end of a sync.
+
+#include "engine/core/clock.h"
+#include "learning/datacollection/log_manager.h"
+#include "profiles/profile_manager.h"
+#include "profiles/sync/data_sync.h"
+#include "profiles/sync/profile_merge.h"
+#include "profiles/sync/user_data_saver.h"
+#include "service/messages/sync_messages.h"
+#include "service/service_call.h"
+#include "shell/app_manager.h"
+#include "shell/debug.h"
+#include "shell/message_box_popup.h"
+#include "shell/util/common_extension.h"
+
+namespace tesslo::DataSync {
+namespace {
+
+using detail::WithSession;
+
+/// What a merge carries from one source to the next.
+struct MergeRun {
+  SyncProfile target;
+  MergeRecord record;
+  std::vector<std::string> logFolders;
+};
+
+/// Each log file of the source's folder goes to the target's folder with the ids replaced. An old
+/// file goes only once its copy is written; one that cannot be copied stays, and the end of the
+/// sync uploads it from there.
+void MoveLogs(const SyncProfile& source, const MergeRun& run) {
+  LogManager* logs = LogManager::instance.Get();
+  const std::optional<std::string> folder = FindLogFolder(run.logFolders, source.id);
+  if (!logs || !folder) return;
+  for (const std::string& path :
+       LogManager::GetProfileLogFiles(*folder).value_or(LogManager::Paths{})) {
+    std::optional<LogManager::Lines> lines = logs->ReadLogFile(path);
+    if (!lines) continue;
+    for (std::string& line : *lines) line = ReplaceWholeId(line, source.id, run.target.id);
+    if (logs->WriteLogFile(*lines, MergedLogPath(path, source.id, run.target.id))) {
+      LogManager::DeleteFile(path);
+    }
+  }
+}
+
+bool FoldRecord(const SyncProfile& source, MergeRun& run) {
+  const std::optional<MergeRecord> record =
+      LogManager::instance ? LogManager::instance->GetProfileAppDataLoad(source.id) : std::nullopt;
+  if (record) FoldMergeRecord(run.record, *record);
+  return true;
+}
+
+/// False when the target's record could not be stored, while logging is on: the source's record
+/// must then stay.
+TaskOf<bool> SaveTargetRecord(const MergeRun& run) {
+  LogManager* logs = LogManager::instance.Get();
+  if (!logs || !logs->logEnabled || logs->SaveAppData(run.target.id, run.record)) co_return true;
+  Debug::LogError(DLogType::ProfileSync, "DataSync Merge : the merge record of {} is not stored",
+                  run.target.id);
+  co_await MessageBoxPopup::Tell(ToLocalizedText("STORAGE_CAPACITY"));
+  co_return false;
+}
+
+void DeleteSourceData(const SyncProfile& source) {
+  LogManager* logs = LogManager::instance.Get();
+  if (!logs) return;
+  const std::string recordPath = logs->GetProfileAppDataFilePath(source.id);
+  if (!recordPath.empty()) LogManager::DeleteFile(recordPath);
+  logs->DeleteFolder(source.id);
+}
+
+TaskOf<bool> RunStep(MergeStep step, const SyncProfile& source, MergeRun& run) {
+  switch (step) {
+    case MergeStep::FOLD_RECORD: co_return FoldRecord(source, run);
+    case MergeStep::SAVE_TARGET_RECORD: co_return co_await SaveTargetRecord(run);
+    case MergeStep::MOVE_LOGS: MoveLogs(source, run); co_return true;
+    case MergeStep::DELETE_SOURCE_DATA: DeleteSourceData(source); co_return true;
+    case MergeStep::UPLOAD_LOGS: co_await SendLogsAndDeleteFiles(source.id); co_return true;
+    case MergeStep::SEND_MERGE:
+      co_return co_await detail::SendChange(
+          WithSession(
+              embed_ProfileDataMergeReq{.fromProfId = source.id, .toProfId = run.target.id}),
+          "embed_ProfileDataMergeReq");
+    case MergeStep::SEND_DELETE:
+      co_return co_await detail::SendChange(
+          WithSession(embed_ProfileDeleteReq{.profId = source.id}), "embed_ProfileDeleteReq");
+    case MergeStep::SETTLE:
+      Settle(detail::Lists(), SyncProfile(source, eSyncedType::MERGE_DELETED),
+             eSyncedType::MERGE_DELETED);
+      co_return true;
+  }
+  co_return false;
+}
+
+/// The target, renamed when a settled profile has its name. None when the parent cancelled.
+TaskOf<std::optional<SyncProfile>> NameTarget(SyncProfile target) {
+  if (CheckKeep(SyncedProfiles(), target) != KeepCheck::NAME_CLASH) co_return target;
+  const std::string name = co_await detail::AskForName(target);
+  if (name.empty()) co_return std::nullopt;
+  co_return Rename(detail::Lists(), target, name);
+}
+
+Task MergeTask(SyncProfile target, SyncList sources) {
+  Debug::Log(DLogType::ProfileSync, true, "Start Merge. Target id is {}", target.id);
+  if (CheckKeep(SyncedProfiles(), target) == KeepCheck::ID_CLASH) {
+    co_await MessageBoxPopup::Tell(ToLocalizedText("POPUP_SYNC_CHECK_PROFILE_ID"));
+    co_return;
+  }
+  co_await detail::ServerList();
+  const std::optional<SyncProfile> named = co_await NameTarget(target);
+  if (!named) co_return;
+  if (!co_await detail::KeepOne(*named)) co_return;
+  MergeRun run{.target = *named,
+               .record = NewMergeRecord(named->id, CommonGlobalStateData::sessionSet.AccId()),
+               .logFolders = LogManager::GetProfileLogFolders().value_or(LogManager::Paths{})};
+  if (LogManager::instance) {
+    if (auto stored = LogManager::instance->GetProfileAppDataLoad(named->id)) run.record = *stored;
+  }
+  for (const SyncProfile& source : sources) {
+    for (const MergeStep step : MergeStepsFor(source, run.target, detail::Lists())) {
+      if (!co_await RunStep(step, source, run)) co_return;
+    }
+  }
+  co_await SaveTargetRecord(run);
+}
+
+/// Uploads each server profile's merge record; one that the server did not take stays.
+Task UploadMergeRecords(const std::vector<Profile>& serverList) {
+  LogManager* logs = LogManager::instance.Get();
+  if (!logs) co_return;
+  for (const Profile& profile : serverList) {
+    const std::optional<MergeRecord> record = logs->GetProfileAppDataLoad(profile.profId);
+    if (!record) continue;
+    const auto [success, reply, error] = co_await WebRequestManager::Send(*record);
+    if (!success) {
+      Debug::LogError(DLogType::ProfileSync,
+                      "DataSync PostProcess embed_ProfileDataMergeLocalReq : {}", error);
+      ShowRestartBox(kDnsFailure);
+      co_await Until([] { return false; });
+    }
+    if (reply.errCode != ErrCode::NONE) {
+      Debug::LogError(DLogType::ProfileSync,
+                      "DataSync PostProcess embed_ProfileDataMergeLocalReq : {}",
+                      EnumName(reply.errCode));
+      co_await MessageBoxPopup::Tell(ToLocalizedText(EnumName(reply.errCode)));
+    } else {
+      Debug::Log(DLogType::ProfileSync, false,
+                 "DataSync PostProcess embed_ProfileDataMergeLocalReq : {}", error);
+    }
+    if (!KeepsMergeRecord(success, reply.errCode)) {
+      LogManager::DeleteFile(logs->GetProfileAppDataFilePath(profile.profId));
+    }
+  }
+}
+
+Task PostProcessTask() {
+  std::vector<Profile> serverList = co_await detail::ServerList();
+  co_await UploadMergeRecords(serverList);
+  co_await SendAllLogsAndDelete();
+  if (IProfileManager* profiles = ProfileManager::Instance())
+    profiles->SetProfileUpdate(serverList);
+  co_await UserDataSaver::Save(std::move(serverList));
+}
+
+}  // namespace
+
+void Merge(SyncProfile target, SyncList sources, Action onComplete) {
+  detail::BehindLoadingPopup([target, sources] { return MergeTask(target, sources); },
+                             std::move(onComplete));
+}
+
+void PostProcess(bool showLoadingPopup, Action onComplete) {
+  detail::LogSync("Start PostProcess");
+  detail::BehindLoadingPopup(
+      PostProcessTask,
+      [onComplete] {
+        detail::LogSync("Finished PostProcess");
+        CallIfSet(onComplete);
+        const double now = Clock::Now();
+        Debug::Log(DLogType::ProfileSync, true, "StartTime = {}, EndTime = {}, ElapsedTime = {}",
+                   SyncStartTime(), now, now - SyncStartTime());
+      },
+      showLoadingPopup);
+}
+
+}  // namespace tesslo::DataSync

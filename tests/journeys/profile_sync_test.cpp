@@ -1,0 +1,200 @@
+#include <filesystem>
+
+#include "engine/scene/scenes.h"
+#include "engine/store/digest.h"
+#include "engine/store/files.h"
+#include "engine/store/storage.h"
+#include "engine/ui/text.h"
+#include "profiles/profile_manager.h"
+#include "profiles/screens/profile_sync_ui.h"
+#include "profiles/sync/data_sync.h"
+#include "shell/kid_lock_popup.h"
+#include "tests/support/app_test.h"
+#include "tools/launcher/launcher_files.h"
+
+namespace tesslo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr char kSession[] = "sample-durnwick-session";
+
+/// A parent of the Durnwick edition, signed in through the launcher, who syncs the kids of the
+/// tablet with the launcher's: the launcher left Amaya as the server has her, Ravi changed, Ana
+/// beside the server's Anna, a Kasun of the tablet's own beside the server's, and Lila.
+class ProfileSyncJourney : public AppTest {
+ protected:
+  void SetUp() override {
+    Configure(R"({"edition": "Durnwick", "embedded": true, "optionRows": {"profileSync": true}})");
+    SetDevice(R"({"language": "en", "id": "device-1"})");
+    launcher::WriteLauncherFiles({.dataDir = DataDir()});
+    Start();
+    app->Home();
+  }
+
+  /// Through the number lock and the options page, up to the sync screen.
+  void OpenSync() {
+    app->WaitAndTap("Profile");
+    app->WaitAndTap("SettingsButton");
+    app->WaitTappable("KidLock/Dialog/Panel/Close");
+    std::vector<int> numbers;
+    for (const Ref<Object>& button : Scenes::Find<KidLockPopup>()->numberButtons) {
+      numbers.push_back(std::stoi(button->FindBelow<Text>()->text));
+    }
+    std::ranges::sort(numbers);
+    for (const int number : numbers) app->Tap(std::to_string(number));
+    app->WaitScene("Settings");
+    app->WaitAndTap("Options");
+    app->WaitScene("Settings_Options");
+    app->WaitAndTap("option_profilesync/Open");
+    app->WaitText(
+        "7 profiles differ between this tablet and the launcher. Choose what to do with "
+        "each.");
+    app->Tap("Single/Ok");
+    app->WaitScene("ProfileSync");
+  }
+
+  /// The row of a kid, by name and by where it was found.
+  std::string Row(const std::string& name, bool onDevice) {
+    for (ProfileSyncItem* item : Scenes::FindAll<ProfileSyncItem>()) {
+      const DataSync::SyncProfile& kid = item->Profile();
+      if (kid.name == name && kid.isLocal == onDevice) return item->Owner().Path();
+    }
+    ADD_FAILURE() << "no row for " << name;
+    return "";
+  }
+
+  /// Scrolls the list until the row's part can be tapped, and taps it.
+  void TapRow(const std::string& name, bool onDevice, const std::string& part) {
+    for (int tries = 0; tries < 6 && !app->CanTap(Row(name, onDevice) + part); ++tries) {
+      app->Drag({640, 480}, {640, 300}, 0.3);
+      app->Step(0.5);
+    }
+    app->Tap(Row(name, onDevice) + part);
+    app->Step(0.2);
+  }
+
+  /// Says yes to each question and OK to each box, until the list answers again.
+  void AnswerEverything() {
+    ASSERT_TRUE(app->StepUntil([&] {
+      if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
+      if (app->CanTap("Single/Ok")) app->Tap("Single/Ok");
+      return !app->CanTap("Pair/Yes") && !app->CanTap("Single/Ok") && !DataSync::IsRunning() &&
+             !Scenes::IsLoaded("LoadingPopupScene");
+    }));
+    app->Step(0.5);
+  }
+
+  std::vector<std::string> Sent(MsgType type) { return Service().Journal(type); }
+
+  static std::string Launcher(const std::string& below) {
+    return std::filesystem::weakly_canonical(Storage::PersistentFolder() + "/../../../").string() +
+           "/" + below;
+  }
+};
+
+TEST_F(ProfileSyncJourney, KeepsMergesAndDeletesThroughTheScreensAndEndsWithTheServersKids) {
+  OpenSync();
+  // Ana and Anna are one edit apart: the star on Ana brings Anna along.
+  TapRow("Ana", true, "/Star");
+  app->Tap("Merge");
+  app->WaitText(
+      "Merge the selected profiles (1) into Ana (GIRL, 2021)? Their play records move "
+      "to Ana.");
+  AnswerEverything();
+
+  for (const char* name : {"Kasun", "Lila", "Ravi"}) TapRow(name, true, "/Select");
+  app->Tap("Keep");
+  AnswerEverything();
+  TapRow("Kasun", false, "/Select");
+  TapRow("Ravi", false, "/Select");
+  app->Tap("Delete");
+  AnswerEverything();
+
+  app->WaitText("Your profiles are now the same on this tablet and in the launcher.");
+  std::vector<std::string> results;
+  for (ProfileResultItem* row : Scenes::FindAll<ProfileResultItem>()) {
+    results.push_back(row->nameText->text + ": " + row->syncedTypeText->text);
+  }
+  EXPECT_THAT(results, ElementsAre("Amaya: Already the same", "Ana: Merged", "Kasun: Kept",
+                                   "Lila: Kept", "Ravi: Kept", "Kasun: Deleted", "Ravi: Deleted"));
+
+  const std::string signedIn =
+      R"("session":"sample-durnwick-session","logAccId":"sample-durnwick")";
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_CREATE_REQ),
+      ElementsAre(
+          "{\"msgType\":1301," + signedIn +
+              R"(,"profId":"device-ana","profName":"Ana","birthYear":2021,"gender":1,"avatar":4,"createTm":1700000001000})",
+          "{\"msgType\":1301," + signedIn +
+              R"(,"profId":"device-kasun","profName":"Kasun","birthYear":2020,"gender":2,"avatar":5,"createTm":1700000002000})",
+          "{\"msgType\":1301," + signedIn +
+              R"(,"profId":"device-lila","profName":"Lila","birthYear":2022,"gender":1,"avatar":2,"createTm":1700000003000})"));
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_EDIT_REQ),
+      ElementsAre(
+          "{\"msgType\":1309," + signedIn +
+          R"(,"profId":"sample-ravi","profName":"Ravi","avatar":3,"birthYear":2018,"gender":2,"updateTm":1700000000000})"));
+  EXPECT_THAT(Sent(MsgType::PROFILE_DATA_MERGE_REQ),
+              ElementsAre("{\"msgType\":1313," + signedIn +
+                          R"(,"fromProfId":"sample-anna","toProfId":"device-ana"})"));
+  // The server's Ravi stays: the tablet's copy of that id is kept.
+  EXPECT_THAT(Sent(MsgType::PROFILE_DELETE_REQ),
+              ElementsAre("{\"msgType\":1307," + signedIn + R"(,"profId":"sample-anna"})",
+                          "{\"msgType\":1307," + signedIn + R"(,"profId":"sample-kasun"})"));
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_DATA_MERGE_LOCAL_REQ),
+      ElementsAre(
+          "{\"msgType\":1315," + signedIn +
+              R"(,"profId":"device-ana","blinkets":[11,12],"iBlinketStar":3,"dateTmBlinketStar":1700000000000,"booksFavs":[],"songsFavs":[],"chimsyLessons":[],"chimsy2Lessons":[],"tesslo1Lessons":[],"tesslo2Lessons":[],"tesslo3Lessons":[],"tesslo4Lessons":[],"tesslo5Lessons":[],"tesslo6Lessons":[],"tesslo7Lessons":[],"tesslo8Lessons":[],"tesslo9Lessons":[],"tesslo10Lessons":[]})",
+          "{\"msgType\":1315," + signedIn +
+              R"(,"profId":"device-lila","blinkets":[31],"iBlinketStar":3,"dateTmBlinketStar":1700000000000,"booksFavs":[],"songsFavs":[],"chimsyLessons":[],"chimsy2Lessons":[],"tesslo1Lessons":[],"tesslo2Lessons":[],"tesslo3Lessons":[],"tesslo4Lessons":[],"tesslo5Lessons":[],"tesslo6Lessons":[],"tesslo7Lessons":[],"tesslo8Lessons":[],"tesslo9Lessons":[],"tesslo10Lessons":[]})"));
+
+  // The tablet holds the server's kids now, and no play data is left behind.
+  const std::string account = Launcher("Vesk/Profile/Account/sample-durnwick");
+  EXPECT_THAT(
+      Files::ListFiles(account),
+      UnorderedElementsAre("sample-amaya.profile", "sample-ravi.profile", "device-ana.profile",
+                           "device-kasun.profile", "device-lila.profile"));
+  EXPECT_THAT(Files::ListFolders(Storage::PersistentFolder() + "/Vesk/Log"), IsEmpty());
+  const std::string cache =
+      Storage::PersistentFolder() + "/Vesk/UserData/" + ToHex(Sha256(kSession)) + "/";
+  EXPECT_EQ(Files::Read(cache + "Blinkets.data"),
+            R"({"msgType":1512,"errCode":1,"list":[)"
+            R"({"profId":"sample-amaya","star":0,"unlocked":[]},)"
+            R"({"profId":"sample-ravi","star":0,"unlocked":[]},)"
+            R"({"profId":"device-ana","star":3,"unlocked":[11,12]},)"
+            R"({"profId":"device-kasun","star":0,"unlocked":[]},)"
+            R"({"profId":"device-lila","star":3,"unlocked":[31]}]})"
+            "\n");
+  EXPECT_FALSE(Files::IsFolder(Storage::PersistentFolder() + "/Vesk/UserData/" + kSession));
+}
+
+TEST_F(ProfileSyncJourney, AKeepThatHangsCanBeCancelledAndTheListTakesChoicesAgain) {
+  OpenSync();
+  Service().AddFault({.msgType = MsgType::PROFILE_CREATE_REQ, .hang = true});
+  TapRow("Lila", true, "/Select");
+  app->Tap("Keep");
+  app->WaitAndTap("Pair/Yes");
+  ASSERT_TRUE(app->StepUntil([&] { return Sent(MsgType::PROFILE_CREATE_REQ).size() == 1; }));
+  // A press where Keep is, while the step waits, asks nothing and sends nothing again.
+  app->Tap(Vec2{330, 645});
+  app->Step(0.5);
+  EXPECT_FALSE(app->CanTap("Pair/Yes"));
+  EXPECT_EQ(Sent(MsgType::PROFILE_CREATE_REQ).size(), 1u);
+  // The step stays covered, and its cover offers a way out after a while.
+  app->WaitAndTap("LoadingPopup/Dialog/Panel/Cancel", 10);
+  ASSERT_TRUE(app->StepUntil([] { return !DataSync::IsRunning(); }));
+
+  Service().ClearFaults();
+  TapRow("Lila", true, "/Select");
+  app->Tap("Keep");
+  AnswerEverything();
+  EXPECT_EQ(Sent(MsgType::PROFILE_CREATE_REQ).size(), 2u);
+  EXPECT_FALSE(app->Shows("Lila"));
+}
+
+}  // namespace
+}  // namespace tesslo

@@ -1,0 +1,66 @@
+#include "tests/support/balloon_play.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "games/balloon/balloon.h"
+#include "shell/sound_manager.h"
+#include "tests/support/exercise_launch.h"
+
+namespace tesslo {
+namespace {
+
+using TessloExercise::Balloon;
+
+constexpr int kTutorialBalloons[] = {3, 5};
+constexpr const char* kAskPrefix = "balloon_ask_";
+
+Vec3 Seen(const Balloon& balloon) {
+  return Camera::Main()->WorldToScreen(balloon.Owner().WorldPosition());
+}
+
+/// Balloons of that number that take a tap, well inside the picture.
+std::vector<Balloon*> Tappable(int number) {
+  std::vector<Balloon*> found;
+  for (Balloon* balloon : Scenes::FindAll<Balloon>()) {
+    const Collider* collider = balloon->MyCollider();
+    const Vec3 seen = Seen(*balloon);
+    const bool inView = seen.x > 60 && seen.x < 1220 && seen.y > 60 && seen.y < 600;
+    if (balloon->NumberIndex() + 1 == number && collider && collider->IsActive() && inView) {
+      found.push_back(balloon);
+    }
+  }
+  return found;
+}
+
+int Asked() {
+  const AudioSource* voice = SoundManager::FindAudioSource(1);
+  const std::string name = voice && voice->clip ? voice->clip->name : "";
+  return name.starts_with(kAskPrefix) ? std::stoi(name.substr(std::strlen(kAskPrefix))) : 0;
+}
+
+void TapBalloon(Driver& app, int number) {
+  ASSERT_TRUE(app.StepUntil([&] { return !Tappable(number).empty(); }, 30)) << number;
+  const Vec3 seen = Seen(*Tappable(number)[0]);
+  app.Tap(Vec2(seen.x, 720 - seen.y));
+}
+
+}  // namespace
+
+void PlayBalloonPopWithItsTutorial(Driver& app) {
+  for (const int number : kTutorialBalloons) TapBalloon(app, number);
+  while (!ExerciseOutroIsUp()) {
+    // The question is heard out before the tap.
+    ASSERT_TRUE(app.StepUntil(
+        [] { return (Asked() != 0 && !SoundManager::IsPlaying(1)) || ExerciseOutroIsUp(); }));
+    if (ExerciseOutroIsUp() || Tappable(Asked()).empty()) {
+      app.StepFrame();
+      continue;
+    }
+    TapBalloon(app, Asked());
+    app.Step(0.3);
+  }
+}
+
+}  // namespace tesslo
