@@ -213,5 +213,17 @@ TEST_F(Routing, TargetsSayWhereATapReallyLands) {
   EXPECT_THAT(Heard(), testing::Contains("Peeking click"));
 }
 
+TEST_F(Routing, APointersMovementCountsWithinItsFrameAndReadsAsATenthOfAnAxisUnitAPixel) {
+  InputFeed::MouseMove({100, 50});
+  StepFrames();
+  InputFeed::MouseMove({130, 50});
+  InputFeed::MouseMove({140, 40});
+  StepFrames();
+  EXPECT_EQ(Input::PointerDelta(), Vec2(40, -10));
+  EXPECT_EQ(Input::PointerAxis(), Vec2(4, -1));
+  StepFrames();
+  EXPECT_EQ(Input::PointerAxis(), Vec2(0));
+}
+
 }  // namespace
 }  // namespace tesslo
