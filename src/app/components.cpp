@@ -38,6 +38,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(SortingJar);
   TESSLO_MODULE(Cake);
   TESSLO_MODULE(SettingsAccount);
+  TESSLO_MODULE(Construction);
 }
 
 }  // namespace tesslo
