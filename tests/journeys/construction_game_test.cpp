@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -286,19 +287,21 @@ TEST_F(ConstructionGame, OnceClearedNoHandShowsAndEveryReleaseEndsAPick) {
         return !Place(1).IsHome();
       },
       40));
+  const Vec3 firstHome = Part(1).Owner().Parent()->WorldPosition();
   app->Tap(Seen(*Part(1).Owner().Parent()));
   EXPECT_FALSE(Part(1).IsSubmitted());
   WaitPlayable();
+  // The tap's release, a frame after its press, ended the pick.
+  EXPECT_FALSE(Part(1).IsPicked());
+  EXPECT_LT(glm::distance(Part(1).Owner().Parent()->WorldPosition(), firstHome), 0.05f);
 
-  // A release in the frame after the press ends the pick: the part stays home at the next press.
+  // A release in the frame after the press ends the pick: a later drag from elsewhere, over the
+  // bunting where nothing lies, to the part's own place carries nothing there.
   const Vec3 home = Part(2).Owner().Parent()->WorldPosition();
-  app->Press(Seen(*Part(2).Owner().Parent()));
-  app->StepFrame();
-  app->Release();
-  app->Press({640, 650});
-  app->MoveTo({700, 660}, 0.3);
-  app->Release();
-  app->Step(0.5);
+  app->Tap(Seen(*Part(2).Owner().Parent()));
+  app->Drag({640, 50}, Seen(Place(2).Owner()), 0.4);
+  app->Step(0.6);
+  EXPECT_FALSE(Part(2).IsSubmitted());
   EXPECT_FALSE(Part(2).IsPicked());
   EXPECT_LT(glm::distance(Part(2).Owner().Parent()->WorldPosition(), home), 0.05f);
 
@@ -344,10 +347,14 @@ TEST_F(ConstructionGame, RandomTapsAndDragsNeitherBreakTheGameNorLeaveItUnfinish
 }
 
 TEST_F(ConstructionGame, TheTrucksFourPlacesFinishItThoughItsNameLiesInsideFireTruck) {
-  seed = 2;
   Start();
   app->Home();
   app->Open(kVehicles);
+  // The first keyword is drawn as the intro ends: chance that always says the lowest.
+  app->WaitText("Let's build in the workshop! Drag each piece onto its number.");
+  Random::Use([] { return uint64_t{0}; });
+  ASSERT_TRUE(app->StepUntil([] { return Quest() != nullptr; }, 20));
+  Random::Seed(seed);
   WaitPlayable();
   ASSERT_EQ(Manager()->Keyword(), "truck");
   // Nine pictures hold "truck", but the quest has four places, and four parts finish it.
