@@ -56,14 +56,20 @@ ButtonState& StateOf(MouseButton button) { return state.buttons[static_cast<int>
 void Queue(std::function<void()> apply) { state.queue.push_back({std::move(apply)}); }
 void QueueEdge(std::function<void()> apply) { state.queue.push_back({std::move(apply), true}); }
 
+/// A finger lands, or a button goes down, wherever the pointer happens to be: the jump there is
+/// no movement of the press.
+void StartMovingAfresh() { state.pointerAtFrameStart = state.pointer; }
+
 void ApplyMouseButton(MouseButton button, bool held) {
   if (state.leadFinger) return;
   state.isPointerAFinger = false;
   StateOf(button).Set(held);
+  if (held) StartMovingAfresh();
 }
 
 void FollowLeadFinger(const Touch& touch) {
   state.pointer = touch.position;
+  if (touch.phase == TouchPhase::Began) StartMovingAfresh();
   state.isPointerAFinger = true;
   state.wasCanceled = touch.phase == TouchPhase::Canceled;
   StateOf(MouseButton::Left).Set(!touch.IsLifted());

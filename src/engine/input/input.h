@@ -38,7 +38,8 @@ namespace Input {
 
 /// The pointer is the mouse, or the first finger down, which counts as the left button.
 Vec2 PointerPosition();
-/// How far the pointer moved in this frame, in pixels.
+/// How far the pointer moved in this frame, in pixels; in the frame of a press, from where it was
+/// pressed.
 Vec2 PointerDelta();
 /// The same movement read as a pointer axis would read it: a tenth of a unit per pixel.
 Vec2 PointerAxis();
