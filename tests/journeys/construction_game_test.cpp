@@ -68,11 +68,17 @@ class ConstructionGame : public AppTest {
               Seen(Place(place).Owner()), 0.5);
     app->Step(0.6);
   }
-  /// Every part onto its own place, taking a screenshot half way when asked.
+  /// Every part onto its own place, with a picture of the half-built one when it is named.
   void BuildAll(const std::string& midwayShot = "") {
     for (int number = 1; number <= PartCount(); ++number) {
-      if (number == PartCount() / 2 + 1 && !midwayShot.empty()) app->Screenshot(midwayShot);
+      if (number == PartCount() / 2 + 1 && !midwayShot.empty()) Shot(midwayShot);
       if (!Part(number).IsSubmitted()) Move(number, number);
+    }
+  }
+  /// Saves the picture into the folder that CONSTRUCTION_SHOTS names, when it names one.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("CONSTRUCTION_SHOTS")) {
+      app->Screenshot(fmt::format("{}/construction_{}.png", folder, name));
     }
   }
   void WaitForTheModel() { app->WaitTappable("CompleteButton", 40); }
@@ -122,7 +128,7 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   // The truck's pictures are counted in "firetruck" too, but its four places decide.
   const size_t parts = keyword == "truck" ? 4 : 5;
   EXPECT_EQ(PartCount(), static_cast<int>(parts));
-  app->Screenshot("/tmp/construction-start.png");
+  Shot("start");
 
   // A wrong place first: the part flies home.
   const Vec3 home = Part(1).Owner().Parent()->WorldPosition();
@@ -133,24 +139,30 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   // Beside the picture: home again, silently and without a record.
   app->Drag(Seen(*Part(1).Owner().Parent()), Vec2(640, 690), 0.4);
   app->Step(0.6);
-  BuildAll("/tmp/construction-mid.png");
+  BuildAll("mid");
   EXPECT_EQ(Quest()->State(), TimeState::End);
   WaitForTheModel();
-  app->Screenshot("/tmp/construction-model.png");
+  Shot("model");
 
   // A finger across the model turns it; the model stays put for a tap.
   const float before = ToEuler(Manager()->Model()->Owner().LocalRotation()).y;
   app->Drag({400, 300}, {800, 300}, 0.5);
   app->Step(0.2);
+  Shot("turning");
   const float after = ToEuler(Manager()->Model()->Owner().LocalRotation()).y;
   EXPECT_GT(std::abs(Construction::ShortestTurn(before, after)), 60);
   app->Tap("KeywordButton");
   app->Step(0.3);
-  app->Screenshot("/tmp/construction-turned.png");
+  Shot("turned");
   const std::string word = keyword == "truck" ? "Truck" : "Fire Truck";
   EXPECT_TRUE(app->Shows(word));
   app->Step(2);
-  Finish();
+  app->Tap("CompleteButton");
+  ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp));
+  app->Step(0.6);
+  Shot("outro");
+  app->Tap("Done");
+  app->WaitScene("LearningScene");
 
   EXPECT_TRUE(
       AppManager::instance->dataController->DataInfo().GetDataInfo(kLesson)->IsClearExercise(
@@ -199,7 +211,7 @@ TEST_F(ConstructionGame, ANewcomerIsShownADragBeforeAnyPartMovesAndTheFirstPickE
   };
   ASSERT_TRUE(app->StepUntil(handShows, 10));
   app->Step(0.6);
-  app->Screenshot("/tmp/construction-tutorial.png");
+  Shot("tutorial");
   ASSERT_TRUE(app->StepUntil([] { return Manager()->CanClick(); }, 10));
   EXPECT_FALSE(handShows()) << "the hand goes once it has shown the drag";
   // The first pick ends the tutorial for good.
