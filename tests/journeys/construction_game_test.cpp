@@ -129,6 +129,11 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   const size_t parts = keyword == "truck" ? 4 : 5;
   EXPECT_EQ(PartCount(), static_cast<int>(parts));
   Shot("start");
+  // A tap on the blueprint says the keyword; a second while it is said does not start it again.
+  app->Tap(Seen(*Quest()->Quest()));
+  app->Step(0.1);
+  app->Tap(Seen(*Quest()->Quest()));
+  app->Step(2);
 
   // A wrong place first: the part flies home.
   const Vec3 home = Part(1).Owner().Parent()->WorldPosition();
@@ -180,8 +185,10 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   EXPECT_EQ(Specifics(events, "goal_achieved").size(), 1u);
   EXPECT_THAT(Specifics(events, "text_displayed"),
               testing::Contains(fmt::format(R"({{"textDisplayed":"{}"}})", word)));
-  EXPECT_THAT(Specifics(events, "audio_played"),
-              testing::Contains(fmt::format(R"({{"playedText":"{}"}})", word)));
+  // Once from the blueprint, once from the keyword button.
+  EXPECT_EQ(std::ranges::count(Specifics(events, "audio_played"),
+                               fmt::format(R"({{"playedText":"{}"}})", word)),
+            2);
   EXPECT_EQ(Scrub(events[events.size() - 2]),
             R"({"msgType":5501,"sessionId":"","contentsMid":100201,"subjectMid":10,)"
             R"("lessonId":1002,"contentTypeMid":63,"contentId":1,)"

@@ -298,14 +298,14 @@ void ConstructionQuest::OnStart() {
 }
 
 void ConstructionQuest::PrepareTutorial() {
-  if (answers.empty() || samples.empty()) return;
-  const int a = Random::Int(0, static_cast<int>(answers.size()));
-  Object* hand = Manager()->HandParent();
-  const ConstructionSample* part = EntryAt<Ref<ConstructionSample>>(samples, a, "samples")->Get();
-  if (!part) return;
-  tutorial = std::make_unique<ConstructionTutorial>(part->Owner().WorldPosition(),
-                                                    answers[a]->Owner().WorldPosition(),
-                                                    Ref<Object>(hand), kHandSpeed);
+  // The a-th part goes to the a-th place; a quest with fewer parts than places is a mistake of its
+  // own, and the hand then shows one of the pairs that there are.
+  const int pairs = static_cast<int>(std::min(answers.size(), samples.size()));
+  if (pairs == 0) return;
+  const int a = Random::Int(0, pairs);
+  tutorial = std::make_unique<ConstructionTutorial>(
+      samples[a]->Owner().WorldPosition(), answers[a]->Owner().WorldPosition(),
+      Ref<Object>(Manager()->HandParent()), kHandSpeed);
   fTime = kTutorialHeadStart;
 }
 
