@@ -384,5 +384,30 @@ TEST_F(ConstructionGame, TheTrucksFourPlacesFinishItThoughItsNameLiesInsideFireT
   EXPECT_EQ(Manager()->Model()->Owner().name, "truck_model");
 }
 
+TEST_F(ConstructionGame, WithoutItsQuestTheWorkshopStillPlaysItsMusicAndBackLeaves) {
+  Start();
+  app->Home();
+  MarkJournal();
+  // The exercise's own bundle, which holds its quests, is left out.
+  OpenThroughLoading(*app, {.lesson = kLesson,
+                            .exercise = {kFireTruck, ExerciseType::common_construction, 2},
+                            .scene = SceneLevel::Exercise_Construction,
+                            .bundles = {"Construction_scenes"}});
+  ASSERT_TRUE(app->StepUntil([] { return SoundManager::IsPlaying(1); }, 30));
+  app->Step(1);
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("No quest prefab    ID : 2")));
+  const AudioSource* music = SoundManager::FindAudioSource(1);
+  ASSERT_TRUE(music && music->clip);
+  EXPECT_EQ(music->clip->name, "bgm_workshop");
+  EXPECT_EQ(Quest(), nullptr);
+  app->Tap("Back");
+  ASSERT_TRUE(app->StepUntil([] { return !Scenes::IsLoaded("Exercise_Construction"); }));
+  const std::vector<Json> events = Events();
+  EXPECT_THAT(Specifics(events, "unit_close"), ElementsAre(R"({"closeButton":"back"})"));
+  const std::vector<Json> results = LearningEvents::Results(events);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["isCompleted"], false);
+}
+
 }  // namespace
 }  // namespace tesslo
