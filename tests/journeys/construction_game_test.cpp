@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -156,6 +157,15 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   Shot("turning");
   const float after = ToEuler(Manager()->Model()->Owner().LocalRotation()).y;
   EXPECT_GT(std::abs(Construction::ShortestTurn(before, after)), 60);
+  // Lifting the finger after a turn is no tap; a tap that turns nothing plays "touch".
+  Animator& model = *Manager()->Model()->anim;
+  EXPECT_NE(model.CurrentState().name, "touch");
+  const Vec3 middle =
+      Camera::Main()->WorldToScreen(Manager()->Model()->Owner().ToWorld(Vec3(0, 1.3f, 0)));
+  app->Tap(Vec2(middle.x, 720 - middle.y));
+  app->StepFrame();
+  EXPECT_EQ(model.CurrentState().name, "touch");
+  app->Step(1.5);
   app->Tap("KeywordButton");
   app->Step(0.3);
   Shot("turned");
@@ -163,6 +173,7 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   EXPECT_TRUE(app->Shows(word));
   app->Step(2);
   app->Tap("CompleteButton");
+  app->Tap(Vec2(840, 610));  // where it was: a second press ends nothing twice
   ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp));
   app->Step(0.6);
   Shot("outro");
@@ -189,6 +200,7 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   EXPECT_EQ(std::ranges::count(Specifics(events, "audio_played"),
                                fmt::format(R"({{"playedText":"{}"}})", word)),
             2);
+  EXPECT_EQ(Specifics(events, "unit_close").size(), 1u);
   EXPECT_EQ(Scrub(events[events.size() - 2]),
             R"({"msgType":5501,"sessionId":"","contentsMid":100201,"subjectMid":10,)"
             R"("lessonId":1002,"contentTypeMid":63,"contentId":1,)"
