@@ -121,8 +121,7 @@ void ConstructionManager::InitailizeConstruction() {
 }
 
 void ConstructionManager::PlayKeywordSound() {
-  const AudioSource* voice = SoundManager::FindAudioSource(kVoiceSource);
-  if (voice && voice->IsPlaying()) return;
+  if (SoundManager::IsPlaying(kVoiceSource)) return;
   Log::Info("PlayKeywordSound");
   const std::string sound =
       SoundAt(constructionData->KeywordAudio, currentAnswerIndex, "KeywordAudio");

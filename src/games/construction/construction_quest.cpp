@@ -30,16 +30,13 @@ constexpr float kHintEvery = 5;
 /// The first hand comes two seconds after the tutorial begins.
 constexpr float kTutorialHeadStart = 3;
 constexpr float kHandSpeed = 3;
+/// Speech and effects; the keyword waits until it is quiet.
+constexpr int kVoiceSource = 0;
 
 ConstructionManager* Manager() { return ConstructionManager::instance.Get(); }
 
 void SetAlpha(SpriteRenderer* sprite, float alpha) {
   if (sprite) sprite->color = Color(1, 1, 1, alpha);
-}
-
-bool VoiceIsBusy() {
-  const AudioSource* voice = SoundManager::FindAudioSource(0);
-  return voice && voice->IsPlaying();
 }
 
 }  // namespace
@@ -174,11 +171,11 @@ void ConstructionSample::Follow() {
 DropResult ConstructionSample::IsCorrectAnswer(std::span<const RayHit> hits) const {
   DropResult result;
   for (const RayHit& hit : hits) {
-    const auto* place = hit.object->Get<ConstructionAnswer>();
+    auto* place = hit.object->Get<ConstructionAnswer>();
     if (!place || !place->IsActive() || !place->IsHome()) continue;
     result.onAnyPlace = true;
     if (!result.place && place->AnswerIndex() == answerIndex) {
-      result.place = const_cast<ConstructionAnswer*>(place);
+      result.place = place;
       result.isCorrect = true;
     }
   }
@@ -392,7 +389,7 @@ void ConstructionQuest::OnUpdate() {
 }
 
 void ConstructionQuest::HearKeywordTap() {
-  if (VoiceIsBusy()) return;
+  if (SoundManager::IsPlaying(kVoiceSource)) return;
   for (const RayHit& hit : HitsUnderPointer()) {
     if (hit.object->name.find("Quest") == std::string::npos) continue;
     if (ConstructionManager* manager = Manager()) manager->PlayKeywordSound();
