@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -165,6 +166,9 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   app->Tap(Vec2(middle.x, 720 - middle.y));
   app->StepFrame();
   EXPECT_EQ(model.CurrentState().name, "touch");
+  app->Step(0.1);
+  const AudioSource* horn = model.Owner().Get<AudioSource>();
+  EXPECT_TRUE(horn && horn->IsPlaying()) << "a tapped model answers with its horn";
   app->Step(1.5);
   app->Tap("KeywordButton");
   app->Step(0.3);
