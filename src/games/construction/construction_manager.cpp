@@ -43,13 +43,6 @@ void ConstructionManager::OnCreate() {
   rotation = Vec3(0);
   canClick = false;
   lineDataCollection = Owner().Get<LineDataCollection>();
-  if (Object* station = Station(0)) {
-    if (Camera* camera = Camera::Main()) {
-      camera->Owner().SetWorldPosition(station->LocalPosition());
-      camera->Owner().SetWorldRotation(station->LocalRotation());
-    }
-    cameraAngles = station->LocalEuler();
-  }
   ShowKeywordButton(false);
   ShowCompleteButton(false);
   if (Object* hand = HandParent()) {
@@ -62,6 +55,16 @@ void ConstructionManager::OnCreate() {
   constructionData = FindExerciseRow<MasterInfoCommonConstruction>(kRowName);
   if (!constructionData) return LeaveExercise();
   StartTask(Play());
+}
+
+void ConstructionManager::OnStart() {
+  // The cameras of the scene are enabled by now.
+  Object* station = Station(0);
+  Camera* camera = Camera::Main();
+  if (!station || !camera) return;
+  camera->Owner().SetWorldPosition(station->LocalPosition());
+  camera->Owner().SetWorldRotation(station->LocalRotation());
+  cameraAngles = station->LocalEuler();
 }
 
 Task ConstructionManager::Play() {

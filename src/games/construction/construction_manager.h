@@ -55,6 +55,7 @@ class ConstructionManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
 
