@@ -43,6 +43,7 @@ void RegisterAllClasses() {
   TESSLO_MODULE(StickerQuiz);
   TESSLO_MODULE(ScenePicture);
   TESSLO_MODULE(SortingAnimal);
+  TESSLO_MODULE(Construction);
 }
 
 }  // namespace tesslo

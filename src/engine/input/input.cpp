@@ -11,6 +11,8 @@
 namespace tesslo {
 namespace {
 
+constexpr float kPointerAxisPerPixel = 0.1f;
+
 struct ButtonState {
   bool isHeld = false;
   bool wasPressed = false;
@@ -32,6 +34,7 @@ using KeySet = std::set<std::string, std::less<>>;
 struct State {
   std::deque<Step> queue;
   Vec2 pointer{0};
+  Vec2 pointerAtFrameStart{0};
   ButtonState buttons[kMouseButtonCount];
   bool wasCanceled = false;
   bool isPointerAFinger = false;
@@ -53,14 +56,20 @@ ButtonState& StateOf(MouseButton button) { return state.buttons[static_cast<int>
 void Queue(std::function<void()> apply) { state.queue.push_back({std::move(apply)}); }
 void QueueEdge(std::function<void()> apply) { state.queue.push_back({std::move(apply), true}); }
 
+/// A finger lands, or a button goes down, wherever the pointer happens to be: the jump there is
+/// no movement of the press.
+void StartMovingAfresh() { state.pointerAtFrameStart = state.pointer; }
+
 void ApplyMouseButton(MouseButton button, bool held) {
   if (state.leadFinger) return;
   state.isPointerAFinger = false;
   StateOf(button).Set(held);
+  if (held) StartMovingAfresh();
 }
 
 void FollowLeadFinger(const Touch& touch) {
   state.pointer = touch.position;
+  if (touch.phase == TouchPhase::Began) StartMovingAfresh();
   state.isPointerAFinger = true;
   state.wasCanceled = touch.phase == TouchPhase::Canceled;
   StateOf(MouseButton::Left).Set(!touch.IsLifted());
@@ -81,6 +90,7 @@ void ApplyFinger(int finger, TouchPhase phase, Vec2 point) {
 }
 
 void ForgetLastFrame() {
+  state.pointerAtFrameStart = state.pointer;
   for (ButtonState& button : state.buttons) button = {.isHeld = button.isHeld};
   state.wasCanceled = false;
   state.wheel = Vec2(0);
@@ -175,6 +185,8 @@ void Reset() { state = {}; }
 namespace Input {
 
 Vec2 PointerPosition() { return state.pointer; }
+Vec2 PointerDelta() { return state.pointer - state.pointerAtFrameStart; }
+Vec2 PointerAxis() { return PointerDelta() * kPointerAxisPerPixel; }
 bool IsHeld(MouseButton button) { return StateOf(button).isHeld; }
 bool WasPressed(MouseButton button) { return StateOf(button).wasPressed; }
 bool WasReleased(MouseButton button) { return StateOf(button).wasReleased; }

@@ -38,6 +38,11 @@ namespace Input {
 
 /// The pointer is the mouse, or the first finger down, which counts as the left button.
 Vec2 PointerPosition();
+/// How far the pointer moved in this frame, in pixels; in the frame of a press, from where it was
+/// pressed.
+Vec2 PointerDelta();
+/// The same movement read as a pointer axis would read it: a tenth of a unit per pixel.
+Vec2 PointerAxis();
 bool IsHeld(MouseButton button = MouseButton::Left);
 bool WasPressed(MouseButton button = MouseButton::Left);
 bool WasReleased(MouseButton button = MouseButton::Left);

@@ -213,5 +213,28 @@ TEST_F(Routing, TargetsSayWhereATapReallyLands) {
   EXPECT_THAT(Heard(), testing::Contains("Peeking click"));
 }
 
+TEST_F(Routing, APointersMovementCountsWithinItsFrameAndReadsAsATenthOfAnAxisUnitAPixel) {
+  InputFeed::MouseMove({100, 50});
+  StepFrames();
+  InputFeed::MouseMove({130, 50});
+  InputFeed::MouseMove({140, 40});
+  StepFrames();
+  EXPECT_EQ(Input::PointerDelta(), Vec2(40, -10));
+  EXPECT_EQ(Input::PointerAxis(), Vec2(4, -1));
+  StepFrames();
+  EXPECT_EQ(Input::PointerAxis(), Vec2(0));
+  // A press elsewhere, by mouse or by finger, is a jump and no movement.
+  Press({300, 300});
+  EXPECT_EQ(Input::PointerDelta(), Vec2(0));
+  Release();
+  InputFeed::Finger(3, TouchPhase::Began, {500, 100});
+  StepFrames();
+  EXPECT_TRUE(Input::WasPressed());
+  EXPECT_EQ(Input::PointerDelta(), Vec2(0));
+  InputFeed::Finger(3, TouchPhase::Moved, {520, 100});
+  StepFrames();
+  EXPECT_EQ(Input::PointerDelta(), Vec2(20, 0));
+}
+
 }  // namespace
 }  // namespace tesslo
