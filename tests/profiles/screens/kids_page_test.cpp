@@ -62,7 +62,7 @@ TEST_F(KidsPage, APageWithoutKidsOpensTheFormByItselfOnceAndAFullAccountSaysSo) 
   app->Tap("Row0/editBtn");
   app->Step(0.5);
   app->Tap("SelectKidsInfo/Panel/Frame/delete_btn");
-  EXPECT_EQ(Box(), "The last profile cannot be deleted. Add another child first.");
+  EXPECT_EQ(Box(), "At least one child's profile must stay, so the last one cannot be deleted.");
 }
 
 TEST_F(KidsPage, WithoutANetworkTheKoreaEditionChangesNoKid) {
