@@ -6,6 +6,7 @@
 #include "shell/kid_lock_popup.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/number_lock.h"
 
 namespace tesslo {
 namespace {
@@ -51,13 +52,7 @@ class KidProfiles : public AppTest {
   void OpenMenu() {
     app->WaitAndTap("Profile");
     app->WaitAndTap("SettingsButton");
-    app->WaitTappable("KidLock/Dialog/Panel/Close");
-    std::vector<int> numbers;
-    for (const Ref<Object>& button : Scenes::Find<KidLockPopup>()->numberButtons) {
-      numbers.push_back(std::stoi(button->FindBelow<Text>()->text));
-    }
-    std::ranges::sort(numbers);
-    for (const int number : numbers) app->Tap(std::to_string(number));
+    PassNumberLock(*app);
     app->WaitScene("Settings");
     app->Step(0.5);
   }

@@ -10,6 +10,7 @@
 #include "profiles/sync/data_sync.h"
 #include "shell/kid_lock_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/number_lock.h"
 #include "tools/launcher/launcher_files.h"
 
 namespace tesslo {
@@ -38,13 +39,7 @@ class ProfileSyncJourney : public AppTest {
   void OpenSync() {
     app->WaitAndTap("Profile");
     app->WaitAndTap("SettingsButton");
-    app->WaitTappable("KidLock/Dialog/Panel/Close");
-    std::vector<int> numbers;
-    for (const Ref<Object>& button : Scenes::Find<KidLockPopup>()->numberButtons) {
-      numbers.push_back(std::stoi(button->FindBelow<Text>()->text));
-    }
-    std::ranges::sort(numbers);
-    for (const int number : numbers) app->Tap(std::to_string(number));
+    PassNumberLock(*app);
     app->WaitScene("Settings");
     app->WaitAndTap("Options");
     app->WaitScene("Settings_Options");
