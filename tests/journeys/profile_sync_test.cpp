@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/digest.h"
 #include "engine/store/files.h"
@@ -8,6 +9,7 @@
 #include "profiles/profile_manager.h"
 #include "profiles/screens/profile_sync_ui.h"
 #include "profiles/sync/data_sync.h"
+#include "service/messages/sync_messages.h"
 #include "shell/kid_lock_popup.h"
 #include "tests/support/app_test.h"
 #include "tests/support/number_lock.h"
@@ -35,14 +37,19 @@ class ProfileSyncJourney : public AppTest {
     app->Home();
   }
 
-  /// Through the number lock and the options page, up to the sync screen.
-  void OpenSync() {
+  /// Through the number lock, up to the options page.
+  void OpenOptions() {
     app->WaitAndTap("Profile");
     app->WaitAndTap("SettingsButton");
     PassNumberLock(*app);
     app->WaitScene("Settings");
     app->WaitAndTap("Options");
     app->WaitScene("Settings_Options");
+  }
+
+  /// From the options page to the sync screen.
+  void OpenSync() {
+    OpenOptions();
     app->WaitAndTap("option_profilesync/Open");
     app->WaitText(
         "7 profiles differ between this tablet and the launcher. Choose what to do with "
@@ -63,8 +70,10 @@ class ProfileSyncJourney : public AppTest {
 
   /// Scrolls the list until the row's part can be tapped, and taps it.
   void TapRow(const std::string& name, bool onDevice, const std::string& part) {
-    for (int tries = 0; tries < 6 && !app->CanTap(Row(name, onDevice) + part); ++tries) {
-      app->Drag({640, 480}, {640, 300}, 0.3);
+    for (int tries = 0; tries < 12 && !app->CanTap(Row(name, onDevice) + part); ++tries) {
+      // Down the list first, then back up.
+      if (tries < 6) app->Drag({640, 480}, {640, 300}, 0.3);
+      if (tries >= 6) app->Drag({640, 300}, {640, 480}, 0.3);
       app->Step(0.5);
     }
     app->Tap(Row(name, onDevice) + part);
@@ -83,6 +92,26 @@ class ProfileSyncJourney : public AppTest {
   }
 
   std::vector<std::string> Sent(MsgType type) { return Service().Journal(type); }
+
+  /// What the result list shows, row by row.
+  std::vector<std::string> Results() {
+    std::vector<std::string> results;
+    for (ProfileResultItem* row : Scenes::FindAll<ProfileResultItem>()) {
+      results.push_back(row->nameText->text + ": " + row->syncedTypeText->text);
+    }
+    return results;
+  }
+
+  /// Progress that only the launcher's server holds, of the Ravi whom the tablet has changed.
+  void GiveTheServersRaviProgress() {
+    Service().Post(ToJson(embed_ProfileDataMergeLocalReq{.session = kSession,
+                                                         .logAccId = "sample-durnwick",
+                                                         .profId = "sample-ravi",
+                                                         .blinkets = {51}}));
+  }
+
+  static constexpr char kSignedIn[] =
+      R"("session":"sample-durnwick-session","logAccId":"sample-durnwick")";
 
   static std::string Launcher(const std::string& below) {
     return std::filesystem::weakly_canonical(Storage::PersistentFolder() + "/../../../").string() +
@@ -189,6 +218,95 @@ TEST_F(ProfileSyncJourney, AKeepThatHangsCanBeCancelledAndTheListTakesChoicesAga
   AnswerEverything();
   EXPECT_EQ(Sent(MsgType::PROFILE_CREATE_REQ).size(), 2u);
   EXPECT_FALSE(app->Shows("Lila"));
+}
+
+TEST_F(ProfileSyncJourney, DeletingTheServersCopyFirstWaitsAndKeepingTheTabletsGoesOverIt) {
+  GiveTheServersRaviProgress();
+  OpenSync();
+  TapRow("Ravi", false, "/Select");
+  app->Tap("Delete");
+  AnswerEverything();
+  // The tablet's Ravi is still undecided: the server's copy stays until it is.
+  EXPECT_THAT(Sent(MsgType::PROFILE_DELETE_REQ), IsEmpty());
+  app->Screenshot("/tmp/issue-15d/waiting-delete.png");
+
+  TapRow("Ravi", true, "/Select");
+  app->Tap("Keep");
+  AnswerEverything();
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_EDIT_REQ),
+      ElementsAre(
+          std::string("{\"msgType\":1309,") + kSignedIn +
+          R"(,"profId":"sample-ravi","profName":"Ravi","avatar":3,"birthYear":2018,"gender":2,"updateTm":1700000000000})"));
+
+  for (const char* name : {"Ana", "Kasun", "Lila"}) TapRow(name, true, "/Select");
+  app->Tap("Keep");
+  AnswerEverything();
+  TapRow("Anna", false, "/Select");
+  TapRow("Kasun", false, "/Select");
+  app->Tap("Delete");
+  AnswerEverything();
+
+  app->WaitText("Your profiles are now the same on this tablet and in the launcher.");
+  app->Screenshot("/tmp/issue-15d/waiting-delete-result.png");
+  EXPECT_THAT(Results(),
+              ElementsAre("Amaya: Already the same", "Ravi: Deleted", "Ravi: Kept", "Ana: Kept",
+                          "Kasun: Kept", "Lila: Kept", "Anna: Deleted", "Kasun: Deleted"));
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_DELETE_REQ),
+      ElementsAre(std::string("{\"msgType\":1307,") + kSignedIn + R"(,"profId":"sample-anna"})",
+                  std::string("{\"msgType\":1307,") + kSignedIn + R"(,"profId":"sample-kasun"})"));
+  // The server's progress of Ravi came through, and the tablet keeps it.
+  const std::string cache =
+      Storage::PersistentFolder() + "/Vesk/UserData/" + ToHex(Sha256(kSession)) + "/";
+  EXPECT_THAT(Files::Read(cache + "Blinkets.data"),
+              testing::Optional(
+                  testing::HasSubstr(R"({"profId":"sample-ravi","star":0,"unlocked":[51]})")));
+}
+
+TEST_F(ProfileSyncJourney, DeletingBothCopiesOfAKidSendsTheWaitingDeleteWithTheSecond) {
+  OpenSync();
+  TapRow("Ravi", false, "/Select");
+  app->Tap("Delete");
+  AnswerEverything();
+  EXPECT_THAT(Sent(MsgType::PROFILE_DELETE_REQ), IsEmpty());
+  TapRow("Ravi", true, "/Select");
+  app->Tap("Delete");
+  AnswerEverything();
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_DELETE_REQ),
+      ElementsAre(std::string("{\"msgType\":1307,") + kSignedIn + R"(,"profId":"sample-ravi"})"));
+  EXPECT_FALSE(app->Shows("Ravi"));
+}
+
+TEST_F(ProfileSyncJourney, TheCheckingPopupsCancelEndsAHangingListAndTheSyncCanStartAgain) {
+  Service().AddFault({.msgType = MsgType::PROFILE_LIST_REQ, .hang = true});
+  OpenOptions();
+  app->WaitAndTap("option_profilesync/Open");
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("ProfileSyncCheckingPopupScene"); }));
+  app->Step(1);
+  app->Screenshot("/tmp/issue-15d/checking.png");
+  EXPECT_FALSE(app->CanTap("ProfileSyncCheckingPopup/Dialog/Panel/Cancel"));
+  // The list step's own cover goes first, then the checking popup's.
+  app->WaitAndTap("LoadingPopup/Dialog/Panel/Cancel", 10);
+  app->Step(0.5);
+  app->Screenshot("/tmp/issue-15d/checking-cancel.png");
+  app->WaitAndTap("ProfileSyncCheckingPopup/Dialog/Panel/Cancel", 10);
+  ASSERT_TRUE(app->StepUntil([] {
+    return !Scenes::IsLoaded("ProfileSyncCheckingPopupScene") &&
+           !Scenes::IsLoaded("LoadingPopupScene") && !DataSync::IsRunning();
+  }));
+  app->Step(0.5);
+  app->Screenshot("/tmp/issue-15d/checking-cancelled.png");
+  EXPECT_EQ(Sent(MsgType::PROFILE_LIST_REQ).size(), 1u);
+
+  // The options page takes presses again, and a new sync goes through; the fault held the first
+  // list reading only, which never comes back.
+  app->WaitAndTap("option_profilesync/Open");
+  app->WaitText(
+      "7 profiles differ between this tablet and the launcher. Choose what to do with each.");
+  app->Tap("Single/Ok");
+  app->WaitScene("ProfileSync");
 }
 
 }  // namespace

@@ -118,13 +118,23 @@ Task KeepRun(SyncList selected) {
 /// Deletes one copy. Its id's logs and merge record go only when no other copy of the id is
 /// left to stand for them, and only once the server has taken the deletion, so that a refused one
 /// leaves the undecided profile with all its data; a server copy whose id is kept or merged stays
-/// on the server.
+/// on the server. While the device copy of the id is undecided, the server copy's deletion waits
+/// for it: keeping that copy then writes over the server copy instead of making it anew without
+/// its progress, and deleting it sends the waiting deletion.
 TaskOf<bool> DeleteOne(SyncProfile profile) {
+  SyncLists& lists = detail::Lists();
   if (DeleteSendsRequest(SyncedProfiles(), profile)) {
-    const auto request = WithSession(embed_ProfileDeleteReq{.profId = profile.id});
-    if (!co_await detail::SendChange(request, "embed_ProfileDeleteReq")) co_return false;
+    if (DeleteWaitsForDeviceCopy(lists, profile)) {
+      Debug::Log(DLogType::ProfileSync, false, "Delete of {} waits for its device copy",
+                 profile.id);
+    } else if (!co_await detail::SendDelete(profile.id)) {
+      co_return false;
+    }
   } else if (!profile.isLocal) {
     detail::LogSync("Already kept or merged. Don't do anything.");
+  }
+  if (profile.isLocal && DeleteIsWaiting(lists, profile.id)) {
+    if (!co_await detail::SendDelete(profile.id)) co_return false;
   }
   if (!OtherCopySurvives(detail::Lists(), profile)) co_await SendLogsAndDeleteFiles(profile.id);
   Settle(detail::Lists(), profile, eSyncedType::DELETED);
@@ -252,9 +262,18 @@ TaskOf<bool> KeepOne(SyncProfile profile) {
       break;
     case KeepRequest::NONE: break;
   }
+  if (DeleteIsWaiting(Lists(), profile.id)) {
+    Debug::Log(DLogType::ProfileSync, false, "Delete of {} dropped: its device copy is kept",
+               profile.id);
+  }
   Settle(Lists(), profile, eSyncedType::KEPT);
   co_await NextFrame();
   co_return true;
+}
+
+TaskOf<bool> SendDelete(std::string profileId) {
+  return SendChange(WithSession(embed_ProfileDeleteReq{.profId = std::move(profileId)}),
+                    "embed_ProfileDeleteReq");
 }
 
 TaskOf<std::string> AskForName(SyncProfile profile) {

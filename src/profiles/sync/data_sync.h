@@ -93,6 +93,8 @@ TaskOf<bool> SendChange(Request request, std::string_view requestName) {
   co_await ShowFailure(requestName, success, reply.errCode);
   co_return false;
 }
+/// Asks the server to delete a kid, as `SendChange` does.
+TaskOf<bool> SendDelete(std::string profileId);
 /// Keeps one profile on the server and settles it. False, with the profile undecided, when the
 /// server did not take it.
 TaskOf<bool> KeepOne(SyncProfile profile);

@@ -81,9 +81,7 @@ TaskOf<bool> RunStep(MergeStep step, const SyncProfile& source, MergeRun& run) {
           WithSession(
               embed_ProfileDataMergeReq{.fromProfId = source.id, .toProfId = run.target.id}),
           "embed_ProfileDataMergeReq");
-    case MergeStep::SEND_DELETE:
-      co_return co_await detail::SendChange(
-          WithSession(embed_ProfileDeleteReq{.profId = source.id}), "embed_ProfileDeleteReq");
+    case MergeStep::SEND_DELETE: co_return co_await detail::SendDelete(source.id);
     case MergeStep::SETTLE:
       Settle(detail::Lists(), SyncProfile(source, eSyncedType::MERGE_DELETED),
              eSyncedType::MERGE_DELETED);

@@ -95,7 +95,13 @@ std::vector<MergeStep> MergeStepsFor(const SyncProfile& source, const SyncProfil
     return {SEND_MERGE, SEND_DELETE, SETTLE};
   }
   if (source.isLocal) {
-    return {MOVE_LOGS, FOLD_RECORD, SAVE_TARGET_RECORD, DELETE_SOURCE_DATA, SETTLE};
+    // The server copy that the parent deleted first goes before the device data moves, so that a
+    // failure leaves this copy as it was.
+    std::vector<MergeStep> steps;
+    if (DeleteIsWaiting(lists, source.id)) steps.push_back(SEND_DELETE);
+    steps.insert(steps.end(),
+                 {MOVE_LOGS, FOLD_RECORD, SAVE_TARGET_RECORD, DELETE_SOURCE_DATA, SETTLE});
+    return steps;
   }
   return {FOLD_RECORD, SAVE_TARGET_RECORD, UPLOAD_LOGS, SEND_MERGE, SEND_DELETE, SETTLE};
 }

@@ -10,16 +10,21 @@
 
 #include "profiles/sync/sync_lists.h"
 #include "service/messages/sync_messages.h"
+#include "shell/debug.h"
 
 namespace tesslo::DataSync {
 
 using MergeRecord = embed_ProfileDataMergeLocalReq;
 
-/// Appends every entry of `from`, duplicates included. False when there was nothing to append,
-/// which the caller logs.
+/// Appends every entry of `from`, duplicates included. False, with a warning in the sync's log,
+/// when there was nothing to append.
 template <class Entry>
 bool MergeList(const std::vector<Entry>& from, std::vector<Entry>& to) {
-  if (from.empty()) return false;
+  if (from.empty()) {
+    Debug::LogWarning(DLogType::ProfileSync, false,
+                      "DataSync::MergeList - fromDatas is null or empty.");
+    return false;
+  }
   to.insert(to.end(), from.begin(), from.end());
   return true;
 }
@@ -59,14 +64,16 @@ enum class MergeStep {
   UPLOAD_LOGS,
   /// Ask the server to fold the source's data into the target.
   SEND_MERGE,
-  /// Ask the server to delete the source, once its merge succeeded.
+  /// Ask the server to delete the source's id: a server source once its merge succeeded, or the
+  /// server copy of a device source that the parent deleted before.
   SEND_DELETE,
   /// Move the source to the settled list as `MERGE_DELETED`.
   SETTLE,
 };
 /// `lists` as they stand once the target is kept. While another copy of the source's id is
 /// undecided or survives, the id's logs and merge record stay with it, and a server source whose id
-/// is kept or merged is not deleted on the server.
+/// is kept or merged is not deleted on the server. A device source whose server copy's deletion
+/// waits for it sends that deletion first.
 std::vector<MergeStep> MergeStepsFor(const SyncProfile& source, const SyncProfile& target,
                                      const SyncLists& lists);
 

@@ -127,6 +127,22 @@ bool DeleteSendsRequest(const SyncList& synced, const SyncProfile& profile) {
   return !profile.isLocal && !SurvivingWithId(synced, profile.id);
 }
 
+bool DeleteWaitsForDeviceCopy(const SyncLists& lists, const SyncProfile& profile) {
+  return !profile.isLocal && std::any_of(lists.profilesToSync.begin(), lists.profilesToSync.end(),
+                                         [&](const SyncProfile& other) {
+                                           return other.isLocal && other.id == profile.id;
+                                         });
+}
+
+bool DeleteIsWaiting(const SyncLists& lists, const std::string& id) {
+  const bool deleted = std::ranges::any_of(lists.syncedProfiles, [&](const SyncProfile& profile) {
+    return !profile.isLocal && profile.id == id && profile.syncedType == eSyncedType::DELETED;
+  });
+  return deleted && std::ranges::any_of(lists.profilesToSync, [&](const SyncProfile& profile) {
+           return profile.isLocal && profile.id == id;
+         });
+}
+
 bool OtherCopySurvives(const SyncLists& lists, const SyncProfile& profile) {
   const auto otherCopy = [&](const SyncProfile& other) {
     return other.id == profile.id && !(other == profile);

@@ -64,6 +64,12 @@ bool CanDelete(const SyncLists& lists, const SyncList& selection);
 /// Whether deleting this copy asks the server to delete it: only a server copy whose id is not
 /// kept or merged.
 bool DeleteSendsRequest(const SyncList& synced, const SyncProfile& profile);
+/// Whether deleting this server copy must wait: the device copy of its id is still undecided.
+/// Keeping that copy later writes over the server copy, which keeps the server's progress of it.
+bool DeleteWaitsForDeviceCopy(const SyncLists& lists, const SyncProfile& profile);
+/// Whether the server copy of `id` is deleted but its deletion not sent yet: it is settled as
+/// `DELETED` while the device copy is still undecided. Settling the device copy ends the wait.
+bool DeleteIsWaiting(const SyncLists& lists, const std::string& id);
 /// Whether a copy of `profile`'s id other than `profile` itself is undecided or survives. While one
 /// does, the id's log folder and its merge record stay: they belong to that copy too.
 bool OtherCopySurvives(const SyncLists& lists, const SyncProfile& profile);

@@ -57,6 +57,9 @@ class ProfileSync : public ManagersTest {
     SaveRecord("dev-ana", 11);
     SaveRecord("sample-anna", 21);
     SaveRecord("sample-kasun", 41);
+    // Progress that only the server holds, of a kid that the device has changed.
+    Service().Post(ToJson(embed_ProfileDataMergeLocalReq{
+        .session = kSession, .logAccId = kAccount, .profId = "sample-ravi", .blinkets = {51}}));
     DataSync::ResetLists();
   }
 
@@ -180,6 +183,8 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
   for (const ProfilePtr& profile : Profiles().GetList()) device.push_back(profile->profile_ID());
   EXPECT_THAT(device, UnorderedElementsAreArray(server));
 
+  // The server's Ravi is deleted before the device's is kept: the keep goes over it.
+  EXPECT_THAT(ServerBlinkets("sample-ravi"), Contains(51));
   const std::vector<int> merged = ServerBlinkets("dev-ana");
   EXPECT_THAT(merged, Contains(11));
   EXPECT_THAT(merged, Contains(21));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "profiles/sync/profile_merge.h"
+#include "tests/support/log_capture.h"
 
 namespace tesslo::DataSync {
 namespace {
@@ -132,13 +133,28 @@ TEST(MergeSteps, TheDataOfAnIdStaysWhileAnotherCopyOfItLives) {
   EXPECT_THAT(
       MergeStepsFor(server, target, lists),
       ElementsAre(FOLD_RECORD, SAVE_TARGET_RECORD, UPLOAD_LOGS, SEND_MERGE, SEND_DELETE, SETTLE));
+
+  // A device source whose server copy the parent deleted while it was undecided sends that
+  // deletion before its data moves.
+  lists.syncedProfiles = {target, SyncProfile(server, eSyncedType::DELETED)};
+  lists.profilesToSync = {device};
+  EXPECT_THAT(MergeStepsFor(device, target, lists),
+              ElementsAre(SEND_DELETE, MOVE_LOGS, FOLD_RECORD, SAVE_TARGET_RECORD,
+                          DELETE_SOURCE_DATA, SETTLE));
 }
 
-TEST(MergeList, AppendsAndReportsAnEmptySource) {
+TEST(MergeList, AppendsAndWarnsOfAnEmptySource) {
+  const bool wasEnabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  const LogCapture log;
   std::vector<int> to{1};
   EXPECT_FALSE(MergeList(std::vector<int>{}, to));
+  EXPECT_THAT(log.lines,
+              ElementsAre("[ProfileSync] DataSync::MergeList - fromDatas is null or empty."));
   EXPECT_TRUE(MergeList(std::vector<int>{1, 2}, to));
+  EXPECT_THAT(log.lines, testing::SizeIs(1));
   EXPECT_THAT(to, ElementsAre(1, 1, 2));
+  Log::SetEnabled(wasEnabled);
 }
 
 }  // namespace

@@ -167,6 +167,28 @@ TEST(SyncDelete, SparesAServerCopyAndALogFolderThatAnotherCopyStillNeeds) {
   EXPECT_TRUE(DeleteSendsRequest(lists.syncedProfiles, server));
 }
 
+TEST(SyncDelete, AServerCopyWaitsWhileItsDeviceCopyIsUndecided) {
+  SyncLists lists;
+  const SyncProfile device = Kid("p1", "Mia", true);
+  const SyncProfile server = Kid("p1", "Mimi", false);
+  lists.profilesToSync = {device, server, Kid("p10", "Max", false)};
+  EXPECT_TRUE(DeleteWaitsForDeviceCopy(lists, server));
+  EXPECT_FALSE(DeleteWaitsForDeviceCopy(lists, device)) << "a device copy sends nothing";
+  EXPECT_FALSE(DeleteWaitsForDeviceCopy(lists, lists.profilesToSync[2])) << "p1 is not p10";
+
+  EXPECT_FALSE(DeleteIsWaiting(lists, "p1"));
+  Settle(lists, server, eSyncedType::DELETED);
+  EXPECT_TRUE(DeleteIsWaiting(lists, "p1"));
+  EXPECT_FALSE(DeleteIsWaiting(lists, "p10"));
+
+  // Either outcome of the device copy ends the wait.
+  for (const eSyncedType outcome : {eSyncedType::KEPT, eSyncedType::DELETED}) {
+    SyncLists settled = lists;
+    Settle(settled, device, outcome);
+    EXPECT_FALSE(DeleteIsWaiting(settled, "p1")) << static_cast<int>(outcome);
+  }
+}
+
 TEST(SyncJournal, DeletesOnlyServerCopiesThatTheDeletionOutdates) {
   const struct {
     int64_t created, updated;
