@@ -64,9 +64,12 @@ Bench::FrameTime Bench::RunFrame() {
   return {own, SystemSeconds() - start, ownCpu};
 }
 
-void Bench::RunUntil(const std::function<bool()>& condition) {
+void Bench::RunUntil(const std::function<bool()>& condition, const std::string& goal) {
   for (const double end = SystemSeconds() + kPatience; !condition(); RunFrame()) {
-    if (SystemSeconds() > end) throw std::runtime_error("the app did not get there in time");
+    if (SystemSeconds() > end) {
+      throw std::runtime_error(goal.empty() ? "the app did not get there in time"
+                                            : "the app did not reach " + goal + " in time");
+    }
   }
 }
 
@@ -78,11 +81,13 @@ void Bench::ReportTimeSinceStart(const std::string& name, double targetSeconds) 
   Report({name, SystemSeconds() - spawnedAt_, targetSeconds, "s"});
 }
 
-void Bench::ReportFrameTimes(const std::string& name) {
+void Bench::ReportFrameTimes(const std::string& name,
+                             const std::function<void(int frame)>& beforeFrame) {
   std::vector<double> own;
   std::vector<double> whole;
   std::vector<double> ownCpu;
   for (int i = 0; i < kMeasuredFrames; ++i) {
+    if (beforeFrame) beforeFrame(i);
     const FrameTime time = RunFrame();
     own.push_back(time.own);
     whole.push_back(time.whole);

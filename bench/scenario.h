@@ -31,14 +31,16 @@ class Bench {
 
   /// Launches the app with `arguments` and opens its window.
   void Open();
-  /// Runs frames at the app's own pace. Throws when the condition does not come true.
-  void RunUntil(const std::function<bool()>& condition);
+  /// Runs frames at the app's own pace. Throws when the condition does not come true, naming
+  /// `goal` when given.
+  void RunUntil(const std::function<bool()>& condition, const std::string& goal = {});
   void RunFor(double seconds);
 
   void Report(Figure figure) { figures.push_back(std::move(figure)); }
   void ReportTimeSinceStart(const std::string& name, double targetSeconds);
-  /// These run frames for some seconds.
-  void ReportFrameTimes(const std::string& name);
+  /// These run frames for some seconds. `beforeFrame` is told the number of each frame first.
+  void ReportFrameTimes(const std::string& name,
+                        const std::function<void(int frame)>& beforeFrame = {});
   void ReportIdleLoad(const std::string& name);
   void ReportPeakMemory(const std::string& name, double targetMegabytes);
 

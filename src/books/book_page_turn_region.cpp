@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 
 namespace tesslo {
 namespace {
@@ -85,27 +86,50 @@ const Camera* BookPageRaycaster::ProxyCamera() const {
   return proxyArea ? CameraOf(*proxyArea) : nullptr;
 }
 
-std::optional<Vec2> BookPageRaycaster::TransformPosition(Vec2 screenPoint) {
+int BookPageRaycaster::DisplayIndex() const {
+  const Canvas* canvas = Owner().Get<Canvas>();
+  if (!canvas) return 0;
+  const Camera* camera = canvas->EventCamera();
+  return camera ? camera->targetDisplay : canvas->Root().targetDisplay;
+}
+
+Vec2 BookPageRaycaster::DisplaySize(int displayIndex) {
+  const std::vector<Screen::Display> displays = Screen::Displays();
+  if (displayIndex > 0 && displayIndex < int(displays.size())) {
+    const Screen::Display& display = displays[size_t(displayIndex)];
+    return Vec2(display.systemWidth, display.systemHeight);
+  }
+  return Screen::Size();
+}
+
+std::optional<Vec2> BookPageRaycaster::TransformPosition(Vec2 screenPoint, int displayIndex) {
   const std::optional<Vec2> local = ScreenToLocal(*proxyArea, screenPoint, ProxyCamera());
   if (!local) return std::nullopt;
   const Rect& rect = proxyArea->LocalRect();
   const Vec2 uv = (*local - rect.Min()) / rect.Size();
   if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return std::nullopt;
   const Camera* camera = CameraOf(Owner());
-  return uv * (camera ? camera->PixelSize() : Vec2(Screen::Width(), Screen::Height()));
+  return uv * (camera ? camera->PixelSize() : DisplaySize(displayIndex));
 }
 
 std::optional<Vec2> BookPageRaycaster::FromScreen(Vec2 screenPoint) {
   if (!proxyArea) return CanvasRaycaster::FromScreen(screenPoint);
-  const std::optional<Vec2> point = TransformPosition(screenPoint);
-  if (point) lastPointerPosition = *point;
-  return point;
+  const int displayIndex = DisplayIndex();
+  Vec2 point = screenPoint;
+  // A point on another display than the page's misses it.
+  if (const Vec3 relative = Screen::RelativePosition(screenPoint); relative != Vec3(0)) {
+    if (int(relative.z) != displayIndex) return std::nullopt;
+    point = Vec2(relative);
+  }
+  const std::optional<Vec2> mapped = TransformPosition(point, displayIndex);
+  if (mapped) lastPointerPosition = *mapped;
+  return mapped;
 }
 
 std::optional<Vec2> BookPageRaycaster::ToScreen(Vec2 cameraPoint) {
   if (!proxyArea) return CanvasRaycaster::ToScreen(cameraPoint);
   const Camera* camera = CameraOf(Owner());
-  const Vec2 size = camera ? camera->PixelSize() : Vec2(Screen::Width(), Screen::Height());
+  const Vec2 size = camera ? camera->PixelSize() : DisplaySize(DisplayIndex());
   const Rect& rect = proxyArea->LocalRect();
   const Vec2 local = rect.Min() + cameraPoint / size * rect.Size();
   return WorldToScreen(proxyArea->ToWorld(Vec3(local, 0)), ProxyCamera());

@@ -48,8 +48,11 @@ class BookPageRaycaster : public CanvasRaycaster {
  public:
   std::optional<Vec2> FromScreen(Vec2 screenPoint) override;
   std::optional<Vec2> ToScreen(Vec2 cameraPoint) override;
-  /// The point in the pixels of the page camera, or none off the picture.
-  std::optional<Vec2> TransformPosition(Vec2 screenPoint);
+  /// The point in the pixels of the page camera, or none off the picture. Without a camera the
+  /// page fills the display with that index.
+  std::optional<Vec2> TransformPosition(Vec2 screenPoint, int displayIndex);
+  /// Of the page camera, or of the page canvas when that has none.
+  int DisplayIndex() const;
 
   Vec2 LastPointerPosition() const { return lastPointerPosition; }
 
@@ -62,6 +65,8 @@ class BookPageRaycaster : public CanvasRaycaster {
 
  private:
   const Camera* ProxyCamera() const;
+  /// The pixels that a page without a camera fills.
+  static Vec2 DisplaySize(int displayIndex);
 
   Vec2 lastPointerPosition{0};
 };

@@ -53,10 +53,12 @@ class Camera : public Component {
   /// None for the screen.
   std::shared_ptr<RenderTexture> targetTexture;
   bool isMain = true;
+  /// The index of the display that it shows on, when it has no target texture.
+  int targetDisplay = 0;
 
   TESSLO_DESCRIBE(Camera, (Component), orthographic, orthographicSize, fieldOfView, keepDesignArea,
                   nearPlane, farPlane, depth, clear, backgroundColor, cullingMask, targetTexture,
-                  isMain)
+                  isMain, targetDisplay)
 
  private:
   void OnEnable() override;

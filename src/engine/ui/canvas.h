@@ -56,9 +56,11 @@ class Canvas : public Drawable {
   Vec2 designSize{Screen::kDesignWidth, Screen::kDesignHeight};
   /// When above zero, the scale factor, whatever the size of the target.
   float fixedScale = 0;
+  /// The index of the display that an overlay canvas shows on.
+  int targetDisplay = 0;
 
   TESSLO_DESCRIBE(Canvas, (Drawable), mode, camera, planeDistance, order, overrideOrder, designSize,
-                  fixedScale)
+                  fixedScale, targetDisplay)
 
  private:
   void OnPrepare() override { Fit(); }
