@@ -33,6 +33,10 @@ constexpr int64_t kBalloonPop = 80101;
 constexpr int kLesson = 801;
 /// Wall-clock time from a start to its kill; long enough to reach play on a checked build.
 constexpr double kLatestKillSeconds = 25;
+/// Up to here a start is still in its intro or its first downloads.
+constexpr double kEarlySeconds = 5;
+/// How often a start is on a new device rather than on the last one's data.
+constexpr double kFreshChance = 0.2;
 
 uint64_t FromEnvironment(const char* name, uint64_t otherwise) {
   const char* value = std::getenv(name);
@@ -203,12 +207,23 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
   std::printf("kill seed %llu, %llu kills\n", static_cast<unsigned long long>(seed),
               static_cast<unsigned long long>(kills));
   std::mt19937_64 random(seed);
-  std::uniform_real_distribution<double> moments(0.05, kLatestKillSeconds);
+  // Half the kills fall in the first seconds, where start-up and the first downloads are.
+  std::uniform_real_distribution<double> early(0.05, kEarlySeconds);
+  std::uniform_real_distribution<double> any(0.05, kLatestKillSeconds);
+  std::bernoulli_distribution isEarly(0.5);
+  std::bernoulli_distribution isFresh(kFreshChance);
   Shown shown;
   for (uint64_t round = 0; round <= kills; ++round) {
     const bool last = round == kills;
     const std::optional<double> moment =
-        last ? std::nullopt : std::optional<double>(moments(random));
+        last ? std::nullopt : std::optional<double>(isEarly(random) ? early(random) : any(random));
+    if (round > 0 && !last && isFresh(random)) {
+      // A new device, so that the intro and the downloads are killed again too.
+      std::filesystem::remove_all(DataDir());
+      SetDevice(R"({"language":"en"})");
+      shown = {};
+      std::printf("start %llu on a fresh data folder\n", static_cast<unsigned long long>(round));
+    }
     const std::vector<std::string> reports = RunAndKill(shown, moment);
     bool checked = false;
     std::string note;
