@@ -37,6 +37,8 @@ constexpr double kLatestKillSeconds = 25;
 constexpr double kEarlySeconds = 5;
 /// How often a start is on a new device rather than on the last one's data.
 constexpr double kFreshChance = 0.2;
+/// How often a start is killed the moment it shows the clear of the balloon pop.
+constexpr double kAtClearChance = 0.15;
 
 uint64_t FromEnvironment(const char* name, uint64_t otherwise) {
   const char* value = std::getenv(name);
@@ -93,6 +95,8 @@ class KillAtRandom : public AppTest {
     return EventsSent() + (waiting > 0 ? waiting - 1 : 0);
   }
 
+  /// The run kills itself once it has shown the clear, if it gets there before its moment.
+  bool killAtClear_ = false;
   size_t journalRead_ = 0;
   std::set<std::string> sent_;
 
@@ -146,7 +150,11 @@ class KillAtRandom : public AppTest {
       app->Step(0.6);
       app->WaitAndTap("Done");
       app->WaitScene("LearningScene");
-      if (app->StepUntil([] { return ShowsClearedMark("Exercise1"); })) reports.Send("cleared");
+      if (app->StepUntil([] { return ShowsClearedMark("Exercise1"); })) {
+        reports.Send("cleared");
+        // In the very frame that first shows the mark.
+        if (killAtClear_) raise(SIGKILL);
+      }
       while (true) app->Monkey(2);
     } catch (const std::exception& error) {
       // Random play may end anywhere, quitting the app too; the kill is still to come.
@@ -212,6 +220,7 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
   std::uniform_real_distribution<double> any(0.05, kLatestKillSeconds);
   std::bernoulli_distribution isEarly(0.5);
   std::bernoulli_distribution isFresh(kFreshChance);
+  std::bernoulli_distribution isAtClear(kAtClearChance);
   Shown shown;
   for (uint64_t round = 0; round <= kills; ++round) {
     const bool last = round == kills;
@@ -224,7 +233,9 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
       shown = {};
       std::printf("start %llu on a fresh data folder\n", static_cast<unsigned long long>(round));
     }
-    const std::vector<std::string> reports = RunAndKill(shown, moment);
+    killAtClear_ = !last && isAtClear(random);
+    const std::vector<std::string> reports =
+        RunAndKill(shown, killAtClear_ ? std::optional(kLatestKillSeconds) : moment);
     bool checked = false;
     std::string note;
     for (const std::string& line : reports) {
@@ -242,9 +253,11 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
         note = line.substr(5);
       }
     }
-    std::printf("start %llu: killed after %.2fs, %s, %zu events%s%s\n",
-                static_cast<unsigned long long>(round), moment.value_or(0),
-                checked ? "checked" : "killed before the check", shown.events,
+    const std::string when = killAtClear_ ? "killed once it showed the clear"
+                             : moment     ? fmt::format("killed after {:.2f}s", *moment)
+                                          : "quit";
+    std::printf("start %llu: %s, %s, %zu events%s%s\n", static_cast<unsigned long long>(round),
+                when.c_str(), checked ? "checked" : "killed before the check", shown.events,
                 shown.cleared ? ", cleared" : "", note.empty() ? "" : (", " + note).c_str());
     if (last) {
       EXPECT_TRUE(checked) << "seed " << seed << ": the last start did not get through its checks";
