@@ -37,6 +37,8 @@ constexpr double kLatestKillSeconds = 25;
 constexpr double kEarlySeconds = 5;
 /// How often a start is on a new device rather than on the last one's data.
 constexpr double kFreshChance = 0.2;
+/// How often a start plays on while the service holds the learning events.
+constexpr double kHoldChance = 0.4;
 /// How often a start is killed the moment it shows the clear of the balloon pop.
 constexpr double kAtClearChance = 0.15;
 
@@ -97,6 +99,8 @@ class KillAtRandom : public AppTest {
 
   /// The run kills itself once it has shown the clear, if it gets there before its moment.
   bool killAtClear_ = false;
+  /// After its checks, the run plays on against a service that holds every learning event.
+  bool holdEvents_ = false;
   size_t journalRead_ = 0;
   std::set<std::string> sent_;
 
@@ -143,6 +147,13 @@ class KillAtRandom : public AppTest {
     if (!killed) {
       Quit();
       std::_Exit(EXIT_SUCCESS);
+    }
+    if (holdEvents_) {
+      // The service takes no learning event, so that they pile up in the queue to be killed.
+      for (const MsgType type : {MsgType::DATACOLLECTION_COMMON_EXERCISE_REQ,
+                                 MsgType::DATACOLLECTION_CHIMSY_EXERCISE_REQ}) {
+        Service().AddFault({.msgType = type, .times = server::Fault::kAlways, .hang = true});
+      }
     }
     try {
       app->Open(kBalloonPop);
@@ -221,6 +232,7 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
   std::bernoulli_distribution isEarly(0.5);
   std::bernoulli_distribution isFresh(kFreshChance);
   std::bernoulli_distribution isAtClear(kAtClearChance);
+  std::bernoulli_distribution isHeld(kHoldChance);
   Shown shown;
   for (uint64_t round = 0; round <= kills; ++round) {
     const bool last = round == kills;
@@ -234,6 +246,8 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
       std::printf("start %llu on a fresh data folder\n", static_cast<unsigned long long>(round));
     }
     killAtClear_ = !last && isAtClear(random);
+    holdEvents_ = isHeld(random);
+    Service().ClearFaults();
     const std::vector<std::string> reports =
         RunAndKill(shown, killAtClear_ ? std::optional(kLatestKillSeconds) : moment);
     bool checked = false;
@@ -253,6 +267,8 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
         note = line.substr(5);
       }
     }
+    if (holdEvents_)
+      std::printf("start %llu holds the events\n", static_cast<unsigned long long>(round));
     const std::string when = killAtClear_ ? "killed once it showed the clear"
                              : moment     ? fmt::format("killed after {:.2f}s", *moment)
                                           : "quit";
