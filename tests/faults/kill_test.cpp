@@ -23,6 +23,7 @@
 #include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/balloon_play.h"
+#include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
 
 namespace tesslo {
@@ -68,12 +69,6 @@ class Reports {
  private:
   int descriptor_;
 };
-
-bool ShowsClearedMark(const std::string& button) {
-  const Object* item = Scenes::FindObject(button, Search::All);
-  const Object* mark = item ? item->FindChild("Cleared") : nullptr;
-  return mark && mark->IsActiveInTree();
-}
 
 class KillAtRandom : public AppTest {
  protected:
