@@ -306,13 +306,6 @@ TEST_F(BalloonGames, RandomTapsPausesAndLeavingAtAnyMomentAreSafe) {
   }
 }
 
-/// The gold star of a button on the learning screen.
-bool ShowsClearedMark(const std::string& button) {
-  const Object* item = Scenes::FindObject(button, Search::All);
-  const Object* mark = item ? item->FindChild("Cleared") : nullptr;
-  return mark && mark->IsActiveInTree();
-}
-
 TEST_F(BalloonGames, BothGamesOfALessonEndInItsResultWhoseReplayStartsItAfresh) {
   Start();
   app->Home();

@@ -29,4 +29,10 @@ bool ExerciseOutroIsUp() {
   return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
 }
 
+bool ShowsClearedMark(const std::string& button) {
+  const Object* item = Scenes::FindObject(button, Search::All);
+  const Object* mark = item ? item->FindChild("Cleared") : nullptr;
+  return mark && mark->IsActiveInTree();
+}
+
 }  // namespace tesslo

@@ -21,4 +21,7 @@ void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch);
 /// The outro's buttons are up and answer a tap.
 bool ExerciseOutroIsUp();
 
+/// The learning screen shows the gold star of a cleared exercise on its button ("Exercise1").
+bool ShowsClearedMark(const std::string& button);
+
 }  // namespace tesslo

@@ -89,6 +89,7 @@ void Driver::StepFrame() {
   KeepPaceWithRequests();
   clock_->Advance(kFrameTime);
   Runtime::Frame();
+  if (afterFrame_) afterFrame_();
 }
 
 void Driver::Step(double seconds) {

@@ -3,6 +3,7 @@
 /// The app's static state allows one driver in a process.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "app/launch.h"
@@ -32,6 +33,8 @@ class Driver : public Referable {
 
   void Step(double seconds);
   void StepFrame();
+  /// Called after every frame from now on, whoever steps it; an empty one stops the calls.
+  void AfterEachFrame(std::function<void()> call) { afterFrame_ = std::move(call); }
   /// False when the time ran out first.
   bool StepUntil(const std::function<bool()>& condition, double seconds = kPatience);
   void WaitScene(const std::string& name, double seconds = kPatience);
@@ -79,6 +82,7 @@ class Driver : public Referable {
 
   std::shared_ptr<SteppedClock> clock_;
   std::vector<std::string> errors_;
+  std::function<void()> afterFrame_;
   uint64_t seed_;
   Vec2 pointer_{0};
 };
