@@ -16,6 +16,8 @@ namespace {
 constexpr size_t kShortest = 6;
 
 bool IsSecretKey(const std::string& key) {
+  // A sign-in's id names it in every learning event; it lets nobody in.
+  if (key == "sessionId") return false;
   const std::string lower = ToLowerAscii(key);
   for (const char* word : {"token", "session", "code", "pw", "pass", "secret", "signature"}) {
     if (Contains(lower, word)) return true;
