@@ -3,6 +3,8 @@
 #include "tests/support/app_test.h"
 #include "tests/support/balloon_play.h"
 #include "tests/support/exercise_launch.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/secret_scan.h"
 #include "tools/launcher/launcher_files.h"
 
 namespace tesslo {
@@ -32,6 +34,16 @@ class EmbeddedEdition : public AppTest, public testing::WithParamInterface<Editi
     launcher::WriteLauncherFiles({.dataDir = DataDir(), .edition = GetParam().edition});
   }
 
+  /// From the topic screen, to the learning screen after it.
+  void PlayBalloonPop() {
+    app->Open(kBalloonPop);
+    app->WaitScene("Exercise_BalloonPop");
+    PlayBalloonPopWithItsTutorial(*app);
+    app->Step(0.6);
+    app->WaitAndTap("Done");
+    app->WaitScene("LearningScene");
+  }
+
   static std::string CurrentKid() {
     const ProfilePtr current = ProfileManager::Instance()->CurrentProfile();
     return current ? current->name() : "";
@@ -45,12 +57,7 @@ TEST_P(EmbeddedEdition, BootsSignedInToTheTopicScreenAndPlaysAnExercise) {
   EXPECT_EQ(CurrentKid(), GetParam().kid);
   app->WaitText(GetParam().kid);
 
-  app->Open(kBalloonPop);
-  app->WaitScene("Exercise_BalloonPop");
-  PlayBalloonPopWithItsTutorial(*app);
-  app->Step(0.6);
-  app->WaitAndTap("Done");
-  app->WaitScene("LearningScene");
+  PlayBalloonPop();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,6 +86,48 @@ TEST_P(LauncherMessageOnResume, RestartsIntoTheKidThatItNames) {
 
 INSTANTIATE_TEST_SUITE_P(Durnwick, LauncherMessageOnResume,
                          testing::Values(EditionRun{Edition::Durnwick, true, "Lila", "Signed"}),
+                         [](const testing::TestParamInfo<EditionRun>& info) {
+                           return std::string(info.param.what);
+                         });
+
+/// The launcher's sign-in, the sync and a child's play with the log on leave the session in the
+/// credential store and the launcher's own files alone.
+using EditionSecrets = EmbeddedEdition;
+
+TEST_P(EditionSecrets, StayOutOfTheLogAndTheDataFolder) {
+  const Edition edition = GetParam().edition;
+  Configure(
+      fmt::format(R"({{"edition": "{}", "embedded": true, "useWebServer": true, "debug": true}})",
+                  edition == Edition::Korea ? "KoreaEmbed" : "Durnwick"));
+  launcher::WriteLauncherFiles({.dataDir = DataDir(), .edition = edition, .withAccount = true});
+  LogCapture log;
+  Start();
+  app->Home();
+  PlayBalloonPop();
+  app->Step(5);
+  Quit();
+
+  SecretScan scan;
+  scan.AddFromJournal(Service().Journal());
+  scan.AddFromJournal(Service().Replies());
+  const std::string account = edition == Edition::Korea ? "sample-korea" : "sample-durnwick";
+  for (const char* kind : {"-session", "-refresh"}) scan.Add(account + kind);
+  ASSERT_GE(scan.Secrets().size(), 3u) << "the launcher's and the tokens that its refresh gave";
+  // The credential store holds them, so the scan sees what a file holds.
+  EXPECT_THAT(scan.InFiles(DataDir(), [](const std::string&) { return false; }),
+              testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(scan.InLog(log.lines), testing::IsEmpty());
+  EXPECT_THAT(scan.InFiles(DataDir(),
+                           [](const std::string& file) {
+                             return file.ends_with("/credentials.json") ||
+                                    file.ends_with("/Account/Session_Serializable.data");
+                           }),
+              testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signed, EditionSecrets,
+                         testing::Values(EditionRun{Edition::Durnwick, true, "Lila", "Durnwick"},
+                                         EditionRun{Edition::Korea, true, "서연", "Korea"}),
                          [](const testing::TestParamInfo<EditionRun>& info) {
                            return std::string(info.param.what);
                          });

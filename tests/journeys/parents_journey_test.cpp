@@ -10,7 +10,9 @@
 #include "profiles/profile_manager.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/number_lock.h"
+#include "tests/support/secret_scan.h"
 
 namespace tesslo {
 namespace {
@@ -113,9 +115,12 @@ class ParentsJourney : public AppTest {
     const size_t start = body.find("\"" + name + "\":\"") + name.size() + 4;
     return body.substr(start, body.find('"', start) - start);
   }
+
+  /// `beforeSignOut` runs while the parent is still signed in, after the new password.
+  void PlayTheFirstDay(const std::function<void()>& beforeSignOut = [] {});
 };
 
-TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSignsOut) {
+void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut) {
   const std::string ada = "ada@example.com";
   Service().SetTime(startTime);
   Start();
@@ -213,6 +218,7 @@ TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSig
   Fill("Account/ChangePassword/Retype", "Garden124");
   app->Tap("Account/ChangePassword/Done");
   LeaveSettings();
+  beforeSignOut();
   OpenAccount();
   app->Tap("Account/LogOut/LogOutButton");
   app->StepUntil(MessageBoxPopup::IsShowing);
@@ -248,6 +254,35 @@ TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSig
   EXPECT_THAT(Service().Post(R"({"msgType":3201,"email":"ada@example.com","pw":"Garden124",)"
                              R"("deviceId":"device-2","appId":"","accountType":1})"),
               testing::HasSubstr(R"("errCode":0)"));
+}
+
+TEST_F(ParentsJourney, AGuestSignsUpTheChildReadsAStoryAndTheParentSeesItThenSignsOut) {
+  PlayTheFirstDay();
+}
+
+/// With the log on, what went over the wire stays in the credential store, while the parent is
+/// signed in and after.
+TEST_F(ParentsJourney, LeavesNoSecretInTheLogOrTheDataFolder) {
+  Configure(R"({"debug": true})");
+  LogCapture log;
+  const auto expectNoLeak = [&] {
+    SecretScan scan;
+    scan.AddFromJournal(Service().Journal());
+    scan.AddFromJournal(Service().Replies());
+    for (const char* password : {"Garden123", "Garden124"}) scan.Add(password);
+    const std::string link = Service().LastLink("ada@example.com");
+    scan.Add(link.substr(link.find('?') + 1));
+    scan.Add(link.substr(link.find("code=") + 5));
+    ASSERT_GE(scan.Secrets().size(), 6u) << "passwords, link, code and the tokens";
+    EXPECT_THAT(scan.InLog(log.lines), testing::IsEmpty());
+    EXPECT_THAT(
+        scan.InFiles(DataDir(),
+                     [](const std::string& file) { return file.ends_with("/credentials.json"); }),
+        testing::IsEmpty());
+  };
+  PlayTheFirstDay(expectNoLeak);
+  Quit();
+  expectNoLeak();
 }
 
 }  // namespace

@@ -130,6 +130,10 @@ std::vector<std::string> LocalService::Journal() const {
   return WholeLines(Files::Read(folder_ / "journal").value());
 }
 
+std::vector<std::string> LocalService::Replies() const {
+  return WholeLines(Files::Read(folder_ / "journal.replies").value_or(""));
+}
+
 std::vector<std::string> LocalService::Journal(MsgType type) const {
   std::vector<std::string> lines = Journal();
   std::erase_if(lines, [type](const auto& line) { return server::TypeOfMessage(line) != type; });

@@ -45,6 +45,8 @@ class LocalService {
   /// The bodies posted so far, oldest first, with passwords as "***".
   std::vector<std::string> Journal() const;
   std::vector<std::string> Journal(MsgType type) const;
+  /// The replies to those bodies, as they were given, with passwords as "***".
+  std::vector<std::string> Replies() const;
 
   /// What the service has printed for an address or phone number, oldest first.
   std::vector<std::string> MessagesTo(const std::string& user);

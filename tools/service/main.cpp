@@ -19,7 +19,8 @@ void DeclareOptions(CLI::App& app, ServiceOptions& options) {
   app.add_option("--data-dir", options.dataDir, "Where the service keeps its state")->required();
   app.add_option("--port", options.port, "The port on loopback; 0 picks a free one")
       ->check(CLI::Range(0, UINT16_MAX));
-  app.add_option("--journal", options.journalFile, "Gets each posted body as one line");
+  app.add_option("--journal", options.journalFile,
+                 "Gets each posted body as one line, and FILE.replies each reply");
   app.add_option("--content", options.contentDir, "The folder of the files to serve")
       ->capture_default_str();
   app.add_option("--accounts", options.accountsFile, "The sample accounts")->capture_default_str();

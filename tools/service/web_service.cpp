@@ -164,7 +164,8 @@ class WebService::Host {
     Say(response, "This link no longer works. Ask Tesslo to send a new one.", kForbidden);
   }
 
-  /// Journals the request, then lets `answer` answer it unless a fault decides otherwise.
+  /// Journals the request, then lets `answer` answer it unless a fault decides otherwise, and
+  /// journals the reply beside it.
   void Serve(const Request& request, Response& response, const std::function<void()>& answer) {
     const MsgType type = TypeOfMessage(request.body);
     Lock lock(mutex_);
@@ -184,6 +185,8 @@ class WebService::Host {
       for (char& byte : response.body) byte = static_cast<char>(~byte);
     }
     if (fault.cut && !response.body.empty()) CutBody(response);
+    if (request.method == "POST" && !journalFile_.empty())
+      Files::Append(journalFile_ + ".replies", JournalLine(response.body));
   }
 
   std::chrono::milliseconds RegionDelay(const std::string& path) const {
