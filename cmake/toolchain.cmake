@@ -24,6 +24,11 @@ if(TESSLO_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(TESSLO_FUZZ)
+  # Coverage for the fuzzers everywhere; only the harnesses link the fuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Relative paths let several checkouts share one cache.

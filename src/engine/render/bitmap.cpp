@@ -36,6 +36,18 @@ glm::ivec2 MeasureJpeg(std::string_view bytes) {
   }
 }
 
+/// The codec reads a PNG chunk by chunk and takes a read past the end for data, which can loop
+/// for ever; so every chunk up to the end one must lie within the bytes.
+void CheckPngChunks(std::string_view bytes) {
+  constexpr size_t kChunkFrame = 12;
+  for (size_t at = kPngStart.size();;) {
+    const size_t length = BigEndian(bytes, at, 4);
+    if (kChunkFrame + length > bytes.size() - at) ThrowDamaged();
+    if (bytes.substr(at + 4, 4) == "IEND") return;
+    at += kChunkFrame + length;
+  }
+}
+
 /// The library starts its codecs on first use, which two threads must not do at once.
 void StartCodecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -63,6 +75,7 @@ glm::ivec2 Bitmap::Measure(std::string_view bytes) {
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
   const glm::ivec2 size = Measure(bytes);
+  if (bytes.starts_with(kPngStart)) CheckPngChunks(bytes);
   StartCodecs();
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
   if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
