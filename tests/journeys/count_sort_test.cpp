@@ -102,9 +102,9 @@ class CountSortGame : public AppTest {
       if (put == 1 && !shot.empty()) {
         // The fruit in the air, and then the bubble that counts it.
         app->Step(0.4);
-        app->Screenshot(shot + "_throw.png");
+        Shot(shot + "_throw");
         app->Step(0.8);
-        app->Screenshot(shot + ".png");
+        Shot(shot);
         // The bubble of as many slots as the cart wants has two of them filled.
         EXPECT_EQ(FilledSlots(cart), 2);
       }
@@ -152,7 +152,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
   const size_t earlier = Service().Journal().size();
   OpenStall(kThreeCarts);
   app->WaitText(kThreeCarts.intro);
-  app->Screenshot("/tmp/issue-13f/stall_intro.png");
+  Shot("stall_intro");
   // A child new to the game sees the hand tap a pile of the first cart's kind.
   ASSERT_TRUE(app->StepUntil([] { return CurrentCart() != nullptr; }, 30));
   const auto handShown = [] {
@@ -161,7 +161,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
     return image && image->IsEnabled() && image->color.a > 0.5f;
   };
   ASSERT_TRUE(app->StepUntil(handShown, 20));
-  app->Screenshot("/tmp/issue-13f/stall_tutorial.png");
+  Shot("stall_tutorial");
   ASSERT_TRUE(app->StepUntil(Ready, 10));
 
   std::vector<std::string> expected;
@@ -186,7 +186,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
     ASSERT_TRUE(app->StepUntil(Ready, 20));
     const std::string kinds = StallKinds();
     const Cart& filling = *CurrentCart();
-    const int wanted = FillCurrentCart(cart == 1 ? "/tmp/issue-13f/stall_mid" : "");
+    const int wanted = FillCurrentCart(cart == 1 ? "stall_mid" : "");
     for (int put = 0; put < wanted; ++put) {
       expected.push_back(Answer(kinds, filling, filling.Type(), true));
     }
@@ -196,7 +196,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
   // The camera goes to the till, where the belt carries every fruit past the scanner.
   ASSERT_TRUE(
       app->StepUntil([] { return Scenes::Find<PosMachine>()->ScannedFruitCount() == 4; }, 30));
-  app->Screenshot("/tmp/issue-13f/stall_till.png");
+  Shot("stall_till");
   // The full carts wait beside the till in their order, evenly spaced.
   const auto& carts = Carts().Carts();
   for (size_t i = 1; i < carts.size(); ++i) {
@@ -205,7 +205,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
   }
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 40));
   app->Step(0.6);
-  app->Screenshot("/tmp/issue-13f/stall_outro.png");
+  Shot("stall_outro");
   EXPECT_TRUE(app->Shows("Every cart is full, and every fruit is counted!") ||
               app->Shows("What a busy market! You counted them all."));
   EXPECT_EQ(Scenes::FindObject("Till")->FindChild("Screen/Display/Count")->Get<Text>()->text, "9");
@@ -277,7 +277,7 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
   EXPECT_FALSE(app->StepUntil(hintShows, 4.8));
   ASSERT_TRUE(app->StepUntil(hintShows, 0.5));
   app->Step(0.4);
-  app->Screenshot("/tmp/issue-13f/stall_hint.png");
+  Shot("stall_hint");
   bool overWanted = false;
   for (const PileOfFruits* pile : Tappable(CurrentCart()->Type())) {
     overWanted |= glm::distance(pile->CenterPosition(), hint.WorldPosition()) < 0.01f;
@@ -299,11 +299,11 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
     EXPECT_TRUE(app->StepUntil([&] { return first.CurrentPutFruitNumber() == put + 1; }, 5));
     ++total;
   }
-  total += FillCurrentCart("/tmp/issue-13f/two_carts");
+  total += FillCurrentCart("two_carts");
   EXPECT_EQ(total, 8);
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 60));
   app->Step(0.6);
-  app->Screenshot("/tmp/issue-13f/two_carts_outro.png");
+  Shot("two_carts_outro");
   app->Tap("Restart");
   ASSERT_TRUE(app->StepUntil(Ready, 30));
   EXPECT_FALSE(app->Shows(kTwoCarts.intro)) << "play again starts without the intro";

@@ -228,7 +228,7 @@ TEST_F(ProfileSyncJourney, DeletingTheServersCopyFirstWaitsAndKeepingTheTabletsG
   AnswerEverything();
   // The tablet's Ravi is still undecided: the server's copy stays until it is.
   EXPECT_THAT(Sent(MsgType::PROFILE_DELETE_REQ), IsEmpty());
-  app->Screenshot("/tmp/issue-15d/waiting-delete.png");
+  Shot("waiting-delete");
 
   TapRow("Ravi", true, "/Select");
   app->Tap("Keep");
@@ -248,7 +248,7 @@ TEST_F(ProfileSyncJourney, DeletingTheServersCopyFirstWaitsAndKeepingTheTabletsG
   AnswerEverything();
 
   app->WaitText("Your profiles are now the same on this tablet and in the launcher.");
-  app->Screenshot("/tmp/issue-15d/waiting-delete-result.png");
+  Shot("waiting-delete-result");
   EXPECT_THAT(Results(),
               ElementsAre("Amaya: Already the same", "Ravi: Deleted", "Ravi: Kept", "Ana: Kept",
                           "Kasun: Kept", "Lila: Kept", "Anna: Deleted", "Kasun: Deleted"));
@@ -285,19 +285,19 @@ TEST_F(ProfileSyncJourney, TheCheckingPopupsCancelEndsAHangingListAndTheSyncCanS
   app->WaitAndTap("option_profilesync/Open");
   ASSERT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("ProfileSyncCheckingPopupScene"); }));
   app->Step(1);
-  app->Screenshot("/tmp/issue-15d/checking.png");
+  Shot("checking");
   EXPECT_FALSE(app->CanTap("ProfileSyncCheckingPopup/Dialog/Panel/Cancel"));
   // The list step's own cover goes first, then the checking popup's.
   app->WaitAndTap("LoadingPopup/Dialog/Panel/Cancel", 10);
   app->Step(0.5);
-  app->Screenshot("/tmp/issue-15d/checking-cancel.png");
+  Shot("checking-cancel");
   app->WaitAndTap("ProfileSyncCheckingPopup/Dialog/Panel/Cancel", 10);
   ASSERT_TRUE(app->StepUntil([] {
     return !Scenes::IsLoaded("ProfileSyncCheckingPopupScene") &&
            !Scenes::IsLoaded("LoadingPopupScene") && !DataSync::IsRunning();
   }));
   app->Step(0.5);
-  app->Screenshot("/tmp/issue-15d/checking-cancelled.png");
+  Shot("checking-cancelled");
   EXPECT_EQ(Sent(MsgType::PROFILE_LIST_REQ).size(), 1u);
 
   // The options page takes presses again, and a new sync goes through; the fault held the first
