@@ -107,10 +107,19 @@ TEST_P(EditionSecrets, StayOutOfTheLogAndTheDataFolder) {
   app->Step(5);
   Quit();
 
+  // The launcher's sign-in is turned into a session once, with the tablet's own id.
+  const std::string account = edition == Edition::Korea ? "sample-korea" : "sample-durnwick";
+  std::vector<std::string> logIns;
+  for (const std::string& request : Service().Journal())
+    if (request.starts_with(R"({"msgType":1245,)")) logIns.push_back(request);
+  EXPECT_THAT(logIns, testing::ElementsAre(
+                          fmt::format(R"({{"msgType":1245,"accountId":"{0}","deviceId":"device-1",)"
+                                      R"("refreshToken":"{0}-refresh","accountType":{1}}})",
+                                      account, edition == Edition::Korea ? 3 : 2)));
+
   SecretScan scan;
   scan.AddFromJournal(Service().Journal());
   scan.AddFromJournal(Service().Replies());
-  const std::string account = edition == Edition::Korea ? "sample-korea" : "sample-durnwick";
   for (const char* kind : {"-session", "-refresh"}) scan.Add(account + kind);
   ASSERT_GE(scan.Secrets().size(), 3u) << "the launcher's and the tokens that its refresh gave";
   // The credential store holds them, so the scan sees what a file holds.

@@ -119,7 +119,9 @@ void HandMessage(const LauncherSetUp& setUp) {
   KidsAppsMessage message;
   message.profile.profileId = setUp.profileId;
   if (setUp.withAccount) {
-    message.authentication = {.accountId = account.accountId,
+    // The launcher runs on the same tablet, so it signs in with the tablet's own id.
+    message.authentication = {.deviceId = DesktopDevice(setUp.dataDir).Identity().id,
+                              .accountId = account.accountId,
                               .accountEmail = account.email,
                               .refreshToken = account.refreshToken};
   }
