@@ -269,13 +269,14 @@ void LearningManager::ChangeLesson(int index) {
     MoveAnimation(isNext);
     Init();
   });
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the analyser loses the copied closure.
   const Action show = Bind(this, [this, lessonId, shown] { LoadPageData(lessonId, shown); });
   if (!dataController) return show();
   dataController->DataInfo().GetOrAddDataInfo(lessonId);
   dataController->OpenLesson(lessonId, show);
 }
 
-void LearningManager::LoadPageData(int lessonId, Action onFinished) {
+void LearningManager::LoadPageData(int lessonId, const Action& onFinished) {
   if (AssetbundleManager::useAssetbundle) {
     LoadingManager::ClearBundleList();
     LoadingManager::StartLoading(SceneLevel::LearningScene,

@@ -66,7 +66,7 @@ class LearningManager : public Component {
   void CheckClearExercise();
   /// Shows another lesson: in place, or afresh through the loading scene while content comes in
   /// bundles, which then never calls `onFinished`.
-  void LoadPageData(int lessonId, Action onFinished);
+  void LoadPageData(int lessonId, const Action& onFinished);
   /// Slides the buttons in from the side that the child went to.
   void MoveAnimation(bool isNext);
 

@@ -69,10 +69,12 @@ void CallOrRestart(const Request& request, CallStyle style,
 template <class Request>
 void CallForChange(const Request& request, CallStyle style, FinishCallback onFinish,
                    ResponseCallback<typename Request::Ack> onAccepted = {}) {
-  Call(request, style, [=](CallOutcome outcome, const auto& reply) {
-    if (outcome.Ok()) CallIfSet(onAccepted, reply);
-    detail::FinishChange(outcome, onFinish);
-  });
+  Call(request, style,
+       [onFinish = std::move(onFinish), onAccepted = std::move(onAccepted)](CallOutcome outcome,
+                                                                            const auto& reply) {
+         if (outcome.Ok()) CallIfSet(onAccepted, reply);
+         detail::FinishChange(outcome, onFinish);
+       });
 }
 
 /// Whose request it is.

@@ -42,7 +42,7 @@ class WebRequestManager : public Component {
   /// For a task to await.
   template <class Request>
   [[nodiscard]] static auto Send(const Request& request) {
-    const Completion<bool, typename Request::Ack, std::string> answered;
+    Completion<bool, typename Request::Ack, std::string> answered;
     Send(request, answered);
     return answered;
   }
@@ -95,7 +95,8 @@ class WebRequestManager : public Component {
   template <class Reply>
   static TextCallback Reading(ReplyCallback<Reply> callback) {
     if (!callback) return {};
-    return [callback](bool success, const std::string& text, const std::string& error) {
+    return [callback = std::move(callback)](bool success, const std::string& text,
+                                            const std::string& error) {
       Reply reply;
       if (!ReadRecord(text, TypeOf<Reply>(), &reply)) reply = {};
       callback(success, reply, error);

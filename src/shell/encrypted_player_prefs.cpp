@@ -51,8 +51,9 @@ void Set(void (KeyValueStore::*set)(std::string_view, T), const std::string& key
   });
 }
 
-template <class T>
-T Get(T (KeyValueStore::*get)(std::string_view, T), const std::string& key, const T& defaultValue) {
+/// `get` is one of the store's typed getters, whose fallback is taken by value or by reference.
+template <class T, class Getter>
+T Get(Getter get, const std::string& key, const T& defaultValue) {
   KeyValueStore& store = StoreFor(key);
   const T value = (store.*get)(key, T());
   const int salt = store.GetInt(key + kSaltSuffix);

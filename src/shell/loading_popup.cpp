@@ -50,7 +50,7 @@ void LoadingPopup::OnClickCancelButton() {
   Hide();
 }
 
-void OfferCancelLater(Component& popup, Ref<Object> cancelButton, float seconds) {
+void OfferCancelLater(Component& popup, const Ref<Object>& cancelButton, float seconds) {
   cancelButton->SetActive(false);
   popup.StartTask([cancelButton, seconds]() -> Task {
     co_await Seconds(seconds);

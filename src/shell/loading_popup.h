@@ -28,7 +28,7 @@ class LoadingPopup : public Component {
 };
 
 /// For the busy popups: hides `cancelButton` and shows it once `popup` has been up for `seconds`.
-void OfferCancelLater(Component& popup, Ref<Object> cancelButton, float seconds);
+void OfferCancelLater(Component& popup, const Ref<Object>& cancelButton, float seconds);
 /// What their cancel does: stops every task of the app manager, the work they wait for included.
 void StopAppManagerTasks();
 

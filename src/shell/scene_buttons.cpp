@@ -38,6 +38,7 @@ void BackToPreviousScene::GoBackToPreviousScene() {
 void LoadSceneButton::OnCreate() {
   AddToClick(*this, [this] {
     const Action load = Bind(this, [this] { Scenes::Load(sceneName, loadSceneMode); });
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the click belongs to this object.
     needsKidslock ? KidLockPopup::WhenUnlocked(load) : load();
   });
 }

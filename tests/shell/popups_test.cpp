@@ -14,7 +14,7 @@ class Popups : public AppTest {
  protected:
   Popups() { StartIn("ExerciseTest"); }
 
-  Action Note(std::string word) {
+  Action Note(const std::string& word) {
     return [this, word] { notes.push_back(word); };
   }
 

@@ -41,6 +41,7 @@ class Referable {
   Referable() = default;
   /// A copy is another object: handles to the original do not follow.
   Referable(const Referable&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): nothing is copied.
   Referable& operator=(const Referable&) { return *this; }
   virtual ~Referable() { CutRefs(); }
 
@@ -117,6 +118,7 @@ auto Bind(Owner* owner, Function function) {
 
 /// Calls a copy of `callback`, if set, so that it may replace or clear itself.
 template <class Signature, class... Arguments>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point.
 void CallIfSet(std::function<Signature> callback, Arguments&&... arguments) {
   if (callback) callback(std::forward<Arguments>(arguments)...);
 }

@@ -29,6 +29,8 @@ template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
   T value{};
   const char* end = text.data() + text.size();
+  // from_chars reads up to `end`, not to a terminating zero.
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
   const auto result = std::from_chars(text.data(), end, value);
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;

@@ -51,7 +51,8 @@ template <class Result>
 struct Awaiter {
   bool await_ready() const { return false; }
   bool await_suspend(std::coroutine_handle<> frame) {
-    return Suspend(task, frame, std::move(wait));
+    // The analyser loses track of `task` through the coroutine's frame.
+    return Suspend(task, frame, std::move(wait));  // NOLINT(clang-analyzer-core.CallAndMessage)
   }
   auto await_resume() { return result(); }
 
@@ -80,7 +81,7 @@ struct PromiseBase {
   /// is the value of the co_await.
   template <class Work>
     requires requires(const Work& work) { work.IsDone(); }
-  auto await_transform(Work work) {
+  auto await_transform(const Work& work) {
     const auto result = [work] {
       if constexpr (requires { work.Result(); }) return work.Result();
     };
@@ -137,6 +138,8 @@ class [[nodiscard]] TaskOf {
   }
   T await_resume() {
     if (frame_.promise().error) std::rethrow_exception(frame_.promise().error);
+    // A task that ended without an error has given its value.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     if constexpr (!std::is_void_v<T>) return std::move(*frame_.promise().value);
   }
 
@@ -205,7 +208,8 @@ class Completion {
     if (!*state_) state_->emplace(std::move(values)...);
   }
   bool IsDone() const { return state_->has_value(); }
-  /// Nothing, the one value, or a tuple of them.
+  /// Nothing, the one value, or a tuple of them. Asked once it is done.
+  // NOLINTBEGIN(bugprone-unchecked-optional-access)
   auto Result() const {
     if constexpr (sizeof...(Values) == 1) {
       return std::get<0>(state_->value());
@@ -213,6 +217,7 @@ class Completion {
       return state_->value();
     }
   }
+  // NOLINTEND(bugprone-unchecked-optional-access)
 
  private:
   using State = std::optional<std::tuple<Values...>>;

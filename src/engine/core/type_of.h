@@ -100,15 +100,17 @@ ReferenceType MakeType(Ref<T>*) {
 template <class T>
 SharedType MakeType(std::shared_ptr<T>*) {
   using Pointer = std::shared_ptr<T>;
-  SharedType type{{Kind::Shared},
-                  &typeid(T),
-                  {},
-                  [](const void* p) -> std::shared_ptr<Referable> { return Cast<Pointer>(p); },
-                  [](void* p, std::shared_ptr<Referable> target) {
-                    Cast<Pointer>(p) = std::dynamic_pointer_cast<T>(target);
-                    return Cast<Pointer>(p) || !target;
-                  },
-                  IsA<T>};
+  SharedType type{
+      {Kind::Shared},
+      &typeid(T),
+      {},
+      [](const void* p) -> std::shared_ptr<Referable> { return Cast<Pointer>(p); },
+      // NOLINTNEXTLINE(performance-unnecessary-value-param): the setter type takes it so.
+      [](void* p, std::shared_ptr<Referable> target) {
+        Cast<Pointer>(p) = std::dynamic_pointer_cast<T>(target);
+        return Cast<Pointer>(p) || !target;
+      },
+      IsA<T>};
   if constexpr (requires { T::kAssetType; }) type.assetType = T::kAssetType;
   return type;
 }

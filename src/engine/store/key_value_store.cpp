@@ -57,14 +57,14 @@ KeyValueStore::Values& KeyValueStore::Loaded() {
 }
 
 template <class T>
-T KeyValueStore::Get(std::string_view key, T fallback) {
+T KeyValueStore::Get(std::string_view key, const T& fallback) {
   const auto entry = Loaded().find(key);
   const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
   return value ? *value : fallback;
 }
 
-std::string KeyValueStore::GetString(std::string_view key, std::string fallback) {
-  return Get(key, std::move(fallback));
+std::string KeyValueStore::GetString(std::string_view key, const std::string& fallback) {
+  return Get(key, fallback);
 }
 
 int KeyValueStore::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
@@ -111,6 +111,7 @@ void KeyValueStore::SaveChanges() {
   if (!isChanged_ || isSaveHeld_) return;
   SavedValues saved;
   for (const auto& [key, value] : values_) {
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): every key is set; the analyser guesses.
     std::visit([&](const auto& held) { saved.Add(key, held); }, value);
   }
   try {

@@ -31,7 +31,7 @@ class KeyValueStore {
   explicit KeyValueStore(std::unique_ptr<StoreMedium> medium) : medium_(std::move(medium)) {}
 
   /// A key that is missing or holds another type gives the fallback.
-  std::string GetString(std::string_view key, std::string fallback = {});
+  std::string GetString(std::string_view key, const std::string& fallback = {});
   int GetInt(std::string_view key, int fallback = 0);
   float GetFloat(std::string_view key, float fallback = 0);
   bool Has(std::string_view key);
@@ -51,7 +51,7 @@ class KeyValueStore {
 
   Values& Loaded();
   template <class T>
-  T Get(std::string_view key, T fallback);
+  T Get(std::string_view key, const T& fallback);
   void Set(std::string_view key, Value value);
   void SaveChanges();
 

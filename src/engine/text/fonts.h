@@ -4,9 +4,12 @@
 
 #include <cstdint>
 
+// The libraries' own names for these, so that this header need not include theirs.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 using PangoContext = struct _PangoContext;
 using PangoFontDescription = struct _PangoFontDescription;
 using cairo_font_face_t = struct _cairo_font_face;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace tesslo {
 

@@ -78,8 +78,8 @@ std::vector<ActivityData> DrawActivityQuestions(std::span<const int> totals,
     // One pair is used twice rather than drawn for ever.
     while (pairs > 1 && pair == previousPair) pair = Random::Int(0, pairs);
     previousPair = pair;
-    const std::string& first = colors[2 * pair];
-    const std::string& second = colors[2 * pair + 1];
+    const std::string& first = colors[2 * static_cast<size_t>(pair)];
+    const std::string& second = colors[2 * static_cast<size_t>(pair) + 1];
     question.samplePrefabs =
         Random::Int(0, 2) != 0 ? std::array{second, first} : std::array{first, second};
     questions.push_back(std::move(question));

@@ -8,7 +8,9 @@ InkShape ShapeOf(const InkSegment& segment) {
   const float width = static_cast<float>(segment.width);
   // A segment that has not been drawn yet is a round dot about its start.
   if (length == 0) return {Vec2(width), Vec2(0.5f), 0};
-  const float halfWidth = static_cast<float>(segment.width / 2);
+  // The whole half of the pen's width: an odd pen sits half a pixel to the side.
+  const float halfWidth =
+      static_cast<float>(segment.width / 2);  // NOLINT(bugprone-integer-division)
   return {Vec2(length + width, width), Vec2(halfWidth / (length + width), 0.5f),
           Degrees(std::atan2(along.y, along.x))};
 }

@@ -52,7 +52,7 @@ Task ReplayJournal() {
   const std::vector<Profile> serverList = co_await detail::ServerList();
   const std::vector<std::string> deletions = JournalDeletions(*journal, serverList);
   for (const ProfileInfo& entry : *journal) {
-    const std::string id = entry.profile_ID();
+    const std::string& id = entry.profile_ID();
     if (id.empty()) continue;
     co_await SendLogsAndDeleteFiles(id);
     if (std::ranges::find(deletions, id) == deletions.end()) continue;
@@ -87,6 +87,7 @@ Task ReadBothLists() {
 
 /// Gives a name that no settled profile has, asking as often as it takes. False when a server
 /// copy's new name was refused, which ends the run.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once.
 TaskOf<bool> RenameIfTaken(SyncProfile& profile) {
   if (CheckKeep(SyncedProfiles(), profile) != KeepCheck::NAME_CLASH) co_return true;
   std::string name;
@@ -172,7 +173,7 @@ void VersionCheck(VersionResponse response) {
 
 void PreProcess(Action onComplete) {
   detail::LogSync("Start PreProcess");
-  detail::BehindLoadingPopup(ReplayJournal, [onComplete] {
+  detail::BehindLoadingPopup(ReplayJournal, [onComplete = std::move(onComplete)] {
     detail::LogSync("Finished PreProcess");
     CallIfSet(onComplete);
   });
@@ -180,7 +181,7 @@ void PreProcess(Action onComplete) {
 
 void Init(Action onComplete) {
   detail::LogSync("Start Init");
-  detail::BehindLoadingPopup(ReadBothLists, [onComplete] {
+  detail::BehindLoadingPopup(ReadBothLists, [onComplete = std::move(onComplete)] {
     detail::LogSync("Finished Init");
     CallIfSet(onComplete);
   });
@@ -193,11 +194,13 @@ void SortProfilesByDistance(int maxSimilarityDistance) {
 }
 
 void Keep(SyncList selected, Action onComplete) {
-  detail::BehindLoadingPopup([selected] { return KeepRun(selected); }, std::move(onComplete));
+  detail::BehindLoadingPopup([selected = std::move(selected)] { return KeepRun(selected); },
+                             std::move(onComplete));
 }
 
 void Delete(SyncList selected, Action onComplete) {
-  detail::BehindLoadingPopup([selected] { return DeleteRun(selected); }, std::move(onComplete));
+  detail::BehindLoadingPopup([selected = std::move(selected)] { return DeleteRun(selected); },
+                             std::move(onComplete));
 }
 
 namespace detail {
@@ -211,7 +214,7 @@ SyncLists& Lists() {
 
 void BehindLoadingPopup(std::function<Task()> step, Action onComplete, bool showPopup) {
   running = true;
-  const auto start = [step, onComplete, showPopup] {
+  const auto start = [step = std::move(step), onComplete = std::move(onComplete), showPopup] {
     if (!AppManager::instance) {
       running = false;
       return;

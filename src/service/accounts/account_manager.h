@@ -36,39 +36,40 @@ class AccountManager {
   void SetAccountInfo(const Account& account);
 
   void LogIn(Text user, Text password, bool useEmail, IAccountInfo::LogInCallback response) {
-    BackEnd()->LogIn(user, password, useEmail, response);
+    BackEnd()->LogIn(user, password, useEmail, std::move(response));
   }
   void SignUp(Text user, Text password, bool useEmail, IAccountInfo::SignUpCallback response) {
-    BackEnd()->SignUp(user, password, useEmail, response);
+    BackEnd()->SignUp(user, password, useEmail, std::move(response));
   }
   void SignUpToVerify(Text user, bool useEmail, IAccountInfo::CodeCallback response) {
-    BackEnd()->ResendVerificationToSignUp(user, useEmail, response);
+    BackEnd()->ResendVerificationToSignUp(user, useEmail, std::move(response));
   }
   void SendVerificationCodeToSignUp(Text user, bool useEmail, Text code,
                                     IAccountInfo::CodeCallback response) {
-    BackEnd()->SendVerificationCodeToSignUp(user, useEmail, code, response);
+    BackEnd()->SendVerificationCodeToSignUp(user, useEmail, code, std::move(response));
   }
   void IsVerifiedUser(Text accountId, bool useEmail, ResultCallback response) {
-    BackEnd()->IsVerifiedUser(accountId, useEmail, response);
+    BackEnd()->IsVerifiedUser(accountId, useEmail, std::move(response));
   }
   void ResetPassword(Text user, bool useEmail, ResultCallback response) {
-    BackEnd()->ResetPassword(user, useEmail, response);
+    BackEnd()->ResetPassword(user, useEmail, std::move(response));
   }
   void SendVerificationCodeToResetPassword(Text user, Text password, bool useEmail, Text code,
                                            ResultCallback response) {
-    BackEnd()->SendVerificationCodeToResetPassword(user, password, useEmail, code, response);
+    BackEnd()->SendVerificationCodeToResetPassword(user, password, useEmail, code,
+                                                   std::move(response));
   }
   void ChangePassword(Text currentPassword, Text newPassword, ResultCallback response) {
-    BackEnd()->ChangePassword(currentPassword, newPassword, response);
+    BackEnd()->ChangePassword(currentPassword, newPassword, std::move(response));
   }
   void ChangeEmail(Text newEmail, ResultCallback response) {
-    BackEnd()->ChangeEmail(newEmail, response);
+    BackEnd()->ChangeEmail(newEmail, std::move(response));
   }
   void SendVerificationCodeToChangeEmail(Text newEmail, Text code, ResultCallback response) {
-    BackEnd()->SendVerificationCodeToChangeEmail(newEmail, code, response);
+    BackEnd()->SendVerificationCodeToChangeEmail(newEmail, code, std::move(response));
   }
   void RefreshAccessToken(IAccountInfo::TokenCallback response) {
-    BackEnd()->RefreshAccessToken(response);
+    BackEnd()->RefreshAccessToken(std::move(response));
   }
   /// When it worked, announces the change and goes back one scene.
   void LogOut();

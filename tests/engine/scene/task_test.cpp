@@ -79,7 +79,8 @@ TEST_F(Tasks, StoppedFromInsideTheyEndAtTheNextWait) {
     owner->Owner().SetActive(true);
     const auto alive = std::make_shared<int>();
     const auto inner = [&]() -> Task {
-      const auto local = alive;
+      // Held by the frame, so that its count shows whether the frame was freed.
+      const auto local = alive;  // NOLINT(performance-unnecessary-copy-initialization)
       co_await NextFrame();
       end();
       trace += 'x';

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/core/strings.h"
 #include "engine/store/files.h"
@@ -79,7 +80,11 @@ std::string SourceFile::PathOf(std::string_view name) const {
 
 std::string SourceFile::Directory() const { return file.substr(0, file.rfind('/')); }
 
-std::string SourceFile::Read() const { return Files::Read(file).value(); }
+std::string SourceFile::Read() const {
+  std::optional<std::string> text = Files::Read(file);
+  if (!text) throw std::runtime_error("cannot read " + file);
+  return std::move(*text);
+}
 
 bool NaturalLess(std::string_view a, std::string_view b) {
   while (!a.empty() && !b.empty()) {

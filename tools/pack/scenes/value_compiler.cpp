@@ -198,7 +198,8 @@ Json ValueCompiler::CompileCall(const SourceNode& node, const EventType& event) 
     if (!candidate) continue;
     // An audio source and a video player on one object both play: the file must say which.
     if (found)
-      node.Fail(call + " is a method of several components; name one, as Object:Class." + name);
+      node.Fail(fmt::format("{} is a method of several components; name one, as Object:Class.{}",
+                            call, name));
     found = &target;
     method = candidate;
   }
