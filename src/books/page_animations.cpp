@@ -318,7 +318,7 @@ void AnimationAnimator::OnStartAnimation() {
   if (triggerMethod == TriggerMethodType::Trigger) {
     animator->SetTrigger(animationName);
   } else {
-    animator->PlayFrom(animationName, 0);
+    animator->PlayFrom(animationName, stateLayer, 0);
   }
 }
 

@@ -19,11 +19,25 @@ Task EverySecond(Action action) {
   }
 }
 
-void WarnOnce(bool& hasWarned, std::string_view textKey) {
-  if (!std::exchange(hasWarned, true)) MessageBoxPopup::ShowMessageBox(ToLocalizedText(textKey));
+}  // namespace
+
+BatteryIcon BatteryIconFor(float level) {
+  if (level <= kLow) return BatteryIcon::Quarter;
+  return level <= kHalf ? BatteryIcon::Half : BatteryIcon::Full;
 }
 
-}  // namespace
+std::optional<std::string_view> BatteryWarnings::Read(float level) {
+  if (level < 0) return std::nullopt;
+  std::optional<std::string_view> warning;
+  if (level <= kCritical) {
+    if (!std::exchange(isMessageShow5_, true)) warning = "POPUP_REMAINING_BATTERY5";
+  } else if (level <= kLow) {
+    if (!std::exchange(isMessageShow10_, true)) warning = "POPUP_REMAINING_BATTERY10";
+  }
+  if (level > kLow) isMessageShow10_ = false;
+  if (level > kCritical) isMessageShow5_ = false;
+  return warning;
+}
 
 void BatteryIndicator::OnEnable() {
   StartTask(EverySecond([this] { Show(); }));
@@ -32,9 +46,10 @@ void BatteryIndicator::OnEnable() {
 void BatteryIndicator::Show() {
   const auto [level, status] = Device::Current().Battery();
   batteryGage->fillAmount = Clamp01(level);
-  batteryPercentQuater->SetActive(level <= kLow);
-  batteryPercentHalf->SetActive(level > kLow && level <= kHalf);
-  batteryPercentFull->SetActive(level > kHalf);
+  const BatteryIcon icon = BatteryIconFor(level);
+  batteryPercentQuater->SetActive(icon == BatteryIcon::Quarter);
+  batteryPercentHalf->SetActive(icon == BatteryIcon::Half);
+  batteryPercentFull->SetActive(icon == BatteryIcon::Full);
   if (status == BatteryStatus::Charging) batteryCharging->SetActive(true);
   if (status == BatteryStatus::Discharging) batteryCharging->SetActive(false);
 }
@@ -44,15 +59,9 @@ void BatteryManager::OnEnable() {
 }
 
 void BatteryManager::Watch() {
-  const float level = Device::Current().Battery().level;
-  if (level < 0) return;
-  if (level <= kCritical) {
-    WarnOnce(isMessageShow5_, "POPUP_REMAINING_BATTERY5");
-  } else if (level <= kLow) {
-    WarnOnce(isMessageShow10_, "POPUP_REMAINING_BATTERY10");
+  if (const auto warning = warnings_.Read(Device::Current().Battery().level)) {
+    MessageBoxPopup::ShowMessageBox(ToLocalizedText(*warning));
   }
-  if (level > kLow) isMessageShow10_ = false;
-  if (level > kCritical) isMessageShow5_ = false;
 }
 
 }  // namespace tesslo

@@ -8,6 +8,7 @@
 namespace tesslo {
 
 void IntroVideo::OnEnable() {
+  if (!videoPlayer) return;
   videoPlayer->onEnd.Add(this, [this] { continueToRunning_ = true; });
   videoPlayer->onError.Add(this, [this](const std::string& message) {
     Log::Error("Video Playback Error: {}", message);
@@ -22,6 +23,11 @@ void IntroVideo::OnDisable() {
 }
 
 void IntroVideo::OnStart() {
+  if (!videoPlayer) {
+    Log::Error("Null source player.");
+    continueToRunning_ = true;
+    return;
+  }
   videoPlayer->opacity = 1;
   if (!videoPlayer->clip) {
     continueToRunning_ = true;
@@ -30,6 +36,12 @@ void IntroVideo::OnStart() {
   Log::Info("Intro Video: Preparing video.");
   videoPlayer->onPrepared.Add(this, [this] {
     videoPlayer->onPrepared.Remove(this);
+    // The intro never waits on a player that cannot play.
+    if (!videoPlayer->IsPrepared()) {
+      Log::Error("Source player not prepared.");
+      continueToRunning_ = true;
+      return;
+    }
     Log::Info("Intro Video: Finished preparing video.");
     videoPlayer->Play();
   });
@@ -51,6 +63,7 @@ void IntroVideo::OnDestroy() {
   if (!videoPlayer) return;
   videoPlayer->clip = nullptr;
   videoPlayer->targetCamera = nullptr;
+  videoPlayer->audioSource = nullptr;
 }
 
 }  // namespace tesslo

@@ -4,6 +4,7 @@
 #include "books/book_animator_curl.h"
 #include "books/book_loader.h"
 #include "books/narrator.h"
+#include "engine/anim/animator.h"
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
 #include "learning/datacollection/data_collection_sender.h"
@@ -295,6 +296,13 @@ TEST_F(BookReader, TheWhalesStoryReadsToItsEndByTheNextButton) {
     Shot("whale_" + std::to_string(page));
     app->Tap("NextPage");
     WaitForPage(page);
+    if (page == 4) {
+      // The evening: the page's animator animation puts the moon's glow layer into its pulse.
+      Object* moon = Scenes::FindObject("Moon");
+      ASSERT_TRUE(moon && moon->Get<Animator>());
+      EXPECT_EQ(moon->Get<Animator>()->CurrentState(1).name, "pulse");
+      EXPECT_EQ(moon->Get<Animator>()->CurrentState(0).name, "still");
+    }
   }
   app->Tap("Close");
   app->WaitScene("MainScene");

@@ -44,7 +44,14 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   app->WaitText("Downloading...");
   app->WaitText("Terms of service");
   EXPECT_FALSE(app->CanTap("TapToStart"));
-  Consent();
+  // The parent reads what is agreed to: the general terms, then the articles of each agreement.
+  EXPECT_TRUE(app->Shows("These terms apply to every use of Tesslo."));
+  EXPECT_TRUE(app->Shows("Article 1 (Purpose)"));
+  app->Tap("Terms/Agree/Box");
+  app->WaitText("1. Who we are");
+  app->Tap("Privacy/Agree/Box");
+  app->WaitAndTap("Data/Agree/Box");
+  app->Tap("PrivacyPolicy_Canvas/Dialog/Panel/Start");
   app->WaitAndTap("TapToStart");
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
   EXPECT_THAT(Service().Journal(MsgType::ACCEPT_TERMS_SAVE_REQ),

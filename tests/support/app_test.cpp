@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/store/files.h"
 
 namespace tesslo {
@@ -19,7 +21,10 @@ void AppTest::Configure(const std::string& json) {
 }
 
 void AppTest::SetDevice(const std::string& json) {
-  Files::Replace(DataDir() + "/device.json", json);
+  // The host's own battery would bring up its warnings on a laptop that runs low.
+  nlohmann::ordered_json device = nlohmann::ordered_json::parse(json);
+  if (!device.contains("batteryLevel")) device["batteryLevel"] = 1;
+  Files::Replace(DataDir() + "/device.json", device.dump());
 }
 
 void AppTest::Start() {

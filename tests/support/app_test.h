@@ -20,7 +20,7 @@ class AppTest : public testing::Test {
   void ServeContent(std::string contentDir) { contentDir_ = std::move(contentDir); }
   /// Laid over the settings of the next start.
   void Configure(const std::string& json);
-  /// Replaces device.json. Tests start on an English device.
+  /// Replaces device.json. Tests start on an English device, with a full battery unless they say.
   void SetDevice(const std::string& json);
   std::string DataDir() const { return folder / "data"; }
 

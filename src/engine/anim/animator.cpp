@@ -219,12 +219,22 @@ float Animator::GetFloat(std::string_view name) const {
 void Animator::PlayFrom(const std::string& state, float normalizedTime) {
   const std::shared_ptr<Run> run = CurrentRun();
   for (int i = 0; run && i < std::ssize(run->layers); ++i) {
-    Playing next{controller->layers[i].Find(state)};
-    if (!next.state) continue;
-    next.time = normalizedTime * next.ClipLength();
-    return run->Enter(i, next, 0);
+    if (controller->layers[i].Find(state)) return PlayFrom(state, i, normalizedTime);
   }
   Log::Warning("The animator of {} has no state {}", Owner().Path(), state);
+}
+
+void Animator::PlayFrom(const std::string& state, int layer, float normalizedTime) {
+  const std::shared_ptr<Run> run = CurrentRun();
+  Playing next{run && layer >= 0 && layer < std::ssize(run->layers)
+                   ? controller->layers[layer].Find(state)
+                   : nullptr};
+  if (!next.state) {
+    return Log::Warning("The animator of {} has no state {} in layer {}", Owner().Path(), state,
+                        layer);
+  }
+  next.time = normalizedTime * next.ClipLength();
+  run->Enter(layer, next, 0);
 }
 
 StateInfo Animator::CurrentState(int layer) {

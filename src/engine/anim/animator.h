@@ -22,6 +22,8 @@ class Animator : public Component {
   /// Goes straight to the state of that name, in the first layer that has one.
   void Play(const std::string& state) { PlayFrom(state, 0); }
   void PlayFrom(const std::string& state, float normalizedTime);
+  /// Goes straight to the state of that name in that layer only.
+  void PlayFrom(const std::string& state, int layer, float normalizedTime);
   /// Transitions are taken after the frame's tasks; during a cross-fade this is the new state.
   StateInfo CurrentState(int layer = 0);
   /// How many clips play on the layer: one, two while one state fades into the next, none

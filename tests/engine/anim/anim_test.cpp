@@ -1,6 +1,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "tests/engine/scene/probe.h"
+#include "tests/support/log_capture.h"
 
 namespace tesslo {
 namespace {
@@ -129,6 +130,31 @@ TEST_F(Anim, AStateFadingIntoTheNextPlaysTwoClips) {
   Step(0.5);
   EXPECT_EQ(animator.CurrentClipCount(), 1);
   EXPECT_EQ(animator.CurrentClipCount(3), 0) << "no such layer";
+}
+
+TEST_F(Anim, AStatePlayedInALayerStartsThereEvenWhenAnEarlierLayerHasOneOfThatName) {
+  ShowScene(R"(
+- name: Figure
+  Animator:
+    controller:
+      layers:
+        - states:
+            - {name: rest}
+            - {name: pulse, clip: {loop: true, tracks: [{path: "", property: position.x, keys: [[0, 0], [1, 10]]}]}}
+        - states:
+            - {name: rest}
+            - {name: pulse, clip: {loop: true, tracks: [{path: "", property: position.y, keys: [[0, 0], [1, 10]]}]}})");
+  auto& animator = Named("Figure").Require<Animator>();
+  animator.PlayFrom("pulse", 1, 0.5f);
+  Step(0.1);
+  EXPECT_EQ(animator.CurrentState(0).name, "rest");
+  EXPECT_EQ(animator.CurrentState(1).name, "pulse");
+  // Begun half-way through its clip, and only the second layer's moves the figure.
+  EXPECT_GT(Named("Figure").LocalPosition().y, 5);
+  EXPECT_EQ(Named("Figure").LocalPosition().x, 0);
+  const LogCapture log;
+  animator.PlayFrom("pulse", 2, 0);
+  EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr("no state pulse in layer 2")));
 }
 
 TEST_F(Anim, MistakesInAControllerStopTheBuild) {
