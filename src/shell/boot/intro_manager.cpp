@@ -96,9 +96,8 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   } else {
     co_await AppManager::instance->InitProfileManager(false);
   }
-  if (LogManager::instance) LogManager::instance->OnInit();
-  ProfileManager::Instance()->OnUpdateProfileCreateLimit();
-  co_await NextFrame();
+  co_await AppManager::instance->InitLogManager();
+  co_await AppManager::instance->InitManagerMasterData();
   // A change of account starts the profiles anew, on the app manager, which outlives this scene.
   AccountManager::OnAccountChanged = [](Action afterwards) {
     if (!AppManager::instance) return;
