@@ -96,8 +96,9 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   } else {
     co_await AppManager::instance->InitProfileManager(false);
   }
-  co_await AppManager::instance->InitLogManager();
-  co_await AppManager::instance->InitManagerMasterData();
+  AppManager::instance->InitLogManager();
+  AppManager::instance->InitManagerMasterData();
+  co_await NextFrame();
   // A change of account starts the profiles anew, on the app manager, which outlives this scene.
   AccountManager::OnAccountChanged = [](Action afterwards) {
     if (!AppManager::instance) return;

@@ -35,15 +35,13 @@ Task CommonAppManager::InitProfileManager(bool showLoadingUI, Action onComplete,
   CallIfSet(onComplete);
 }
 
-Task CommonAppManager::InitLogManager() {
+void CommonAppManager::InitLogManager() {
   if (LogManager::instance) LogManager::instance->OnInit();
-  co_await NextFrame();
 }
 
-Task CommonAppManager::InitManagerMasterData() {
-  if (IProfileManager* profiles = ProfileManager::Instance())
-    profiles->OnUpdateProfileCreateLimit();
-  co_await NextFrame();
+void CommonAppManager::InitManagerMasterData() {
+  IProfileManager* profiles = ProfileManager::Instance();
+  if (profiles) profiles->OnUpdateProfileCreateLimit();
 }
 
 }  // namespace tesslo
