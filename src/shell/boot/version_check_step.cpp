@@ -26,6 +26,7 @@
 #include "shell/boot/storage_roots.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
+#include "shell/kids_apps_message.h"
 #include "shell/localized_text_manager.h"
 #include "shell/message_box_popup.h"
 #include "shell/url_scheme_manager.h"
@@ -60,11 +61,10 @@ void LoadLauncherCurrentProfile() {
 /// The sign-in as the launcher hands it over: JSON on Android; on iOS, inside the address that
 /// opened the app, as escaped Base64 after "message=". None when it holds no sign-in record.
 std::optional<SessionInfoData> LauncherSignIn(std::string_view message) {
-  if (Device::Current().GetPlatform() != Platform::Ios)
-    return TryFromJson<SessionInfoData>(message);
-  constexpr std::string_view kLaunchWord = "launch";
+  const bool onIos = Device::Current().GetPlatform() == Platform::Ios;
+  if (!onIos) return TryFromJson<SessionInfoData>(message);
   constexpr std::string_view kMessageKey = "message=";
-  if (!Contains(message, kLaunchWord)) return std::nullopt;
+  if (!Contains(message, UnpackPindoraMessage::kidsAppKey)) return std::nullopt;
   const size_t at = message.find(kMessageKey);
   if (at == std::string_view::npos) return std::nullopt;
   const std::optional<std::string> text =
