@@ -18,6 +18,10 @@ class AppManager : public CommonAppManager {
 
   /// Once the master data has been loaded.
   void LoginFinish() override;
+  /// Loads the lesson progress of the current kid, once the master data is there.
+  void ReloadStorageController(Action onComplete) {
+    StartTask(ReloadStorage(std::move(onComplete)));
+  }
   /// Also remembers the scene to come back to.
   void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message) override;
 

@@ -80,6 +80,10 @@ class CommonAppManager : public Component {
   /// Ends once the profile manager has started. For an account without profiles it never does: a
   /// box signs out and restarts, unless the Korea edition's caller gave `onFailed`.
   Task InitProfileManager(bool showLoadingUI, Action onComplete = {}, Action onFailed = {});
+  /// Starts the current kid's play log.
+  void InitLogManager();
+  /// Takes the profile limits from the master data.
+  void InitManagerMasterData();
 
   // Leaving.
 

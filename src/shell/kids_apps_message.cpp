@@ -8,8 +8,6 @@
 namespace tesslo::UnpackPindoraMessage {
 namespace {
 
-constexpr std::string_view kKidsAppKey = "launch";
-
 /// A part that cannot be read stays empty.
 template <class Part>
 void Unpack(std::string_view packed, Part& part) {
@@ -19,8 +17,8 @@ void Unpack(std::string_view packed, Part& part) {
 }  // namespace
 
 std::optional<KidsAppsMessage> UnpackPindoraIOSUrl(std::string_view url) {
-  if (!Contains(url, kKidsAppKey)) return std::nullopt;
-  url.remove_prefix(std::min(url.size(), kKidsAppKey.size() + 1));
+  if (!Contains(url, kidsAppKey)) return std::nullopt;
+  url.remove_prefix(std::min(url.size(), kidsAppKey.size() + 1));
   if (!Contains(url, "=")) Debug::LogWarning("No data in pindora url");
 
   KidsAppsMessage message;

@@ -56,6 +56,9 @@ struct KidsAppsMessage {
 
 namespace UnpackPindoraMessage {
 
+/// What the iOS launcher's addresses to this app contain.
+inline constexpr std::string_view kidsAppKey = "launch";
+
 /// The message as the iOS launcher packs it into an address: "launch?auth=…&prof=…&content=…".
 /// None unless it names an account.
 std::optional<KidsAppsMessage> UnpackPindoraIOSUrl(std::string_view url);

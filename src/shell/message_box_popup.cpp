@@ -22,12 +22,6 @@ PopupScene scene("MessagePopupScene");
 Request request;
 Ref<MessageBoxPopup> instance;
 
-void Show(Request next) {
-  MessageBoxPopup::Hide();
-  request = std::move(next);
-  scene.Open();
-}
-
 void CloseAndCall(Action answer) {
   MessageBoxPopup::Hide();
   CallIfSet(answer);
@@ -36,11 +30,18 @@ void CloseAndCall(Action answer) {
 }  // namespace
 
 void MessageBoxPopup::ShowMessageBox(std::string message, Action onClickYes) {
-  Show({std::move(message), false, std::move(onClickYes)});
+  ShowMessageBox(std::move(message), false, std::move(onClickYes), {});
 }
 
 void MessageBoxPopup::ShowMessageBox(std::string message, Action onClickYes, Action onClickNo) {
-  Show({std::move(message), true, std::move(onClickYes), std::move(onClickNo)});
+  ShowMessageBox(std::move(message), true, std::move(onClickYes), std::move(onClickNo));
+}
+
+void MessageBoxPopup::ShowMessageBox(std::string message, bool isMultiButton, Action onClickYes,
+                                     Action onClickNo) {
+  Hide();
+  request = {std::move(message), isMultiButton, std::move(onClickYes), std::move(onClickNo)};
+  scene.Open();
 }
 
 Completion<> MessageBoxPopup::Tell(std::string message) {

@@ -15,6 +15,9 @@ class MessageBoxPopup : public Component {
   /// A button closes the box and then calls its callback, which may be none.
   static void ShowMessageBox(std::string message, Action onClickYes = {});
   static void ShowMessageBox(std::string message, Action onClickYes, Action onClickNo);
+  /// Either group of buttons, chosen by the caller.
+  static void ShowMessageBox(std::string message, bool isMultiButton, Action onClickYes,
+                             Action onClickNo);
   /// The same two for tasks.
   static Completion<> Tell(std::string message);
   static Completion<bool> Ask(std::string message);

@@ -44,6 +44,7 @@ void LoadSceneButton::OnCreate() {
 }
 
 void FadeInOutScript::GoFade(const std::string& sceneName) {
+  scene = sceneName;
   ScreenFade::ToScene(sceneName, loadToColor);
 }
 

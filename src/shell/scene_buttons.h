@@ -50,9 +50,11 @@ class FadeInOutScript : public Component {
  public:
   void GoFade(const std::string& sceneName);
 
+  /// The scene faded to last.
+  std::string scene;
   Color loadToColor = Color::White();
 
-  TESSLO_DESCRIBE(FadeInOutScript, (Component), loadToColor, GoFade)
+  TESSLO_DESCRIBE(FadeInOutScript, (Component), scene, loadToColor, GoFade)
 };
 
 }  // namespace tesslo

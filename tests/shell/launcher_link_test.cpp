@@ -1,6 +1,12 @@
+#include "engine/core/json.h"
 #include "engine/runtime/runtime.h"
 #include "engine/store/digest.h"
+#include "service/accounts/global_account.h"
+#include "service/accounts/session_info_data.h"
+#include "shell/app_manager.h"
+#include "shell/config_player_prefs.h"
 #include "shell/define_util.h"
+#include "shell/global_state_data.h"
 #include "shell/kids_apps_message.h"
 #include "shell/url_scheme_manager.h"
 #include "tests/shell/shell_test.h"
@@ -56,6 +62,46 @@ TEST(IosLauncherAddress, GivesAMessageOnlyWithAnAccount) {
   EXPECT_TRUE(message->content.IsNullOrEmpty());
   for (const std::string& url : {"launch?" + rest, "opened?auth=" + auth, std::string("launch")}) {
     EXPECT_FALSE(UnpackPindoraIOSUrl(url)) << url;
+  }
+}
+
+TEST_F(LauncherLink, ASignInInTheMessageIsTakenOverInTheFormOfTheDevice) {
+  const GlobalAccount account{.sessionId = "s",
+                              .accountId = "a",
+                              .accessToken = "launcher-access",
+                              .refreshToken = "launcher-refresh"};
+  const std::string signIn = ToJson(SessionInfoData(account, "kid"));
+  const std::string onIos = "tesslo://launch?message=" + EscapeUrl(ToBase64(signIn));
+  const std::string kidOnly = R"({"profile":{"profileId":"kid"}})";
+  const struct {
+    const char* device;
+    std::string message;
+    bool takenOver;
+  } cases[] = {{"{}", signIn, true},
+               {R"({"platform":"Ios"})", onIos, true},
+               // On iOS a sign-in comes only inside the address that opened the app.
+               {R"({"platform":"Ios"})", signIn, false},
+               {R"({"platform":"Ios"})", "tesslo://open?message=" + ToBase64(signIn), false},
+               {R"({"platform":"Ios"})", "tesslo://launch?message=%%%", false},
+               {"{}", kidOnly, false},
+               {"{}", "not json", false}};
+  for (const auto& [device, message, takenOver] : cases) {
+    SetDevice(device);
+    ConfigPlayerPrefs::DeleteKey(CONFIGIDX::GLOBAL_ACCOUNT);
+    CommonGlobalStateData::accessToken.clear();
+    Files::Replace(folder / "launcher_message.json", message);
+    auto& links = Object::Create("Link").Add<UrlSchemeManager>();
+    auto& manager = Object::Create("AppManager").Add<AppManager>();
+
+    manager.CheckKidsAppLogin();
+    EXPECT_EQ(CommonGlobalStateData::accessToken, takenOver ? "launcher-access" : "") << message;
+    EXPECT_EQ(GlobalAccount::LoadFromPlayerPrefs().refreshToken,
+              takenOver ? "launcher-refresh" : "");
+    // A message that was taken over is not read a second time; any other stays for the intro.
+    EXPECT_EQ(links.Message().empty(), takenOver);
+    links.Owner().Destroy();
+    manager.Owner().Destroy();
+    StepFrames();
   }
 }
 

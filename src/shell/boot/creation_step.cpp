@@ -142,7 +142,7 @@ void AppManager::OnStart() {
   if (boot && ProfileManager::Instance()) {
     ProfileManager::Instance()->OnCurrentProfileChanged = Bind(this, [this] {
       Log::Info("OnCurrentProfileChanged");
-      StartTask(ReloadStorage({}));
+      ReloadStorageController({});
       RemoveLearningStepsInList();
     });
   }

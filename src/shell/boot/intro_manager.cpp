@@ -96,8 +96,8 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   } else {
     co_await AppManager::instance->InitProfileManager(false);
   }
-  if (LogManager::instance) LogManager::instance->OnInit();
-  ProfileManager::Instance()->OnUpdateProfileCreateLimit();
+  AppManager::instance->InitLogManager();
+  AppManager::instance->InitManagerMasterData();
   co_await NextFrame();
   // A change of account starts the profiles anew, on the app manager, which outlives this scene.
   AccountManager::OnAccountChanged = [](Action afterwards) {

@@ -21,6 +21,9 @@ class CommonIntroManager : public Component {
   /// Places the consent over everything; `action` runs once it has been saved.
   void ShowPrivacyPopup(Action action);
 
+  /// The options need no loading here: they come with the app's settings.
+  virtual void LoadOptionData() {}
+
   static bool IsInitialExecution();
   static void SetInitialExecution(bool value);
 

@@ -1,4 +1,5 @@
 // The app manager's step that starts the profile manager, at boot and after a change of account.
+#include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
 #include "service/accounts/global_account.h"
@@ -32,6 +33,15 @@ Task CommonAppManager::InitProfileManager(bool showLoadingUI, Action onComplete,
   InitPindoraProfileData();
   if (showLoadingUI) LoadingPopup::Hide();
   CallIfSet(onComplete);
+}
+
+void CommonAppManager::InitLogManager() {
+  if (LogManager::instance) LogManager::instance->OnInit();
+}
+
+void CommonAppManager::InitManagerMasterData() {
+  IProfileManager* profiles = ProfileManager::Instance();
+  if (profiles) profiles->OnUpdateProfileCreateLimit();
 }
 
 }  // namespace tesslo

@@ -4,8 +4,10 @@
 #include "content/masterdata/master_data_loader.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/digest.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 #include "learning/datacollection/data_collection_sender.h"
@@ -24,6 +26,7 @@
 #include "shell/boot/storage_roots.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
+#include "shell/kids_apps_message.h"
 #include "shell/localized_text_manager.h"
 #include "shell/message_box_popup.h"
 #include "shell/url_scheme_manager.h"
@@ -53,6 +56,20 @@ void LoadLauncherCurrentProfile() {
   ConfigPlayerPrefs::setString(signedOut ? CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED
                                          : CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL,
                                profileId);
+}
+
+/// The sign-in as the launcher hands it over: JSON on Android; on iOS, inside the address that
+/// opened the app, as escaped Base64 after "message=". None when it holds no sign-in record.
+std::optional<SessionInfoData> LauncherSignIn(std::string_view message) {
+  const bool onIos = Device::Current().GetPlatform() == Platform::Ios;
+  if (!onIos) return TryFromJson<SessionInfoData>(message);
+  constexpr std::string_view kMessageKey = "message=";
+  if (!Contains(message, UnpackPindoraMessage::kidsAppKey)) return std::nullopt;
+  const size_t at = message.find(kMessageKey);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::optional<std::string> text =
+      FromBase64(UnescapeUrl(message.substr(at + kMessageKey.size())));
+  return text ? TryFromJson<SessionInfoData>(*text) : std::nullopt;
 }
 
 }  // namespace
@@ -215,7 +232,7 @@ void CommonAppManager::CheckKidsAppLogin() {
   const std::string message = links ? links->Message() : "";
   Log::Info("CheckKidsAppLogin Message : {} bytes", message.size());
   if (message.empty()) return;
-  const auto info = TryFromJson<SessionInfoData>(message);
+  const std::optional<SessionInfoData> info = LauncherSignIn(message);
   if (!info) return Log::Info("CheckKidsAppLogin: the message is no sign-in");
   if (!info->HasAccessToken()) return;
   Log::Info("SessionInfoData save!!");
