@@ -9,6 +9,7 @@
 #include "shell/app_manager.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/message_box.h"
 
 namespace tesslo {
 namespace {
@@ -51,14 +52,7 @@ class AccountPages : public AppTest {
   }
 
   /// The text of the box that is up, once it is.
-  std::string Box() {
-    EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing)) << "no box came";
-    app->Step(0.3);
-    for (const SeenObject& seen : app->Look().objects) {
-      if (seen.path.ends_with("MessageBox/Dialog/Panel/Body/Message")) return seen.text;
-    }
-    return "";
-  }
+  std::string Box() { return MessageBoxText(*app); }
   void Ok() {
     Box();
     app->Tap("Single/Ok");

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "games/balloon/balloon.h"
@@ -15,13 +14,13 @@
 #include "shell/global_state_data.h"
 #include "shell/sound_manager.h"
 #include "tests/support/app_test.h"
+#include "tests/support/balloon_play.h"
 #include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
 
 namespace tesslo {
 namespace {
 
-using TessloExercise::Balloon;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -39,35 +38,7 @@ class BalloonGames : public AppTest {
   void OpenBalloonPop(int64_t content = kBalloonPop) { app->Open(content); }
   void OpenReview() { app->Open(kReview); }
 
-  static Vec3 Seen(const Balloon& balloon) {
-    return Camera::Main()->WorldToScreen(balloon.Owner().WorldPosition());
-  }
-  /// Those with the number that take a tap and are well inside the picture.
-  static std::vector<Balloon*> Tappable(int number) {
-    std::vector<Balloon*> found;
-    for (Balloon* balloon : Scenes::FindAll<Balloon>()) {
-      const Collider* collider = balloon->MyCollider();
-      const Vec3 seen = Seen(*balloon);
-      const bool inView = seen.x > 60 && seen.x < 1220 && seen.y > 60 && seen.y < 600;
-      if (balloon->NumberIndex() + 1 == number && collider && collider->IsActive() && inView) {
-        found.push_back(balloon);
-      }
-    }
-    return found;
-  }
-  /// Taps where the balloon is seen, once one with that number can be tapped.
-  void TapBalloon(int number) {
-    ASSERT_TRUE(app->StepUntil([&] { return !Tappable(number).empty(); }, 30)) << number;
-    const Vec3 seen = Seen(*Tappable(number)[0]);
-    app->Tap(Vec2(seen.x, 720 - seen.y));
-  }
-  /// The number that the voice asked for last.
-  static int Asked() {
-    const AudioSource* voice = SoundManager::FindAudioSource(1);
-    const std::string name = voice && voice->clip ? voice->clip->name : "";
-    const std::string prefix = "balloon_ask_";
-    return name.starts_with(prefix) ? std::stoi(name.substr(prefix.size())) : 0;
-  }
+  void TapBalloon(int number) { tesslo::TapBalloon(*app, number); }
   static bool OutroIsUp() { return ExerciseOutroIsUp(); }
   static std::string Popped() {
     const Object* counter = Scenes::FindObject("Counter");
@@ -78,9 +49,9 @@ class BalloonGames : public AppTest {
     while (!OutroIsUp()) {
       // A patient child: the question is heard out before the tap.
       ASSERT_TRUE(app->StepUntil(
-          [] { return (Asked() != 0 && !SoundManager::IsPlaying(1)) || OutroIsUp(); }));
-      const int asked = Asked();
-      if (OutroIsUp() || Tappable(asked).empty()) {
+          [] { return (AskedNumber() != 0 && !SoundManager::IsPlaying(1)) || OutroIsUp(); }));
+      const int asked = AskedNumber();
+      if (OutroIsUp() || TappableBalloons(asked).empty()) {
         app->StepFrame();
         continue;
       }
@@ -90,6 +61,34 @@ class BalloonGames : public AppTest {
     }
   }
 
+  /// The review's tutorial takes the one balloon that hangs, whatever its number.
+  void TapTheHangingBalloon() {
+    ASSERT_TRUE(app->StepUntil([] {
+      for (int number = 1; number <= 10; ++number) {
+        if (!TappableBalloons(number).empty()) return true;
+      }
+      return false;
+    }));
+    for (int number = 1; number <= 10; ++number) {
+      if (!TappableBalloons(number).empty()) {
+        TapBalloon(number);
+        break;
+      }
+    }
+  }
+  /// The review's questions, one to ten, each popped once it has been asked and heard out.
+  void PopOneToTenAsAsked() {
+    for (int number = 1; number <= 10; ++number) {
+      SCOPED_TRACE(number);
+      ASSERT_TRUE(app->StepUntil(
+          [&] {
+            return AskedNumber() == number && !SoundManager::IsPlaying(1) &&
+                   !TappableBalloons(number).empty();
+          },
+          60));
+      TapBalloon(number);
+    }
+  }
   /// From here on, Events leaves out what came before.
   void MarkJournal() { skipped_ = Service().Journal().size(); }
   /// The two tutorial balloons, then every pop, up to the moment the outro's buttons answer.
@@ -173,7 +172,8 @@ TEST_F(BalloonGames, OnceClearedItGoesFromTheIntroStraightToTheCount) {
   MarkJournal();
   OpenBalloonPop();
   app->WaitText("Listen, and pop the balloon with the number I say!");
-  EXPECT_TRUE(Tappable(3).empty() && Tappable(5).empty()) << "no balloon hangs for a tutorial";
+  EXPECT_TRUE(TappableBalloons(3).empty() && TappableBalloons(5).empty())
+      << "no balloon hangs for a tutorial";
   app->WaitText("3");
   PopUntilTheEnd();
   const std::vector<Json> events = Events();
@@ -235,38 +235,21 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   app->Home();
   OpenReview();
   app->WaitText("Let's count! Pop the balloons from one to ten.");
-  // The tutorial takes the one balloon that hangs, whatever its number.
-  ASSERT_TRUE(app->StepUntil([] {
-    for (int number = 1; number <= 10; ++number) {
-      if (!Tappable(number).empty()) return true;
-    }
-    return false;
-  }));
-  for (int number = 1; number <= 10; ++number) {
-    if (!Tappable(number).empty()) {
-      TapBalloon(number);
-      break;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(TapTheHangingBalloon());
   app->WaitText("3");
   // A wrong first tap flies off and is recorded as such.
   ASSERT_TRUE(app->StepUntil(
-      [] { return Asked() == 1 && !SoundManager::IsPlaying(1) && !Tappable(2).empty(); }, 40));
+      [] {
+        return AskedNumber() == 1 && !SoundManager::IsPlaying(1) && !TappableBalloons(2).empty();
+      },
+      40));
   TapBalloon(2);
-  for (int number = 1; number <= 10; ++number) {
-    SCOPED_TRACE(number);
-    ASSERT_TRUE(app->StepUntil(
-        [&] {
-          return Asked() == number && !SoundManager::IsPlaying(1) && !Tappable(number).empty();
-        },
-        60));
-    TapBalloon(number);
-  }
+  ASSERT_NO_FATAL_FAILURE(PopOneToTenAsAsked());
   // Taps after ten count for nothing.
   for (int i = 0; i < 20; ++i) {
     app->Step(0.1);
     for (int number = 1; number <= 10; ++number) {
-      if (!Tappable(number).empty()) TapBalloon(number);
+      if (!TappableBalloons(number).empty()) TapBalloon(number);
     }
   }
   ASSERT_TRUE(app->StepUntil(OutroIsUp));
@@ -361,27 +344,8 @@ TEST_F(BalloonGames, SignedInBothGamesClearOnTheServiceAndShowSoAfterANewStart) 
   app->WaitScene("MainScene");
   OpenReview();
   app->WaitText("Let's count! Pop the balloons from one to ten.");
-  ASSERT_TRUE(app->StepUntil([] {
-    for (int number = 1; number <= 10; ++number) {
-      if (!Tappable(number).empty()) return true;
-    }
-    return false;
-  }));
-  for (int number = 1; number <= 10; ++number) {
-    if (!Tappable(number).empty()) {
-      TapBalloon(number);
-      break;
-    }
-  }
-  for (int number = 1; number <= 10; ++number) {
-    SCOPED_TRACE(number);
-    ASSERT_TRUE(app->StepUntil(
-        [&] {
-          return Asked() == number && !SoundManager::IsPlaying(1) && !Tappable(number).empty();
-        },
-        60));
-    TapBalloon(number);
-  }
+  ASSERT_NO_FATAL_FAILURE(TapTheHangingBalloon());
+  ASSERT_NO_FATAL_FAILURE(PopOneToTenAsAsked());
   ASSERT_TRUE(app->StepUntil(OutroIsUp));
   app->Step(0.6);
   app->Tap("Done");

@@ -8,11 +8,9 @@
 #include "games/cake/addition_activity_manager.h"
 #include "games/cake/addition_quiz_manager.h"
 #include "learning/datacollection/data_collection_sender.h"
-#include "learning/sequence_manager.h"
 #include "shell/app_manager.h"
-#include "shell/boot/loading_manager.h"
-#include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
+#include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
 
 namespace tesslo {
@@ -35,18 +33,11 @@ constexpr int kQuizTypeA = 1;
 class CakeGames : public AppTest {
  protected:
   void OpenExercise(int64_t content, int exercise, SceneLevel level, const char* bundle) {
-    GlobalStateData::subjectID = 8;
-    GlobalStateData::subjectGroupID = 21;
-    GlobalStateData::lessonID = kLesson;
-    GlobalStateData::exerciseInfo = {content, ExerciseType::tesslo2_stem_addition_quiz, exercise};
-    GlobalStateData::masterdata_version = 1;
-    SequenceManager::ShowStart(true);
-    LoadingManager::AddBundleList(std::string(bundle));
-    LoadingManager::StartLoading(level);
-    const std::string scene(EnumName(level));
-    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
-    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
-    app->WaitScene(scene);
+    OpenThroughLoading(*app,
+                       {.lesson = kLesson,
+                        .exercise = {content, ExerciseType::tesslo2_stem_addition_quiz, exercise},
+                        .scene = level,
+                        .bundles = {bundle}});
   }
   void OpenActivity(int exercise = kActivity) {
     OpenExercise(kActivityContent, exercise, SceneLevel::Exercise_AdditionActivity,
@@ -62,10 +53,7 @@ class CakeGames : public AppTest {
     const Vec2 middle = rect.Min() + rect.Size() / 2.0f;
     return {middle.x, 720 - middle.y};
   }
-  static bool OutroIsUp() {
-    const Object* done = Scenes::FindObject("Done");
-    return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;
-  }
+  static bool OutroIsUp() { return ExerciseOutroIsUp(); }
   static std::vector<int> Sum() {
     std::vector<int> numbers;
     if (const CakeEquation* equation = Scenes::Find<CakeEquation>()) {

@@ -15,10 +15,8 @@
 #include "games/coding/coding_start_end_manager.h"
 #include "games/coding/tile_map_item.h"
 #include "learning/datacollection/data_collection_sender.h"
-#include "learning/sequence_manager.h"
-#include "shell/boot/loading_manager.h"
-#include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
+#include "tests/support/exercise_launch.h"
 #include "tools/drive/view.h"
 
 namespace tesslo {
@@ -34,20 +32,13 @@ constexpr int64_t kDragContent = 100102;
 class CodingGames : public AppTest {
  protected:
   void OpenExercise(int64_t content, int exercise, SceneLevel level) {
-    GlobalStateData::subjectID = 10;
-    GlobalStateData::subjectGroupID = 23;
-    GlobalStateData::lessonID = kLesson;
-    GlobalStateData::exerciseInfo = {content, ExerciseType::tesslo2_stem_coding, exercise};
-    GlobalStateData::masterdata_version = 1;
-    SequenceManager::ShowStart(true);
-    std::vector<std::string> bundles = {"StemCoding_MapItem", "StemCoding_Scenes",
-                                        fmt::format("StemCoding_{}", exercise)};
-    LoadingManager::AddBundleList(bundles);
-    LoadingManager::StartLoading(level);
-    const std::string scene(EnumName(level));
-    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
-    if (app->CanTap("Pair/Yes")) app->Tap("Pair/Yes");
-    app->WaitScene(scene);
+    OpenThroughLoading(*app, {.lesson = kLesson,
+                              .subject = 10,
+                              .subjectGroup = 23,
+                              .exercise = {content, ExerciseType::tesslo2_stem_coding, exercise},
+                              .scene = level,
+                              .bundles = {"StemCoding_MapItem", "StemCoding_Scenes",
+                                          fmt::format("StemCoding_{}", exercise)}});
   }
   void OpenDragGame() { OpenExercise(kDragContent, 201, SceneLevel::Exercies_Coding_StartEnd); }
   void OpenBlockGame() { OpenExercise(kBlockContent, 101, SceneLevel::Exercies_Coding); }

@@ -6,6 +6,7 @@
 #include "shell/kid_lock_popup.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/message_box.h"
 #include "tests/support/number_lock.h"
 
 namespace tesslo {
@@ -111,14 +112,7 @@ class KidProfiles : public AppTest {
     return "";
   }
 
-  std::string Box() {
-    EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing)) << "no box came";
-    app->Step(0.3);
-    for (const SeenObject& seen : app->Look().objects) {
-      if (seen.path.ends_with("MessageBox/Dialog/Panel/Body/Message")) return seen.text;
-    }
-    return "";
-  }
+  std::string Box() { return MessageBoxText(*app); }
   void Answer(const std::string& button) {
     Box();
     app->Tap(button);

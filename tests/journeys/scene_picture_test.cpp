@@ -147,22 +147,8 @@ TEST_F(ScenePicture, BackAtAnyMomentRecordsTheCloseAndAnUnfinishedResult) {
   Start();
   app->Home();
   const size_t earlier = Service().Journal().size();
-  for (const double after : {0.5, 9.0, 16.0}) {
-    SCOPED_TRACE(after);
-    OpenPicture(kHome);
-    app->Step(after);
-    for (int press = 0; press < 2; ++press) after < 8 ? app->Key("Escape") : app->Tap("Back");
-    app->WaitScene("MainScene");
-    app->Step(1);
-  }
-  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
-  EXPECT_EQ(Specifics(events, "unit_close").size(), 3u);
-  const std::vector<Json> results = Results(events);
-  ASSERT_EQ(results.size(), 3u);
-  for (const Json& result : results) {
-    EXPECT_EQ(result["exercisePercentage"], 0.0);
-    EXPECT_EQ(result["isCompleted"], false);
-  }
+  LeaveWithBackAt(*app, [&] { OpenPicture(kHome); }, {0.5, 9.0, 16.0}, 8);
+  ExpectLeftUnfinished(ReceivedLearningEvents(*app, Service(), earlier), 3);
 }
 
 TEST_F(ScenePicture, WithoutItsRowThePictureIsLeftAndNothingRecorded) {

@@ -88,12 +88,6 @@ class SortingAnimalGame : public AppTest {
       app->WaitScene("MainScene");
     });
   }
-  static std::string WithoutLine(const std::string& specific) {
-    Json answer = Json::parse(specific);
-    EXPECT_TRUE(answer.contains("line"));
-    answer.erase("line");
-    return answer.dump();
-  }
   static bool SignAnswers(FieldSide side) {
     for (auto* field : Scenes::FindAll<SortingAnimalField>()) {
       if (field->fieldSide == side) return field->signPanelButton->IsInteractable();
@@ -229,22 +223,8 @@ TEST_F(SortingAnimalGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) 
   Start();
   app->Home();
   const size_t earlier = Service().Journal().size();
-  for (const double after : {0.5, 9.0, 18.0}) {
-    SCOPED_TRACE(after);
-    OpenSorting(kKinds);
-    app->Step(after);
-    for (int press = 0; press < 2; ++press) after < 8 ? app->Key("Escape") : app->Tap("Back");
-    app->WaitScene("MainScene");
-    app->Step(1);
-  }
-  const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
-  EXPECT_EQ(Specifics(events, "unit_close").size(), 3u);
-  const std::vector<Json> results = Results(events);
-  ASSERT_EQ(results.size(), 3u);
-  for (const Json& result : results) {
-    EXPECT_EQ(result["exercisePercentage"], 0.0);
-    EXPECT_EQ(result["isCompleted"], false);
-  }
+  LeaveWithBackAt(*app, [&] { OpenSorting(kKinds); }, {0.5, 9.0, 18.0}, 8);
+  ExpectLeftUnfinished(ReceivedLearningEvents(*app, Service(), earlier), 3);
 }
 
 TEST_F(SortingAnimalGame, WithoutItsRowTheGameIsLeftWithAReasonAndNothingRecorded) {

@@ -90,13 +90,6 @@ class SortingJarGame : public AppTest {
       app->WaitScene("MainScene");
     });
   }
-  /// An answer without its path, which depends on the hand.
-  static std::string WithoutLine(const std::string& specific) {
-    Json answer = Json::parse(specific);
-    EXPECT_TRUE(answer.contains("line"));
-    answer.erase("line");
-    return answer.dump();
-  }
 };
 
 TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDropOnTheWay) {
@@ -210,19 +203,10 @@ TEST_F(SortingJarGame, ASignSaysItsCountOnlyWhenNothingElseSpeaksAndAlwaysListen
 }
 
 TEST_F(SortingJarGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
-  for (const double after : {0.5, 5.0, 14.0}) {
-    SCOPED_TRACE(after);
-    if (!app) {
-      Start();
-      app->Home();
-    }
-    OpenJar(101);
-    app->Step(after);
-    // The narrator's intro covers the screen, but the back key always works.
-    for (int press = 0; press < 2; ++press) after < 10 ? app->Key("Escape") : app->Tap("Back");
-    app->WaitScene("MainScene");
-    app->Step(1);
-  }
+  Start();
+  app->Home();
+  // The narrator's intro covers the screen, but the back key always works.
+  LeaveWithBackAt(*app, [&] { OpenJar(101); }, {0.5, 5.0, 14.0}, 10);
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service());
   EXPECT_EQ(Specifics(events, "unit_close").size(), 3u);
   size_t results = 0;

@@ -20,8 +20,9 @@ Vec3 Seen(const Balloon& balloon) {
   return Camera::Main()->WorldToScreen(balloon.Owner().WorldPosition());
 }
 
-/// Balloons of that number that take a tap, well inside the picture.
-std::vector<Balloon*> Tappable(int number) {
+}  // namespace
+
+std::vector<Balloon*> TappableBalloons(int number) {
   std::vector<Balloon*> found;
   for (Balloon* balloon : Scenes::FindAll<Balloon>()) {
     const Collider* collider = balloon->MyCollider();
@@ -34,31 +35,29 @@ std::vector<Balloon*> Tappable(int number) {
   return found;
 }
 
-int Asked() {
+int AskedNumber() {
   const AudioSource* voice = SoundManager::FindAudioSource(1);
   const std::string name = voice && voice->clip ? voice->clip->name : "";
   return name.starts_with(kAskPrefix) ? std::stoi(name.substr(std::strlen(kAskPrefix))) : 0;
 }
 
 void TapBalloon(Driver& app, int number) {
-  ASSERT_TRUE(app.StepUntil([&] { return !Tappable(number).empty(); }, 30)) << number;
-  const Vec3 seen = Seen(*Tappable(number)[0]);
+  ASSERT_TRUE(app.StepUntil([&] { return !TappableBalloons(number).empty(); }, 30)) << number;
+  const Vec3 seen = Seen(*TappableBalloons(number)[0]);
   app.Tap(Vec2(seen.x, 720 - seen.y));
 }
-
-}  // namespace
 
 void PlayBalloonPopWithItsTutorial(Driver& app) {
   for (const int number : kTutorialBalloons) TapBalloon(app, number);
   while (!ExerciseOutroIsUp()) {
     // The question is heard out before the tap.
     ASSERT_TRUE(app.StepUntil(
-        [] { return (Asked() != 0 && !SoundManager::IsPlaying(1)) || ExerciseOutroIsUp(); }));
-    if (ExerciseOutroIsUp() || Tappable(Asked()).empty()) {
+        [] { return (AskedNumber() != 0 && !SoundManager::IsPlaying(1)) || ExerciseOutroIsUp(); }));
+    if (ExerciseOutroIsUp() || TappableBalloons(AskedNumber()).empty()) {
       app.StepFrame();
       continue;
     }
-    TapBalloon(app, Asked());
+    TapBalloon(app, AskedNumber());
     app.Step(0.3);
   }
 }

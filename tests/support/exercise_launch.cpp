@@ -10,8 +10,8 @@
 namespace tesslo {
 
 void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch) {
-  GlobalStateData::subjectID = 8;
-  GlobalStateData::subjectGroupID = 21;
+  GlobalStateData::subjectID = launch.subject;
+  GlobalStateData::subjectGroupID = launch.subjectGroup;
   GlobalStateData::lessonID = launch.lesson;
   GlobalStateData::exerciseInfo = launch.exercise;
   GlobalStateData::masterdata_version = 1;
@@ -22,6 +22,18 @@ void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch) {
   ASSERT_TRUE(app.StepUntil([&] { return app.CanTap("Pair/Yes") || Scenes::IsLoaded(scene); }));
   if (app.CanTap("Pair/Yes")) app.Tap("Pair/Yes");
   app.WaitScene(scene);
+}
+
+void LeaveWithBackAt(Driver& app, const std::function<void()>& open,
+                     std::initializer_list<double> moments, double keyBefore) {
+  for (const double after : moments) {
+    SCOPED_TRACE(after);
+    open();
+    app.Step(after);
+    for (int press = 0; press < 2; ++press) after < keyBefore ? app.Key("Escape") : app.Tap("Back");
+    app.WaitScene("MainScene");
+    app.Step(1);
+  }
 }
 
 bool ExerciseOutroIsUp() {

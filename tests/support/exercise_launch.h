@@ -2,6 +2,9 @@
 /// the bundles of its launch, and how they see that its outro is up.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include "shell/exercise_info.h"
 #include "shell/scene_level.h"
 #include "tools/drive/driver.h"
@@ -10,6 +13,8 @@ namespace tesslo {
 
 struct ExerciseInLesson {
   int lesson = 0;
+  int subject = 8;
+  int subjectGroup = 21;
   ExerciseInfo exercise;
   SceneLevel scene = SceneLevel::MainScene;
   std::vector<std::string> bundles;
@@ -17,6 +22,12 @@ struct ExerciseInLesson {
 
 /// Returns once the exercise's scene has loaded, having agreed to any download on the way.
 void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch);
+
+/// Opens the exercise with `open` once for each moment and, that many seconds in, leaves it with
+/// two presses of back, as an impatient child does: the back key before `keyBefore` seconds, the
+/// on-screen button from then on. Each time it waits for the learning screen and a second more.
+void LeaveWithBackAt(Driver& app, const std::function<void()>& open,
+                     std::initializer_list<double> moments, double keyBefore);
 
 /// The outro's buttons are up and answer a tap.
 bool ExerciseOutroIsUp();

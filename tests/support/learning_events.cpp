@@ -1,5 +1,7 @@
 #include "tests/support/learning_events.h"
 
+#include <gtest/gtest.h>
+
 #include "learning/datacollection/data_collection_sender.h"
 
 namespace tesslo {
@@ -46,6 +48,23 @@ std::vector<std::string> Specifics(std::span<const Json> events, const std::stri
     if (Name(event) == name) found.push_back(Specific(event));
   }
   return found;
+}
+
+std::string WithoutLine(const std::string& specific) {
+  Json answer = Json::parse(specific);
+  EXPECT_TRUE(answer.contains("line"));
+  answer.erase("line");
+  return answer.dump();
+}
+
+void ExpectLeftUnfinished(std::span<const Json> events, size_t exercises) {
+  EXPECT_EQ(Specifics(events, "unit_close").size(), exercises);
+  const std::vector<Json> results = LearningEvents::Results(events);
+  ASSERT_EQ(results.size(), exercises);
+  for (const Json& result : results) {
+    EXPECT_EQ(result["exercisePercentage"], 0.0);
+    EXPECT_EQ(result["isCompleted"], false);
+  }
 }
 
 }  // namespace tesslo

@@ -20,6 +20,12 @@ std::string Specific(const Json& event);
 std::string Name(const Json& event);
 /// The specific fields of the records of this name, in order.
 std::vector<std::string> Specifics(std::span<const Json> events, const std::string& name);
+/// An answer's specific fields without the path that the finger took, which varies with the hand.
+/// An answer without a path fails the test.
+std::string WithoutLine(const std::string& specific);
+/// The records of exercises left before their end: a close for each, and as many results, neither
+/// complete nor with any share done.
+void ExpectLeftUnfinished(std::span<const Json> events, size_t exercises);
 
 namespace LearningEvents {
 

@@ -5,6 +5,8 @@
 #include "engine/scene/template.h"
 #include "games/coding/coding_sounds.h"
 #include "games/common/exercise_game.h"
+#include "learning/sequence_manager.h"
+#include "shell/util/sound_shortcuts.h"
 #include "shell/widgets/character_loader.h"
 
 namespace tesslo {
@@ -13,10 +15,12 @@ namespace {
 constexpr char kRowName[] = "MasterInfoTesslo2StemCoding";
 /// The model's stage is flat in depth, as the camera films it.
 constexpr Vec3 kModelScale(2, 2, 1);
+constexpr int kMusicSource = 1;
 
 }  // namespace
 
 const MasterInfoTesslo2StemCoding* FindCodingRow() {
+  Log::Info("exerciseID : {}", GlobalStateData::exerciseInfo.exerciseID);
   const auto* row = FindExerciseRow<MasterInfoTesslo2StemCoding>(kRowName);
   if (!row) return nullptr;
   if (row->RepeatTime < 1) {
@@ -28,6 +32,22 @@ const MasterInfoTesslo2StemCoding* FindCodingRow() {
                row->Tesslo2StemCodingMid, row->SoundResource.size(), kCodingSoundCount);
   }
   return row;
+}
+
+void StartCodingMusic(const MasterInfoTesslo2StemCoding& row) {
+  if (row.SoundBg.empty()) {
+    Log::Error("###### dataInfo.SoundBG is null #####");
+  } else {
+    PlaySound(row.SoundBg, true, kMusicSource);
+  }
+}
+
+Task SayCodingIntro(const MasterInfoTesslo2StemCoding& row) {
+  const Completion<> introOver;
+  SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, row.IntroSentence,
+                               row.CloseSentence, row.IntroSentenceAudio, row.CloseSentenceAudio,
+                               introOver);
+  co_await introOver;
 }
 
 std::optional<std::vector<Ref<TileMapItem>>> DrawBoard(Object& mapArea, const MapLayout& layout,

@@ -1,4 +1,5 @@
-/// What both coding games build alike: their row, checked; the board of a map; a robot's model.
+/// What both coding games build alike: their row, checked; their music and the narrator's intro;
+/// the board of a map; a robot's model.
 #pragma once
 
 #include <functional>
@@ -6,6 +7,7 @@
 #include <span>
 
 #include "content/masterdata/tables/tesslo2_stem_coding.h"
+#include "engine/core/task.h"
 #include "games/coding/map_file.h"
 #include "games/coding/tile_map_item.h"
 #include "games/coding/tile_piece.h"
@@ -15,6 +17,12 @@ namespace tesslo {
 /// The current exercise's row, or none after the reason is logged: no row, or no stage. A short
 /// sound list is logged and plays, silent where it has no sound.
 const MasterInfoTesslo2StemCoding* FindCodingRow();
+
+/// The row's music, looping under the whole game; a row without music is logged and plays on.
+void StartCodingMusic(const MasterInfoTesslo2StemCoding& row);
+/// The narrator says the row's intro; done once it has been said. Its close sentence is kept for
+/// the outro.
+Task SayCodingIntro(const MasterInfoTesslo2StemCoding& row);
 
 /// One piece for each cell of 0 or more under `mapArea`, in reading order; none, after the error,
 /// when a value has no piece, which stops the drawing there.

@@ -29,11 +29,12 @@ namespace {
 
 constexpr int kTimerMaximum = 3599;
 constexpr std::string_view kTutorialBlockName = "CarriedBlock";
-constexpr int kMusicSource = 1;
 constexpr float kOutroDelay = 1;
 /// With more slots than this the strip scrolls, and its arrows follow the play.
 constexpr int kSlotsInView = 7;
 constexpr float kRendererScale = 1.3f;
+/// The slot whose block runs grows to this and is framed.
+constexpr float kRunningSlotScale = 1.2f;
 constexpr float kHintWait = 5;
 constexpr float kHintShows = 2.5f;
 /// Beyond these the carried block no longer pushes the strip that way.
@@ -80,7 +81,6 @@ void ButtonEventHandler::OnTriggerExit(TriggerBox*) {
 
 void CodingManager::OnCreate() {
   _instance = this;
-  Log::Info("exerciseID : {}", GlobalStateData::exerciseInfo.exerciseID);
   masterDataInfo = FindCodingRow();
   if (!masterDataInfo) return LeaveExercise();
   gameMaxPlayCount = masterDataInfo->RepeatTime;
@@ -95,20 +95,12 @@ void CodingManager::OnCreate() {
 }
 
 Task CodingManager::Play() {
-  if (masterDataInfo->SoundBg.empty()) {
-    Log::Error("###### dataInfo.SoundBG is null #####");
-  } else {
-    PlaySound(masterDataInfo->SoundBg, true, kMusicSource);
-  }
+  StartCodingMusic(*masterDataInfo);
   if (timer) timer->Initialize(kTimerMaximum);
   isTutorial = !ExerciseHelper::IsClearedExercise();
   // An unusable map has been logged; the scene stays without a board.
   if (!GameInitialize()) co_return;
-  const Completion<> introOver;
-  SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, masterDataInfo->IntroSentence,
-                               masterDataInfo->CloseSentence, masterDataInfo->IntroSentenceAudio,
-                               masterDataInfo->CloseSentenceAudio, introOver);
-  co_await introOver;
+  co_await SayCodingIntro(*masterDataInfo);
   if (isTutorial) {
     isTutorial = false;
     co_await Tutorial();
@@ -412,29 +404,18 @@ Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
                          ? emptyBlockList[step.slot].Get()
                          : nullptr;
   switch (step.kind) {
-    case RunStep::Kind::Move: {
-      if (slot && scrollRectEnsure) {
-        const Completion<> shown;
-        scrollRectEnsure->AutoScroll(shown, slot->Owner());
-        co_await shown;
-      }
-      if (slot) co_await slot->PlayStart(1.2f);
+    case RunStep::Kind::Move:
+      co_await HighlightSlot(slot);
       roboCurrent = step.to;
       co_await roboController->RoboMovePlay(step.direction, RoboPlace(step.to), step.blocked);
       if (slot) co_await slot->PlayStart(1);
       break;
-    }
     case RunStep::Kind::Carry:
       roboCurrent = step.to;
       co_await roboController->RoboMovePlay(step.direction, RoboPlace(step.to));
       break;
     case RunStep::Kind::Obtain:
-      if (slot && scrollRectEnsure) {
-        const Completion<> shown;
-        scrollRectEnsure->AutoScroll(shown, slot->Owner());
-        co_await shown;
-      }
-      if (slot) co_await slot->PlayStart(1.2f);
+      co_await HighlightSlot(slot);
       if (slot) co_await Collect(step, *slot);
       break;
     case RunStep::Kind::Success:
@@ -452,6 +433,16 @@ Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
       co_await FailureSequence(run.MissesItems());
       break;
   }
+}
+
+Task CodingManager::HighlightSlot(EmptyBlock* slot) {
+  if (!slot) co_return;
+  if (scrollRectEnsure) {
+    const Completion<> shown;
+    scrollRectEnsure->AutoScroll(shown, slot->Owner());
+    co_await shown;
+  }
+  co_await slot->PlayStart(kRunningSlotScale);
 }
 
 Task CodingManager::Collect(const RunStep& step, EmptyBlock& slot) {

@@ -109,6 +109,8 @@ class CodingManager : public Component {
   Task Affordance();
   Task Run(BlockProgram program);
   Task PlayStep(const RunStep& step, BlockRun& run);
+  /// Scrolls the strip to the slot whose block runs, and grows and frames it.
+  Task HighlightSlot(EmptyBlock* slot);
   Task Collect(const RunStep& step, EmptyBlock& slot);
   Task FailureSequence(bool missesItems);
   void PlayStop();

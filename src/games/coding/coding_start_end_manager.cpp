@@ -23,7 +23,6 @@ namespace tesslo {
 namespace {
 
 constexpr int kTimerMaximum = 3599;
-constexpr int kMusicSource = 1;
 constexpr float kOutroDelay = 1;
 constexpr float kRendererScale = 1.3f;
 constexpr float kHintWait = 5;
@@ -34,7 +33,6 @@ constexpr float kArrivalFlash = 0.8f;
 
 void CodingStartEndManager::OnCreate() {
   _instance = this;
-  Log::Info("exerciseID : {}", GlobalStateData::exerciseInfo.exerciseID);
   masterDataInfo = FindCodingRow();
   if (!masterDataInfo) return LeaveExercise();
   gameMaxPlayCount = masterDataInfo->RepeatTime;
@@ -44,19 +42,11 @@ void CodingStartEndManager::OnCreate() {
 }
 
 Task CodingStartEndManager::Play() {
-  if (masterDataInfo->SoundBg.empty()) {
-    Log::Error("###### dataInfo.SoundBG is null #####");
-  } else {
-    PlaySound(masterDataInfo->SoundBg, true, kMusicSource);
-  }
+  StartCodingMusic(*masterDataInfo);
   if (timer) timer->Initialize(kTimerMaximum);
   isTutorial = !ExerciseHelper::IsClearedExercise();
   if (!GameInitialize()) co_return;
-  const Completion<> introOver;
-  SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, masterDataInfo->IntroSentence,
-                               masterDataInfo->CloseSentence, masterDataInfo->IntroSentenceAudio,
-                               masterDataInfo->CloseSentenceAudio, introOver);
-  co_await introOver;
+  co_await SayCodingIntro(*masterDataInfo);
   co_await Until([this] { return boardReady; });
   if (isTutorial) {
     isTutorial = false;
@@ -125,6 +115,10 @@ bool CodingStartEndManager::MapDataParser() {
   if (const auto start = FirstStartByColumns(map.mapData)) {
     tutorialEndPoint = map.layout.MapPoation(*start);
   }
+  return MakeRobots();
+}
+
+bool CodingStartEndManager::MakeRobots() {
   roboCount = static_cast<int>(map.roboColors.size());
   const auto renderer = Resources::Load<Template>("Prefabs/DragRoboRenderer");
   for (int i = 0; i < roboCount; ++i) {

@@ -45,7 +45,10 @@ class CodingStartEndManager : public Component {
   Task Play();
   Task Tutorial();
   bool GameInitialize();
+  /// Reads the stage's map and builds its robots; false when either cannot be done.
   bool MapDataParser();
+  /// Each robot of the map: its model, filmed, and the picture of it that the child drags.
+  bool MakeRobots();
   void LoadEnd();
   void DrawMap();
   void GameStart();

@@ -127,6 +127,28 @@ void TraceGameManager::OnDestroy() {
 
 bool TraceGameManager::LoadData() {
   version = info->Version;
+  LoadPictures();
+  // Without its strokes the letter cannot be traced, so the game does not begin.
+  if (!LoadStrokes()) return false;
+  LoadSounds();
+  if (background) {
+    background->sprite = Resources::Load<Sprite>(
+        fmt::format("Trace_common/g_bg_trace_bg0{}", Random::Int(1, kBackgroundCount + 1)));
+  }
+  const SequenceManager::CharacterIndex narrator = SequenceManager::CharacterIndex::bibbet;
+  SequenceManager::SetSequence(narrator, info->IntroSentence, info->CloseSentence,
+                               info->IntroSentenceAudio, info->CloseSentenceAudio, introOver_);
+  brushColor = {HtmlColor(info->PaintColor, 0, "table.PaintColor"),
+                HtmlColor(info->PaintColor, 1, "table.PaintColor")};
+  if (arrow) {
+    arrow->SetBackImageColor(brushColor[0]);
+    arrow->SetBrushColor(brushColor[0]);
+  }
+  LoadCards();
+  return true;
+}
+
+void TraceGameManager::LoadPictures() {
   const bool hasCards = !info->AdditionalWordsResourcePath.empty();
   if (!hasCards) {
     if (info->WordTextImage.empty()) {
@@ -139,8 +161,9 @@ bool TraceGameManager::LoadData() {
   objectSprite = LoadPicture(kLetterPicture, "ResourcePath");
   objectSpriteBsae = LoadPicture(kBasePicture, "ResourcePath");
   objectSpriteEffect = LoadPicture(kEffectPicture, "ResourcePath");
+}
 
-  // Without its strokes the letter cannot be traced, so the game does not begin.
+bool TraceGameManager::LoadStrokes() {
   const std::string* texturePath =
       EntryAt<std::string>(info->ResourcePath, kPointTexture, "table.ResourcePath");
   const auto texture =
@@ -160,7 +183,10 @@ bool TraceGameManager::LoadData() {
     Log::Error("{} {} cannot be traced: {}", kRowName, info->TessloTraceMid, objectData.problem);
     return false;
   }
+  return true;
+}
 
+void TraceGameManager::LoadSounds() {
   if (info->TessloTraceObjectAudio.empty()) {
     Log::Error("table.TessloTraceObjectAudio is null");
   } else {
@@ -177,21 +203,6 @@ bool TraceGameManager::LoadData() {
   if (pointManager) pointManager->clip = effClip[1];
   if (arrow) arrow->SetClip(effClip[2]);
   bgSound = LoadAudio("Sounds/" + info->SoundBg, "table.SoundBg");
-  if (background) {
-    background->sprite = Resources::Load<Sprite>(
-        fmt::format("Trace_common/g_bg_trace_bg0{}", Random::Int(1, kBackgroundCount + 1)));
-  }
-  const SequenceManager::CharacterIndex narrator = SequenceManager::CharacterIndex::bibbet;
-  SequenceManager::SetSequence(narrator, info->IntroSentence, info->CloseSentence,
-                               info->IntroSentenceAudio, info->CloseSentenceAudio, introOver_);
-  brushColor = {HtmlColor(info->PaintColor, 0, "table.PaintColor"),
-                HtmlColor(info->PaintColor, 1, "table.PaintColor")};
-  if (arrow) {
-    arrow->SetBackImageColor(brushColor[0]);
-    arrow->SetBrushColor(brushColor[0]);
-  }
-  LoadCards();
-  return true;
 }
 
 void TraceGameManager::LoadCards() {

@@ -87,8 +87,13 @@ class TraceGameManager : public Component {
   void OnCreate() override;
   void OnDestroy() override;
 
-  /// False, after the reason is logged, when the letter cannot be traced.
+  /// Everything the row names, and the narrator's intro set up; false, after the reason is
+  /// logged, when the letter cannot be traced.
   bool LoadData();
+  void LoadPictures();
+  /// The strokes, read from the row's point texture; false, after the reason, when it has none.
+  bool LoadStrokes();
+  void LoadSounds();
   void LoadCards();
   void SetImage();
   void ChangeParent();

@@ -6,6 +6,7 @@
 #include "shell/message_box_popup.h"
 #include "shell/util/common_extension.h"
 #include "tests/support/managers_test.h"
+#include "tests/support/message_box.h"
 
 namespace tesslo {
 namespace {
@@ -25,14 +26,7 @@ class KidsPage : public ManagersTest {
     app->Step(0.5);
   }
 
-  std::string Box() {
-    EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing)) << "no box came";
-    app->Step(0.3);
-    for (const SeenObject& seen : app->Look().objects) {
-      if (seen.path.ends_with("MessageBox/Dialog/Panel/Body/Message")) return seen.text;
-    }
-    return "";
-  }
+  std::string Box() { return MessageBoxText(*app); }
 
   void Ok() {
     app->Tap("Single/Ok");
