@@ -1,6 +1,7 @@
 #include "app/gallery/animals_page.h"
 #include "app/gallery/bundles_page.h"
 #include "app/gallery/figures_page.h"
+#include "app/gallery/kid_pickers_page.h"
 #include "app/gallery/learning_popups_page.h"
 #include "app/gallery/pages_page.h"
 #include "app/gallery/play_page.h"
@@ -24,6 +25,7 @@ void RegisterGalleryClasses() {
   RegisterClasses<PlayPage, FiguresPage, PagesPage>();
   RegisterClasses<SubtitlesPage>();
   RegisterClasses<AnimalsPage>();
+  RegisterClasses<KidPickersPage>();
 }
 
 }  // namespace tesslo
