@@ -87,6 +87,7 @@ class BalloonGames : public AppTest {
       const std::string before = Popped();
       TapBalloon(asked);
       app->StepUntil([&] { return Popped() != before || OutroIsUp(); }, 5);
+      if (Popped() == "3") Shot("popping");
     }
   }
 
@@ -116,9 +117,11 @@ TEST_F(BalloonGames, AFirstPlayTeachesWithTwoHangingBalloonsThenTimesSixPops) {
   OpenBalloonPop();
   // The two targets hang still during the intro, the first one under the hand.
   app->WaitText("Listen, and pop the balloon with the number I say!");
+  Shot("intro");
   PlayWithTheTutorial();
   EXPECT_TRUE(app->Shows("Pop, pop, hooray! You did it in 00:") ||
               app->Shows("What a popper! That took 00:"));
+  Shot("outro");
   app->Tap("Done");
   app->WaitScene("LearningScene");
   EXPECT_TRUE(
@@ -235,6 +238,7 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   app->Home();
   OpenReview();
   app->WaitText("Let's count! Pop the balloons from one to ten.");
+  Shot("review_intro");
   // The tutorial takes the one balloon that hangs, whatever its number.
   ASSERT_TRUE(app->StepUntil([] {
     for (int number = 1; number <= 10; ++number) {
@@ -261,6 +265,7 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
         },
         60));
     TapBalloon(number);
+    if (number == 5) Shot("review_play");
   }
   // Taps after ten count for nothing.
   for (int i = 0; i < 20; ++i) {
@@ -270,6 +275,8 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
     }
   }
   ASSERT_TRUE(app->StepUntil(OutroIsUp));
+  app->Step(0.6);
+  Shot("review_outro");
   const std::vector<std::string> answers = Specifics(Events(), "action_response");
   ASSERT_EQ(answers.size(), 11u);
   EXPECT_THAT(answers[0], testing::MatchesRegex(

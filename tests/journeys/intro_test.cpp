@@ -38,14 +38,20 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop"})");
   Start();
   app->WaitScene("IntroScene");
+  Shot("clip");
   EXPECT_FALSE(app->CanTap("TapToStart"));
   app->WaitText(kDownloadQuestion);
+  Shot("download_question");
   app->Tap("Pair/Yes");
   app->WaitText("Downloading...");
+  Shot("downloading");
   app->WaitText("Terms of service");
+  Shot("terms");
   EXPECT_FALSE(app->CanTap("TapToStart"));
   Consent();
-  app->WaitAndTap("TapToStart");
+  app->WaitTappable("TapToStart");
+  Shot("tap_to_start");
+  app->Tap("TapToStart");
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
   EXPECT_THAT(Service().Journal(MsgType::ACCEPT_TERMS_SAVE_REQ),
               testing::ElementsAre(R"({"msgType":2803,"uId":"device-1",)"
