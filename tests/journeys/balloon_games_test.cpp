@@ -117,6 +117,8 @@ TEST_F(BalloonGames, AFirstPlayTeachesWithTwoHangingBalloonsThenTimesSixPops) {
   OpenBalloonPop();
   // The two targets hang still during the intro, the first one under the hand.
   app->WaitText("Listen, and pop the balloon with the number I say!");
+  // Once the narrator's bubble has opened.
+  app->Step(1);
   Shot("intro");
   PlayWithTheTutorial();
   EXPECT_TRUE(app->Shows("Pop, pop, hooray! You did it in 00:") ||
@@ -238,6 +240,7 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   app->Home();
   OpenReview();
   app->WaitText("Let's count! Pop the balloons from one to ten.");
+  app->Step(1);
   Shot("review_intro");
   // The tutorial takes the one balloon that hangs, whatever its number.
   ASSERT_TRUE(app->StepUntil([] {

@@ -173,10 +173,10 @@ TEST_F(CakeGames, TheActivityCountsEachGroupTapByTapAndSaysTheSum) {
   app->Home();
   OpenActivity();
   app->WaitText("Let's count the cupcakes! Tap each one to give it cream.");
-  Shot("activity_intro");
   // Taps before the tutorial hand has shown the way count for nothing.
   ASSERT_TRUE(app->StepUntil(
       [] { return !Uncounted().empty() && Seen(Uncounted()[0]->Owner()).x < 1280; }, 30));
+  Shot("activity_intro");
   app->Tap(Seen(Uncounted()[0]->Owner()));
   ASSERT_TRUE(app->StepUntil([] { return !Activity().IsTouched(); }, 30));
   EXPECT_TRUE(Activity().IsPassedTuto());
@@ -227,6 +227,8 @@ TEST_F(CakeGames, TheQuizTakesACookieForEachPlateAndSendsAWrongOneHome) {
   app->Home();
   OpenQuiz();
   app->WaitText("Look at the cupcakes! Drag the cookies to finish each sum.");
+  // Once the narrator's bubble has opened.
+  app->Step(1);
   Shot("quiz_intro");
   // A wrong cookie on the waiting plate, then one dropped on the tray, far from any plate.
   DropOnTheSlot(false);

@@ -166,6 +166,8 @@ TEST_F(LogBridge, TypeAIsCountedFilledAndCrossedRoundByRound) {
   app->Home();
   OpenGuided();
   app->WaitText("Count the gaps in the bridge, then drag the logs to fill them!");
+  // Once the narrator's bubble has opened.
+  app->Step(1);
   Shot("intro");
   std::vector<std::string> expected;
   std::vector<int> answers;

@@ -60,6 +60,8 @@ TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage)
   EXPECT_EQ(GlobalStateData::subjectGroupID, 21);
   EXPECT_TRUE(app->Shows("Numbers"));
   EXPECT_TRUE(app->Shows("Balloon numbers"));
+  // Once the cards have come in.
+  app->Step(1);
   Shot("lessons");
   EXPECT_TRUE(ShowsLessonsOf({"Lesson801", "Lesson802", "NextPage"}));
   EXPECT_FALSE(app->CanTap("PrevPage"));
