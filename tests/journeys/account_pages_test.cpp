@@ -90,6 +90,7 @@ class AccountPages : public AppTest {
 TEST_F(AccountPages, AGuestSignsUpByEmailConfirmsLogsInChangesThePasswordAndLogsOut) {
   const std::string ada = "ada@example.com";
   EXPECT_EQ(PageTitle(), "Log in");
+  Shot("log_in");
   app->Tap("Account/LogIn/Create");
   app->Step(0.5);
   EXPECT_EQ(PageTitle(), "Create an account");
@@ -100,12 +101,14 @@ TEST_F(AccountPages, AGuestSignsUpByEmailConfirmsLogsInChangesThePasswordAndLogs
   app->Type("Garden123");
   app->Key("Tab");
   app->Type("Garden123");
+  Shot("sign_up");
   app->Tap("Account/SignUp/CreateButton");
 
   // An e-mail account is confirmed through the link that the service mails.
   app->WaitTappable("Account/VerifyLink/Done");
   EXPECT_EQ(PageTitle(), "Confirm your e-mail");
   EXPECT_TRUE(app->Shows(ada));
+  Shot("confirm");
   // Not yet: the page stays.
   app->Tap("Account/VerifyLink/Done");
   EXPECT_EQ(Box(), "Your account is not confirmed yet. Please open the link that we sent you.");
@@ -113,6 +116,7 @@ TEST_F(AccountPages, AGuestSignsUpByEmailConfirmsLogsInChangesThePasswordAndLogs
   EXPECT_EQ(Fetch(Service().LastLink(ada)).status, 200);
   app->Tap("Account/VerifyLink/Done");
   EXPECT_EQ(Box(), "Your account is ready. Welcome to Tesslo!");
+  Shot("ready");
   Ok();
   // The scene opens anew on the log-in page.
   app->WaitTappable("Account/LogIn/Create");
@@ -127,11 +131,13 @@ TEST_F(AccountPages, AGuestSignsUpByEmailConfirmsLogsInChangesThePasswordAndLogs
   OpenAccount();
   EXPECT_EQ(PageTitle(), "Your account");
   EXPECT_TRUE(app->Shows(ada));
+  Shot("your_account");
   app->Tap("Account/LogOut/ChangePasswordButton");
   app->Step(0.5);
   Fill("Account/ChangePassword/Current", "Garden123");
   Fill("Account/ChangePassword/New", "Garden123");
   Fill("Account/ChangePassword/Retype", "Garden123");
+  Shot("change_password");
   app->Tap("Account/ChangePassword/Done");
   EXPECT_EQ(Box(), "The new password must not be the same as the current one.");
   Ok();

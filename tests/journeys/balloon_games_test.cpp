@@ -58,6 +58,7 @@ class BalloonGames : public AppTest {
       const std::string before = Popped();
       TapBalloon(asked);
       app->StepUntil([&] { return Popped() != before || OutroIsUp(); }, 5);
+      if (Popped() == "3") Shot("popping");
     }
   }
 
@@ -77,7 +78,7 @@ class BalloonGames : public AppTest {
     }
   }
   /// The review's questions, one to ten, each popped once it has been asked and heard out.
-  void PopOneToTenAsAsked() {
+  void PopOneToTenAsAsked(const std::function<void(int)>& afterPop = {}) {
     for (int number = 1; number <= 10; ++number) {
       SCOPED_TRACE(number);
       ASSERT_TRUE(app->StepUntil(
@@ -87,6 +88,7 @@ class BalloonGames : public AppTest {
           },
           60));
       TapBalloon(number);
+      if (afterPop) afterPop(number);
     }
   }
   /// From here on, Events leaves out what came before.
@@ -115,9 +117,13 @@ TEST_F(BalloonGames, AFirstPlayTeachesWithTwoHangingBalloonsThenTimesSixPops) {
   OpenBalloonPop();
   // The two targets hang still during the intro, the first one under the hand.
   app->WaitText("Listen, and pop the balloon with the number I say!");
+  // Once the narrator's bubble has opened.
+  app->Step(1);
+  Shot("intro");
   PlayWithTheTutorial();
   EXPECT_TRUE(app->Shows("Pop, pop, hooray! You did it in 00:") ||
               app->Shows("What a popper! That took 00:"));
+  Shot("outro");
   app->Tap("Done");
   app->WaitScene("LearningScene");
   EXPECT_TRUE(
@@ -235,6 +241,8 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   app->Home();
   OpenReview();
   app->WaitText("Let's count! Pop the balloons from one to ten.");
+  app->Step(1);
+  Shot("review_intro");
   ASSERT_NO_FATAL_FAILURE(TapTheHangingBalloon());
   app->WaitText("3");
   // A wrong first tap flies off and is recorded as such.
@@ -244,7 +252,9 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
       },
       40));
   TapBalloon(2);
-  ASSERT_NO_FATAL_FAILURE(PopOneToTenAsAsked());
+  ASSERT_NO_FATAL_FAILURE(PopOneToTenAsAsked([&](int number) {
+    if (number == 5) Shot("review_play");
+  }));
   // Taps after ten count for nothing.
   for (int i = 0; i < 20; ++i) {
     app->Step(0.1);
@@ -253,6 +263,8 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
     }
   }
   ASSERT_TRUE(app->StepUntil(OutroIsUp));
+  app->Step(0.6);
+  Shot("review_outro");
   const std::vector<std::string> answers = Specifics(Events(), "action_response");
   ASSERT_EQ(answers.size(), 11u);
   EXPECT_THAT(answers[0], testing::MatchesRegex(

@@ -190,9 +190,11 @@ class RegionPopup : public Boot {
 
 TEST_F(RegionPopup, ListsTheRegionsByTheirAnswerTimeAndSavesThePickedOne) {
   StartWithThreeRegions();
+  Shot("region");
   app->Tap("MainRegionButton");
   app->WaitTappable("Region_Europe");
   EXPECT_THAT(Listed(), ElementsAre("Europe", "Asia", "America"));
+  Shot("region_list");
 
   app->Tap("Region_Asia");
   app->Step(1);

@@ -139,7 +139,10 @@ class CakeGames : public AppTest {
       if (OutroIsUp()) break;
       const int question = Quiz().CurrentGameCount();
       sums.push_back(Sum());
-      for (int slot = 0; slot < 3; ++slot) DropOnTheSlot(true);
+      for (int slot = 0; slot < 3; ++slot) {
+        DropOnTheSlot(true);
+        if (sums.size() == 2 && slot == 1) Shot("quiz_play");
+      }
       app->StepUntil([&] { return Quiz().CurrentGameCount() != question || OutroIsUp(); }, 60);
     }
     app->Step(0.6);
@@ -161,6 +164,7 @@ TEST_F(CakeGames, TheActivityCountsEachGroupTapByTapAndSaysTheSum) {
   // Taps before the tutorial hand has shown the way count for nothing.
   ASSERT_TRUE(app->StepUntil(
       [] { return !Uncounted().empty() && Seen(Uncounted()[0]->Owner()).x < 1280; }, 30));
+  Shot("activity_intro");
   app->Tap(Seen(Uncounted()[0]->Owner()));
   ASSERT_TRUE(app->StepUntil([] { return !Activity().IsTouched(); }, 30));
   EXPECT_TRUE(Activity().IsPassedTuto());
@@ -168,11 +172,13 @@ TEST_F(CakeGames, TheActivityCountsEachGroupTapByTapAndSaysTheSum) {
   app->Tap(Seen(Uncounted(true)[0]->Owner()));
   app->Step(0.3);
   EXPECT_EQ(Activity().Counting(), 0);
+  Shot("activity_counting");
 
   const std::vector<std::vector<int>> sums = CountEverySum();
   ASSERT_EQ(sums.size(), 2u);
   EXPECT_TRUE(app->Shows("Yum! You counted every cupcake.") ||
               app->Shows("Well done! Two sums, all counted."));
+  Shot("activity_outro");
   app->Tap("Done");
   app->WaitScene("MainScene");
 
@@ -209,6 +215,9 @@ TEST_F(CakeGames, TheQuizTakesACookieForEachPlateAndSendsAWrongOneHome) {
   app->Home();
   OpenQuiz();
   app->WaitText("Look at the cupcakes! Drag the cookies to finish each sum.");
+  // Once the narrator's bubble has opened.
+  app->Step(1);
+  Shot("quiz_intro");
   // A wrong cookie on the waiting plate, then one dropped on the tray, far from any plate.
   DropOnTheSlot(false);
   ASSERT_TRUE(app->StepUntil([] { return TileAtHome(true) && TileAtHome(false); }, 10));
@@ -228,6 +237,7 @@ TEST_F(CakeGames, TheQuizTakesACookieForEachPlateAndSendsAWrongOneHome) {
   EXPECT_EQ(std::ranges::adjacent_find(totals), totals.end());
   EXPECT_TRUE(app->Shows("Yum! Every sum is on its plate.") ||
               app->Shows("What a baker! You added them all."));
+  Shot("quiz_outro");
   app->Tap("Done");
   app->WaitScene("MainScene");
 

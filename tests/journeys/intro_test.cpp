@@ -38,11 +38,15 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   SetDevice(R"({"language":"en","id":"device-1","name":"Tesslo tablet","model":"Desktop"})");
   Start();
   app->WaitScene("IntroScene");
+  Shot("clip");
   EXPECT_FALSE(app->CanTap("TapToStart"));
   app->WaitText(kDownloadQuestion);
+  Shot("download_question");
   app->Tap("Pair/Yes");
   app->WaitText("Downloading...");
+  Shot("downloading");
   app->WaitText("Terms of service");
+  Shot("terms");
   EXPECT_FALSE(app->CanTap("TapToStart"));
   // The parent reads what is agreed to: the general terms, then the articles of each agreement.
   EXPECT_TRUE(app->Shows("These terms apply to every use of Tesslo."));
@@ -52,7 +56,9 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   app->Tap("Privacy/Agree/Box");
   app->WaitAndTap("Data/Agree/Box");
   app->Tap("PrivacyPolicy_Canvas/Dialog/Panel/Start");
-  app->WaitAndTap("TapToStart");
+  app->WaitTappable("TapToStart");
+  Shot("tap_to_start");
+  app->Tap("TapToStart");
   EXPECT_EQ(ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY), 1);
   EXPECT_THAT(Service().Journal(MsgType::ACCEPT_TERMS_SAVE_REQ),
               testing::ElementsAre(R"({"msgType":2803,"uId":"device-1",)"

@@ -152,7 +152,9 @@ class KidProfiles : public AppTest {
 
 TEST_F(KidProfiles, AParentAddsASecondChildChangesItPlaysAsItAndDeletesIt) {
   EXPECT_THAT(Listed(), ElementsAre("Mia", "Leo"));
+  Shot("children");
   FillForm("Ava");
+  Shot("new_child");
   app->Tap(std::string(kForm) + "save_btn");
   EXPECT_EQ(Box(), "Create this child’s profile?");
   Answer("Pair/Yes");
@@ -167,6 +169,7 @@ TEST_F(KidProfiles, AParentAddsASecondChildChangesItPlaysAsItAndDeletesIt) {
   // The card shows the child, and its form changes the name and the gender.
   app->Tap(Row("Ava") + "/editBtn");
   app->Step(0.5);
+  Shot("card");
   EXPECT_EQ(TextOf(std::string(kCard) + "NameText2"), "Ava");
   app->Tap(std::string(kCard) + "eidt_btn");
   app->Step(0.5);
@@ -193,6 +196,7 @@ TEST_F(KidProfiles, AParentAddsASecondChildChangesItPlaysAsItAndDeletesIt) {
   // The mark has moved.
   EXPECT_EQ(TextOf(Row("Ava Rose") + "/selected/Label"), "Playing now");
   EXPECT_EQ(TextOf(Row("Mia") + "/selected/Label"), "");
+  Shot("playing_now");
   app->Key("Escape");
   app->WaitScene("Settings");
   app->Step(0.5);

@@ -94,6 +94,7 @@ TEST_F(LearningScreen, ShowsTheReleasedGamesInTheirPlacesAndCountsTheOnesToCome)
   const Image& soon = Find("ComingSoon", "Picture").Require<Image>();
   EXPECT_TRUE(soon.Owner().IsActiveInTree());
   EXPECT_EQ(soon.sprite->name, "learning_btn_cs_1");
+  Shot("balloon_lesson");
   // The first lesson of the topic has nothing before it.
   EXPECT_FALSE(app->CanTap("PrevLesson"));
   EXPECT_TRUE(app->CanTap("NextLesson"));
@@ -103,6 +104,7 @@ TEST_F(LearningScreen, ShowsTheReleasedGamesInTheirPlacesAndCountsTheOnesToCome)
   app->WaitScene("LearningScene");
   app->Step(0.5);
   EXPECT_TRUE(app->Shows("Count to ten"));
+  Shot("review_lesson");
   EXPECT_EQ(IconOf("Exercise1"), "learning_btn_21_34_Exercise_NumbersReview");
   EXPECT_FALSE(Find("ComingSoon", "Picture").IsActiveInTree());
   EXPECT_TRUE(app->CanTap("PrevLesson"));
@@ -185,6 +187,7 @@ TEST_F(LearningScreen, TheResultShowsOnceAfterTheLessonIsClearedAndAgainAfterARe
   AppManager::instance->ReloadCurrentScene();
   ShowsResult();
   EXPECT_TRUE(app->Shows("You did it!"));
+  Shot("result");
   EXPECT_EQ(Storage::Preferences().GetInt("QuizResultPopupShow_801"), 1);
   app->Tap("Main");
   app->WaitScene("MainScene");
@@ -193,6 +196,7 @@ TEST_F(LearningScreen, TheResultShowsOnceAfterTheLessonIsClearedAndAgainAfterARe
   AppManager::instance->NextSceneChange(SceneLevel::LearningScene);
   app->WaitScene("LearningScene");
   app->Step(1);
+  Shot("cleared");
   EXPECT_FALSE(app->CanTap("Replay"));
   EXPECT_TRUE(Find("Exercise1", "Cleared").IsActiveInTree());
   EXPECT_TRUE(Find("Exercise3", "Cleared").IsActiveInTree());

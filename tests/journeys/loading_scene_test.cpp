@@ -46,6 +46,7 @@ TEST_F(LoadingScene, WithNothingQueuedItGoesOnAtOnce) {
 TEST_F(LoadingScene, AsksFetchesWithABarAndGoesOn) {
   Load({"Showcase"});
   app->WaitText("There is new content to download (1 MB)");
+  Shot("question");
   app->Tap("Pair/Yes");
   app->WaitScene("ExerciseTest");
   EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("Showcase"));

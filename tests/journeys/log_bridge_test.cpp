@@ -166,6 +166,9 @@ TEST_F(LogBridge, TypeAIsCountedFilledAndCrossedRoundByRound) {
   app->Home();
   OpenGuided();
   app->WaitText("Count the gaps in the bridge, then drag the logs to fill them!");
+  // Once the narrator's bubble has opened.
+  app->Step(1);
+  Shot("intro");
   std::vector<std::string> expected;
   std::vector<int> answers;
   while (!Game().IsComplete()) {
@@ -182,6 +185,7 @@ TEST_F(LogBridge, TypeAIsCountedFilledAndCrossedRoundByRound) {
       EXPECT_FALSE(Game().canClick);
     }
     WaitForTheShelf(2);
+    if (answers.size() == 2) Shot("shelf");
     const auto [first, second] = RealGroups();
     EXPECT_TRUE(first == 2 || first == 3);
     EXPECT_EQ(first + second, Game().answer);
@@ -199,6 +203,7 @@ TEST_F(LogBridge, TypeAIsCountedFilledAndCrossedRoundByRound) {
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("Hooray! Wuzz crossed the river.") ||
               app->Shows("What a builder! Every bridge is done."));
+  Shot("outro");
   app->Tap("Done");
   app->WaitScene("MainScene");
 

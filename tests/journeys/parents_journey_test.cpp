@@ -166,6 +166,7 @@ void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut)
   app->Step(0.5);
   app->Tap("Year_2025");
   app->Step(0.5);
+  Shot("birth_year");
   app->Tap("BirthYear_Popup/Panel/Container/YesButton");
   app->Step(0.3);
   app->Tap(std::string(kForm) + "save_btn");
@@ -193,6 +194,7 @@ void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut)
   app->WaitScene("Pindora_DashboardPopupScene");
   app->StepUntil([] { return !Scenes::IsLoaded("LoadingPopupScene"); });
   app->Step(0.5);
+  Shot("dashboard");
   EXPECT_EQ(DashboardText("UserSpace/Name"), "Kid");
   EXPECT_EQ(DashboardText("Report/Week"), "2026. 12. 21 - 2026. 12. 27");
   EXPECT_EQ(DashboardText("Time/ThisWeek/Number"), std::to_string(minutes));

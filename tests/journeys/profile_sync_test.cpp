@@ -121,12 +121,15 @@ class ProfileSyncJourney : public AppTest {
 
 TEST_F(ProfileSyncJourney, KeepsMergesAndDeletesThroughTheScreensAndEndsWithTheServersKids) {
   OpenSync();
+  Shot("lists");
   // Ana and Anna are one edit apart: the star on Ana brings Anna along.
   TapRow("Ana", true, "/Star");
+  Shot("star");
   app->Tap("Merge");
   app->WaitText(
       "Merge the selected profiles (1) into Ana (GIRL, 2021)? Their play records move "
       "to Ana.");
+  Shot("merge_question");
   AnswerEverything();
 
   for (const char* name : {"Kasun", "Lila", "Ravi"}) TapRow(name, true, "/Select");
@@ -138,6 +141,8 @@ TEST_F(ProfileSyncJourney, KeepsMergesAndDeletesThroughTheScreensAndEndsWithTheS
   AnswerEverything();
 
   app->WaitText("Your profiles are now the same on this tablet and in the launcher.");
+  app->Step(0.5);
+  Shot("result");
   std::vector<std::string> results;
   for (ProfileResultItem* row : Scenes::FindAll<ProfileResultItem>()) {
     results.push_back(row->nameText->text + ": " + row->syncedTypeText->text);

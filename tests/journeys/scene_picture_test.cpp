@@ -71,6 +71,7 @@ TEST_F(ScenePicture, TheHandShowsWhereToTapThenEveryAnimalSaysItsWordToTheOutro)
   OpenPicture(kWood);
   app->WaitText("Who lives at the edge of the wild wood? Tap each animal to hear its name!");
   ASSERT_TRUE(app->StepUntil(HandShows, 30)) << "a first visit shows the hand after the fade";
+  Shot("hand");
   // A tap while the hand shows does nothing.
   app->Tap("Lion");
   app->Step(0.8);
@@ -82,6 +83,7 @@ TEST_F(ScenePicture, TheHandShowsWhereToTapThenEveryAnimalSaysItsWordToTheOutro)
 
   TapAndHear("Bear");
   EXPECT_TRUE(app->Shows("bear"));
+  Shot("bear");
   // A tap during a word does nothing; the same group tapped again says its word again.
   app->Tap("Elephant");
   app->Tap("Elephant");
@@ -99,6 +101,7 @@ TEST_F(ScenePicture, TheHandShowsWhereToTapThenEveryAnimalSaysItsWordToTheOutro)
   ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp, 10));
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("You met every animal of the wood!"));
+  Shot("outro");
   app->Tap("Done");
   app->WaitScene("MainScene");
 

@@ -78,6 +78,7 @@ class ParentSettings : public AppTest {
 TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheScreenUsable) {
   Boot();
   OpenLock();
+  Shot("lock");
   // A wrong first tap draws new numbers.
   const std::vector<std::string> first = LockNumbers();
   app->Tap(first.back());
@@ -93,6 +94,7 @@ TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheSc
   for (const std::string& number : LockNumbers()) app->Tap(number);
   app->WaitScene("Settings");
   app->Step(0.5);
+  Shot("menu");
   EXPECT_TRUE(app->Shows("Options"));
   EXPECT_TRUE(app->CanTap("Family/Account"));
   EXPECT_TRUE(app->CanTap("Family/Children"));
@@ -101,6 +103,7 @@ TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheSc
   app->Tap("Family/Account");
   app->WaitScene("Account");
   app->Step(0.5);
+  Shot("account");
   app->Key("Escape");
   app->WaitScene("Settings");
   app->Step(0.5);
@@ -118,6 +121,7 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   OpenPage("Terms", "Settings_TermsOfService");
   EXPECT_TRUE(app->Shows("Tesslo terms of service"));
   EXPECT_TRUE(app->Shows("Article 1 (Purpose)"));
+  Shot("terms");
   Scroll({640, 500});
   app->Step(1);
   EXPECT_GT(Scrolled("Sheet"), 300);
@@ -133,6 +137,7 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
 
   OpenPage("Licenses", "Settings_OpenSource");
   EXPECT_TRUE(app->Shows("Fluent Emoji"));
+  Shot("licences");
   // Those of the family's other apps stay hidden.
   EXPECT_FALSE(app->Shows("Portalo launcher"));
   Scroll({640, 560});
@@ -143,6 +148,7 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   app->Step(0.5);
   EXPECT_TRUE(app->Shows("SQLite"));
   EXPECT_TRUE(app->Shows("May you do good and not evil."));
+  Shot("licence");
   app->Key("Escape");
   app->WaitScene("Settings_OpenSource");
 
@@ -150,6 +156,8 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   app->WaitScene("Settings");
   OpenPage("About", "Settings_About");
   EXPECT_TRUE(app->Shows("Version " + GlobalStateData::version));
+  app->Step(0.5);
+  Shot("about");
 }
 
 TEST_F(ParentSettings, ClearingDownloadsRestartsIntoAFirstStartAndTheNextExerciseDownloadsAgain) {
@@ -232,6 +240,7 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   OpenMenu();
   OpenPage("Options", "Settings_Options");
   EXPECT_TRUE(app->Shows("Connected to Home"));
+  Shot("options");
   app->Tap("Networks");
   app->WaitScene("Settings_Wifi");
   EXPECT_TRUE(app->Shows("Looking for networks…"));
@@ -246,6 +255,7 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   };
   EXPECT_THAT(rows(), ElementsAre("Home 4 WPA joined", "My Home-5G 2 WPA", "MyHome5G 3 WPA",
                                   "Corner Cafe 3 OPEN"));
+  Shot("wifi");
 
   // An open network joins at once.
   app->Tap("Corner Cafe");
@@ -266,6 +276,7 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   app->Tap("My Home-5G");
   app->WaitTappable("Password/Panel/Field");
   EXPECT_TRUE(app->Shows("My Home-5G"));
+  Shot("wifi_password");
   app->Tap("Password/Panel/Field");
   app->Type("        ");
   app->Step(0.2);

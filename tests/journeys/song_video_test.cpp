@@ -91,8 +91,11 @@ TEST_F(SongVideos, ASongWatchedToItsEndIsCompleteAndGoesBackOnce) {
   app->Step(1.5);
   EXPECT_FLOAT_EQ(Scenes::FindObject("Video")->Get<RawImage>()->color.r, 1);
   EXPECT_TRUE(app->Shows("0:01"));
+  Shot("start");
   // Songs play without subtitles.
   EXPECT_EQ(TextOf("Subtitle"), "");
+  app->WaitText("0:14");
+  Shot("midway");
   app->WaitScene("MainScene", 40);
   app->Step(2);
   EXPECT_FALSE(Scenes::IsLoaded("Exercise_Song"));

@@ -106,6 +106,7 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
   EXPECT_TRUE(app->Shows("farm animals"));
   ASSERT_TRUE(app->StepUntil([] { return !OnStage().empty(); }, 30));
   EXPECT_EQ(OnStage().size(), 1u) << "one at a time";
+  Shot("first_animal");
   EXPECT_FALSE(Scenes::FindObject("Hand")) << "no hand in a lesson not yet begun";
   // The signs answer once play has begun, and again after their own words.
   EXPECT_TRUE(SignAnswers(FieldSide::LEFT));
@@ -134,11 +135,13 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
   // Its placing set off a delayed name, which leaves the sign able to speak again.
   EXPECT_TRUE(app->StepUntil([] { return SignAnswers(FieldSide::LEFT); }, 4));
   EXPECT_TRUE(OnStage().empty()) << "the next comes after a breath";
+  Shot("placed");
 
   SortAll();
   ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp, 15));
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("Every animal is home! That took 00:"));
+  Shot("outro");
   app->Tap("Done");
   app->WaitScene("MainScene");
 

@@ -45,6 +45,7 @@ TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage)
   EXPECT_TRUE(app->Shows("Guest")) << "the overlay's name";
   EXPECT_TRUE(app->Shows("Making things")) << "the topics' names, from their rows";
   EXPECT_FALSE(app->CanTap("Back")) << "no way back from the topic screen";
+  Shot("topics");
 
   Audio::StartRecording();
   app->Tap("Topic8");
@@ -59,6 +60,9 @@ TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage)
   EXPECT_EQ(GlobalStateData::subjectGroupID, 21);
   EXPECT_TRUE(app->Shows("Numbers"));
   EXPECT_TRUE(app->Shows("Balloon numbers"));
+  // Once the cards have come in.
+  app->Step(1);
+  Shot("lessons");
   EXPECT_TRUE(ShowsLessonsOf({"Lesson801", "Lesson802", "NextPage"}));
   EXPECT_FALSE(app->CanTap("PrevPage"));
   EXPECT_FALSE(app->CanTap("Lesson803"));
@@ -72,6 +76,7 @@ TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage)
   EXPECT_TRUE(ShowsLessonsOf({"Lesson803", "Lesson804", "PrevPage"}));
   EXPECT_FALSE(app->CanTap("NextPage")) << "the last page";
   EXPECT_TRUE(app->Shows("Draw the numbers"));
+  Shot("lessons_page2");
 
   const size_t posted = Service().Journal().size();
   app->Tap("Lesson803");
@@ -85,7 +90,9 @@ TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage)
     return;
   }
   app->WaitScene("LearningScene");
-  app->WaitAndTap("Back");
+  app->WaitTappable("Back");
+  Shot("learning");
+  app->Tap("Back");
   app->WaitScene("LessonsScene");
   app->Step(0.5);
   EXPECT_TRUE(ShowsLessonsOf({"Lesson803", "Lesson804"})) << "back on the page it was left on";

@@ -2,8 +2,10 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/store/files.h"
@@ -30,6 +32,7 @@ void AppTest::SetDevice(const std::string& json) {
 void AppTest::Start() {
   arguments_.service = Service().BaseUrl();
   app = std::make_unique<Driver>(arguments_, seed, startTime);
+  FitWindow();
 }
 
 void AppTest::StartIn(const std::string& scene) {
@@ -37,6 +40,18 @@ void AppTest::StartIn(const std::string& scene) {
   // So that a restart, which boots, meets the test's own service.
   if (service_) arguments_.service = service_->BaseUrl();
   app = std::make_unique<Driver>(arguments_, seed, startTime);
+  FitWindow();
+}
+
+void AppTest::FitWindow() {
+  const char* size = std::getenv("TESSLO_WINDOW");
+  if (!size) return;
+  int width = 0;
+  int height = 0;
+  if (std::sscanf(size, "%dx%d", &width, &height) != 2) {
+    throw std::invalid_argument(fmt::format("TESSLO_WINDOW is WIDTHxHEIGHT, not {}", size));
+  }
+  app->Resize(width, height);
 }
 
 void AppTest::StartInGallery(const std::string& page) {

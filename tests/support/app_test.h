@@ -47,6 +47,9 @@ class AppTest : public testing::Test {
   std::unique_ptr<Driver> app;
 
  private:
+  /// To the size that TESSLO_WINDOW names, as in 960x720, for looking at other shapes of screen.
+  void FitWindow();
+
   LaunchArguments arguments_;
   std::optional<LocalService> service_;
   std::string contentDir_;
