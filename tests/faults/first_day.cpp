@@ -59,6 +59,9 @@ void FirstDay::Watch() {
 void FirstDay::AnswerBox() {
   if (!MessageBoxPopup::IsShowing()) return;
   app_.Step(0.3);
+  if (!picturesOfBoxes_.empty()) {
+    app_.Screenshot(fmt::format("{}-{}.png", picturesOfBoxes_, ++pictureCount_));
+  }
   if (app_.CanTap("Pair/Yes")) {
     app_.Tap("Pair/Yes");
   } else if (app_.CanTap("Single/Ok")) {

@@ -36,6 +36,8 @@ class FirstDay {
 
   /// Notes the box that is up, once for each time one comes. Call it after every frame.
   void Watch();
+  /// Each box that the day answers is also pictured, as FILE-1.png and on, for people to look at.
+  void PictureBoxesAs(std::string file) { picturesOfBoxes_ = std::move(file); }
 
  private:
   /// The box that is up, if one is: its OK or yes is pressed.
@@ -53,6 +55,8 @@ class FirstDay {
   std::vector<std::string> boxes_;
   std::vector<std::string> setbacks_;
   const void* lastBox_ = nullptr;
+  std::string picturesOfBoxes_;
+  int pictureCount_ = 0;
   bool hasRead_ = false;
   bool hasSeenDashboard_ = false;
 };

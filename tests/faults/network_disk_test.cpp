@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <chrono>
 #include <map>
+#include <regex>
 
 #include "content/masterdata/tables/app_tables.h"
 #include "engine/assets/assets.h"
@@ -112,32 +113,37 @@ Fault FaultFor(const Case& fault) {
   return order;
 }
 
-/// The English texts of the app's own table and of the master data's, which a box may show with
-/// its blanks ("{0}") filled.
+/// Whether `shown` is `text` with its blanks ("{0}", "{1}") filled in.
+bool Fills(const std::string& text, const std::string& shown) {
+  static const std::regex kBlank(R"(\{\d\})");
+  static const std::regex kSpecial(R"([\\^$.|?*+()\[\]{}])");
+  const auto escaped = [](const std::string& fixed) {
+    return std::regex_replace(fixed, kSpecial, R"(\$&)");
+  };
+  std::string pattern;
+  auto at = text.cbegin();
+  for (std::sregex_iterator blank(text.begin(), text.end(), kBlank), end; blank != end; ++blank) {
+    pattern += escaped(std::string(at, (*blank)[0].first)) + R"([\s\S]*)";
+    at = (*blank)[0].second;
+  }
+  pattern += escaped(std::string(at, text.cend()));
+  return std::regex_match(shown, std::regex(pattern));
+}
+
+/// Whether a box's text is one of the English texts of the app's own table or of the master
+/// data's, rather than something that came from outside or from an exception.
 bool IsTableText(const std::string& shown) {
   std::vector<std::string> texts;
   if (const auto table = Assets::Load<TextAsset>("Table/UI_LOCAL_MSG")) {
     for (const std::string& line : Split(ReplaceAll(table->bytes, "\r", ""), '\n')) {
+      // The key, then Korean, then English.
       const std::vector<std::string> cells = Split(line, '\t');
       if (cells.size() > 2) texts.push_back(cells[2]);
     }
   }
   for (const MasterInfoUIText& row : MasterTableUIText::GetDic()) texts.push_back(row.EnUs);
-  for (std::string text : texts) {
-    text = ReplaceAll(text, "\\n", "\n");
-    // Each piece between the blanks comes in its turn.
-    size_t at = 0;
-    bool matches = true;
-    for (const std::string& piece : Split(ReplaceAll(text, "{1}", "{0}"), '{')) {
-      const std::string fixed = piece.starts_with("0}") ? piece.substr(2) : piece;
-      const size_t found = shown.find(fixed, at);
-      matches &= found != std::string::npos && (at > 0 || found == 0 || piece.starts_with("0}"));
-      if (!matches) break;
-      at = found + fixed.size();
-    }
-    if (matches && (at == shown.size() || text.ends_with("}"))) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      texts, [&](const std::string& text) { return Fills(ReplaceAll(text, "\\n", "\n"), shown); });
 }
 
 /// One line a report, from a run to the test that started it.
@@ -238,7 +244,8 @@ class NetworkAndDisk : public testing::Test {
         problems.push_back(fmt::format("the result of {} never reached the service", content));
     }
     const Told again = StartAgain(day);
-    if (!again.hasEnded) problems.push_back("the later start crashed or stuck");
+    if (!again.hasEnded) problems.push_back("the later start crashed or was killed");
+    for (const std::string& why : again.Of("stuck")) problems.push_back("a later start: " + why);
     for (const std::string& line : again.Of("lost")) problems.push_back("lost " + line);
     return problems;
   }
@@ -274,6 +281,11 @@ class NetworkAndDisk : public testing::Test {
     });
     Driver app(ArgumentsFor(day), seed_);
     FirstDay firstDay(app);
+    if (const char* shots = std::getenv("TESSLO_SHOTS"); shots && fault) {
+      std::string name = Describe(*fault);
+      std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '-');
+      firstDay.PictureBoxesAs(fmt::format("{}/{}", shots, name));
+    }
     bool isDown = false;
     app.AfterEachFrame([&] {
       firstDay.Watch();
@@ -294,6 +306,10 @@ class NetworkAndDisk : public testing::Test {
       reports.Send((IsTableText(box) ? "box " : "raw ") + box);
     }
     for (const std::string& setback : firstDay.Setbacks()) reports.Send("setback " + setback);
+    // Else a box with anything in it would pass.
+    if (!IsTableText(kNotJson) && !IsTableText(std::string(kDiskFull))) {
+      reports.Send("tells raw texts apart");
+    }
     reports.Send(stuck ? "stuck " + *stuck : "done");
     app.TakeErrors();
     Files::Watch({});
@@ -454,6 +470,9 @@ TEST_F(NetworkAndDisk, EveryRequestAndWrite) {
     const Told played = PlayDay(day, std::nullopt);
     ASSERT_TRUE(std::ranges::count(played.lines, "done") == 1)
         << "the day without faults did not end: " << Join(played.lines, "\n");
+    EXPECT_THAT(played.Of("raw"), testing::IsEmpty());
+    EXPECT_THAT(played.Of("box"), testing::Contains(testing::HasSubstr("Download it now?")));
+    EXPECT_THAT(played.lines, testing::Contains("tells raw texts apart"));
     std::string text;
     for (const Target& target : Recorded(day.service.Requests(), played)) {
       text += fmt::format("{} #{}\n", target.key, target.occurrence + 1);
