@@ -24,6 +24,9 @@ constexpr int kDuckPages = 7;
 constexpr double kSecondsOnAPage = 4;
 /// How often a step is tried before the day counts as stuck there.
 constexpr int kTriesPerStep = 5;
+/// The intro with its first downloads is well within these.
+constexpr double kHomeStretchSeconds = 15;
+constexpr int kHomeStretches = 6;
 /// How long the app may take to send its learning events once the day is over.
 constexpr double kSendingSeconds = 240;
 
@@ -120,8 +123,16 @@ void FirstDay::ToTopics() {
         },
         20);
   }
-  if (MessageBoxPopup::IsShowing()) AnswerBox();
-  if (!Scenes::IsLoaded("MainScene")) app_.Home(60);
+  // The intro's way home is walked in short stretches, so that a box which it does not answer
+  // by itself holds it up for one stretch only.
+  for (int stretch = 1; !Scenes::IsLoaded("MainScene"); ++stretch) {
+    AnswerBox();
+    try {
+      app_.Home(kHomeStretchSeconds);
+    } catch (const DriveError&) {
+      if (stretch == kHomeStretches) throw;
+    }
+  }
   app_.Step(0.5);
 }
 

@@ -62,6 +62,8 @@ constexpr double kPastPatience = 1.4;
 constexpr int kWithinPatienceMs = 1'500;
 /// How long the service stays down, by the wall clock.
 constexpr double kDownSeconds = 15;
+/// How often the service is started again before that counts as a failure of the test itself.
+constexpr int kMostRestarts = 20;
 /// A day that takes longer has stuck.
 constexpr double kLongestDaySeconds = 900;
 constexpr const char* kNotJson = "<html><body>502 Bad Gateway</body></html>";
@@ -341,11 +343,20 @@ class NetworkAndDisk : public testing::Test {
     const Clock::time_point deadline =
         Clock::now() + std::chrono::seconds(static_cast<int>(kLongestDaySeconds));
     std::optional<Clock::time_point> backUp;
+    int restarts = 0;
     std::string output;
     for (bool open = true; open && Clock::now() < deadline;) {
       if (backUp && Clock::now() >= *backUp) {
-        day.service.Start();
-        backUp.reset();
+        // While the service was away the app's own connections to its port may have been given
+        // that port as theirs; it is free again once they fail.
+        try {
+          day.service.Start();
+          backUp.reset();
+        } catch (const std::exception&) {
+          // Without its service the run can only stick; it ends below like one that did.
+          if (++restarts == kMostRestarts) break;
+          backUp = Clock::now() + std::chrono::seconds(1);
+        }
       }
       pollfd waiting{.fd = ends[0], .events = POLLIN};
       if (poll(&waiting, 1, 100) <= 0) continue;
