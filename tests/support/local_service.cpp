@@ -134,6 +134,10 @@ std::vector<std::string> LocalService::Replies() const {
   return WholeLines(Files::Read(folder_ / "journal.replies").value_or(""));
 }
 
+std::vector<std::string> LocalService::Requests() const {
+  return WholeLines(Files::Read(folder_ / "journal.requests").value_or(""));
+}
+
 std::vector<std::string> LocalService::Journal(MsgType type) const {
   std::vector<std::string> lines = Journal();
   std::erase_if(lines, [type](const auto& line) { return server::TypeOfMessage(line) != type; });

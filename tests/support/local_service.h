@@ -7,6 +7,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include <vector>
 
 #include "tests/support/temp_dir.h"
@@ -47,6 +49,9 @@ class LocalService {
   std::vector<std::string> Journal(MsgType type) const;
   /// The replies to those bodies, as they were given, with passwords as "***".
   std::vector<std::string> Replies() const;
+  /// Every request that the service has served or let a fault strike, posts and downloads, oldest
+  /// first, as "METHOD PATH MSGTYPE" without the query; a download's type is 0.
+  std::vector<std::string> Requests() const;
 
   /// What the service has printed for an address or phone number, oldest first.
   std::vector<std::string> MessagesTo(const std::string& user);
@@ -64,6 +69,9 @@ class LocalService {
 
   /// Sends SIGTERM and waits; throws unless the service ends cleanly.
   void Stop();
+  /// Sends SIGKILL, as a crash would: what is on its way gets no answer, and every connection is
+  /// refused until Start.
+  void Kill() { End(SIGKILL); }
   /// On the same port with the same data. Faults, regions and the time are forgotten.
   void Start();
   void Restart();

@@ -29,9 +29,11 @@ struct Fault {
   // With one of these it is, and its answer is damaged on the way back.
   bool cut = false;
   bool corrupt = false;
+  /// Every member of the JSON reply but msgType and errCode holds a value of another kind.
+  bool reshape = false;
 
   TESSLO_DESCRIBE(Fault, (), msgType, path, skip, times, delayMs, errCode, status, reply, hang, cut,
-                  corrupt)
+                  corrupt, reshape)
 };
 
 }  // namespace tesslo::server

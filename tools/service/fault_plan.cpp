@@ -1,5 +1,8 @@
 #include "tools/service/fault_plan.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 #include "engine/core/strings.h"
 
 namespace tesslo::server {
@@ -20,6 +23,29 @@ Fault FaultPlan::Next(MsgType type, std::string_view path) {
   if (!due) return {};
   if (due->times > 0) --due->times;
   return *due;
+}
+
+namespace {
+
+Json OfAnotherKind(const Json& value) {
+  if (value.is_string()) return 7;
+  if (value.is_number() || value.is_boolean()) return value.dump();
+  if (value.is_array()) return Json::object();
+  if (value.is_object()) return Json::array();
+  return "";
+}
+
+}  // namespace
+
+std::string WrongShape(const std::string& reply) {
+  const Json record = Json::parse(reply, nullptr, false);
+  if (!record.is_object()) return "[]";
+  Json reshaped = Json::object();
+  for (const auto& [name, value] : record.items()) {
+    const bool keeps = name == "msgType" || name == "errCode";
+    reshaped[name] = keeps ? value : OfAnotherKind(value);
+  }
+  return reshaped.dump();
 }
 
 }  // namespace tesslo::server

@@ -169,8 +169,13 @@ class WebService::Host {
   void Serve(const Request& request, Response& response, const std::function<void()>& answer) {
     const MsgType type = TypeOfMessage(request.body);
     Lock lock(mutex_);
-    if (request.method == "POST" && !journalFile_.empty())
-      Files::Append(journalFile_, JournalLine(request.body));
+    const bool isPost = request.method == "POST";
+    if (!journalFile_.empty()) {
+      Files::Append(journalFile_ + ".requests",
+                    fmt::format("{} {} {}\n", request.method, request.path,
+                                isPost ? static_cast<int>(type) : 0));
+    }
+    if (isPost && !journalFile_.empty()) Files::Append(journalFile_, JournalLine(request.body));
     const Fault fault = faults_.Next(type, request.path);
     Pause(lock, fault.hang ? kLongestHang
                            : std::chrono::milliseconds(fault.delayMs) + RegionDelay(request.path));
@@ -181,11 +186,12 @@ class WebService::Host {
     } else {
       answer();
     }
+    if (fault.reshape) response.body = WrongShape(response.body);
     if (fault.corrupt) {
       for (char& byte : response.body) byte = static_cast<char>(~byte);
     }
     if (fault.cut && !response.body.empty()) CutBody(response);
-    if (request.method == "POST" && !journalFile_.empty())
+    if (isPost && !journalFile_.empty())
       Files::Append(journalFile_ + ".replies", JournalLine(response.body));
   }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 namespace tesslo {
 namespace {
@@ -15,6 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kTemporaryPrefix = ".partial-";
+
+Files::WriteWatch& TheWatch() {
+  static Files::WriteWatch watch;
+  return watch;
+}
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path, int error = errno) {
   if (error == ENOSPC || error == EDQUOT) throw FileError(std::string(kDiskFull));
@@ -63,6 +69,12 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
   return names;
 }
 
+/// Lets the watch, if there is one, fail the write.
+void ShowToWatch(const std::string& path) {
+  if (!TheWatch()) return;
+  if (const int error = TheWatch()(path)) Fail("write", path, error);
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(std::string path)
@@ -78,15 +90,21 @@ FileReplacement::~FileReplacement() {
   if (!temporaryPath_.empty()) unlink(temporaryPath_.c_str());
 }
 
-void FileReplacement::Write(std::string_view bytes) { WriteAll(descriptor_, bytes, path_); }
+void FileReplacement::Write(std::string_view bytes) {
+  if (!std::exchange(isWatched_, true)) ShowToWatch(path_);
+  WriteAll(descriptor_, bytes, path_);
+}
 
 void FileReplacement::Commit() {
+  if (!std::exchange(isWatched_, true)) ShowToWatch(path_);
   if (fdatasync(descriptor_) != 0) Fail("write", path_);
   if (rename(temporaryPath_.c_str(), path_.c_str()) != 0) Fail("replace", path_);
   temporaryPath_.clear();
 }
 
 namespace Files {
+
+void Watch(WriteWatch watch) { TheWatch() = std::move(watch); }
 
 std::optional<std::string> Read(const std::string& path) {
   const OpenFile file(path, O_RDONLY);
@@ -114,6 +132,7 @@ void Append(const std::string& path, std::string_view bytes) {
   MakeFolder(FolderOf(path));
   const OpenFile file(path, O_WRONLY | O_CREAT | O_APPEND);
   if (file.descriptor < 0) Fail("write", path);
+  ShowToWatch(path);
   WriteAll(file.descriptor, bytes, path);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -36,9 +37,18 @@ class FileReplacement {
   std::string path_;
   std::string temporaryPath_;
   int descriptor_ = -1;
+  bool isWatched_ = false;
 };
 
 namespace Files {
+
+/// Sees each write of bytes before it happens, by the path that it is for: each replacement,
+/// however many pieces it comes in, and each append. An answer other than 0 is an errno with which
+/// the write then fails, as the system's own would. For tests that count the writes of a journey or
+/// fill the disk at one of them; main thread only.
+using WriteWatch = std::function<int(const std::string& path)>;
+/// An empty watch ends the watching.
+void Watch(WriteWatch watch);
 
 /// None when there is no such file.
 std::optional<std::string> Read(const std::string& path);

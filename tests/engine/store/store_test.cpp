@@ -40,6 +40,32 @@ TEST(Files, AFullDiskHasItsFixedText) {
               testing::ThrowsMessage<FileError>(testing::StrEq("Disk full")));
 }
 
+TEST(Files, AWatchSeesEachWriteOnceAndCanFillTheDisk) {
+  const TempDir dir;
+  const std::string path = dir / "save";
+  std::vector<std::string> seen;
+  Files::Watch([&](const std::string& written) {
+    seen.push_back(written);
+    return seen.size() == 3 ? ENOSPC : seen.size() == 4 ? EIO : 0;
+  });
+  Files::Replace(path, "first");
+  {
+    FileReplacement pieces(path);
+    pieces.Write("sec");
+    pieces.Write("ond");
+    pieces.Commit();
+  }
+  EXPECT_THAT([&] { Files::Append(path, "lost"); },
+              testing::ThrowsMessage<FileError>(testing::StrEq("Disk full")));
+  EXPECT_THAT([&] { Files::Replace(path, "third"); },
+              testing::ThrowsMessage<FileError>(testing::HasSubstr("Input/output error")));
+  Files::Watch({});
+  Files::Append(path, "!");
+  EXPECT_EQ(Files::Read(path), "second!");
+  EXPECT_THAT(seen, ElementsAre(path, path, path, path));
+  EXPECT_THAT(Files::ListFiles(dir.Path()), ElementsAre("save"));
+}
+
 TEST(Files, NamesFromOutsideCannotLeaveTheirFolder) {
   for (const std::string& name : std::vector<std::string>{
            "", ".", "..", "../x", "/x", "a\\b", "a\n", {"a\0b", 3}, std::string(256, 'a')}) {

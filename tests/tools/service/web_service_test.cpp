@@ -95,6 +95,25 @@ TEST_F(ServiceHost, ADownloadCanBeCutOrCorrupted) {
   EXPECT_EQ(Fetch(url).body, "12345678");
 }
 
+TEST_F(ServiceHost, AReplyCanComeInTheWrongShapeAndEveryRequestIsListed) {
+  LogIn();
+  service.AddFault({.msgType = MsgType::ACCEPT_TERMS_INFO_REQ, .reshape = true});
+  EXPECT_EQ(Post(R"({"msgType":2801,"uId":"d1"})"),
+            R"({"msgType":2802,"errCode":0,"IsExistHistory":"false","privacyPolicy":"false",)"
+            R"("termsOfService":"false","dataPrivacy":"false","acceptTm":"0"})");
+  service.AddFault({.msgType = MsgType::PROFILE_GA_LIST_REQ, .reshape = true});
+  const Json list = ParseJson(Post(R"({"msgType":1321,"accessToken":"$accessToken"})"));
+  EXPECT_EQ(list["errCode"], 0);
+  EXPECT_TRUE(list["profiles"].is_object()) << list;
+  service.AddFault({.path = "/lesson", .reshape = true});
+  Files::Replace(root / "served/lesson", "no JSON");
+  EXPECT_EQ(Fetch(Sign(service, {"lesson"})[0]).body, "[]");
+
+  std::vector<std::string> requests = service.Requests();
+  for (std::string& line : requests) line = line.substr(line.find(' ') + 1);
+  EXPECT_THAT(requests, ElementsAre("/ 3201", "/ 2801", "/ 1321", "/ 3003", "/content/lesson 0"));
+}
+
 TEST_F(ServiceHost, AHangingRequestHoldsUpNeitherOthersNorTheShutdown) {
   service.AddFault({.msgType = MsgType::VERSION_CHECK_EMBED_REQ, .hang = true});
   EXPECT_FALSE(Fetch(service.BaseUrl(), R"({"msgType":1103})", 100).isWhole);
