@@ -14,6 +14,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/storage.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/canvas.h"
 
@@ -22,6 +23,8 @@ namespace {
 
 bool isPaused = false;
 bool isQuitRequested = false;
+/// How often settings that a full disk left unsaved are tried again.
+constexpr double kSaveRetrySeconds = 5;
 
 }  // namespace
 
@@ -53,12 +56,15 @@ void Frame() {
   TaskGroup::ResumeAll(TaskPhase::EndOfFrame);
   Http::Pump();
   Audio::Update();
+  Storage::SaveUnsavedEvery(kSaveRetrySeconds);
   Lifecycle::FreeDestroyed();
 }
 
 void SetPaused(bool paused) {
   if (std::exchange(isPaused, paused) == paused) return;
   paused ? Lifecycle::Pause() : Lifecycle::Resume();
+  // The app may not come back from a pause.
+  if (paused) Storage::SaveUnsaved();
 }
 
 void RequestQuit() { isQuitRequested = true; }
@@ -66,6 +72,7 @@ bool IsQuitRequested() { return isQuitRequested; }
 
 void Shutdown() {
   Lifecycle::Quit();
+  Storage::SaveUnsaved();
   Scenes::DestroyAll();
   PointerRouter::Reset();
   InputFeed::Reset();

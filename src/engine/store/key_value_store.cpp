@@ -107,6 +107,11 @@ void KeyValueStore::Together(const std::function<void()>& changes) {
   SaveChanges();
 }
 
+bool KeyValueStore::SaveUnsaved() {
+  if (isChanged_ && !isSaveHeld_) SaveChanges();
+  return !isChanged_;
+}
+
 void KeyValueStore::SaveChanges() {
   if (!isChanged_ || isSaveHeld_) return;
   SavedValues saved;

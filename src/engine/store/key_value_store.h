@@ -44,6 +44,10 @@ class KeyValueStore {
 
   /// Saves all that `changes` does in one write, so a crash keeps all of it or none.
   void Together(const std::function<void()>& changes);
+  /// True while a change has not reached the medium, because its write failed (a full disk).
+  bool IsUnsaved() const { return isChanged_; }
+  /// Tries again to save what a failed write left unsaved. True when nothing is left unsaved.
+  bool SaveUnsaved();
 
  private:
   using Value = std::variant<std::string, int, float>;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/clock.h"
 #include "engine/store/files.h"
 #include "engine/store/keyring.h"
 
@@ -50,5 +51,20 @@ const std::string& PersistentFolder() { return Current().persistentFolder; }
 const std::string& Package() { return Current().package; }
 KeyValueStore& Preferences() { return Current().preferences; }
 KeyValueStore& Credentials() { return Current().credentials; }
+
+void SaveUnsaved() {
+  if (!storage) return;
+  storage->preferences.SaveUnsaved();
+  storage->credentials.SaveUnsaved();
+}
+
+void SaveUnsavedEvery(double seconds) {
+  static double lastTry = 0;
+  if (!storage || !(storage->preferences.IsUnsaved() || storage->credentials.IsUnsaved())) return;
+  const double now = Clock::RealTime();
+  if (now - lastTry < seconds) return;
+  lastTry = now;
+  SaveUnsaved();
+}
 
 }  // namespace tesslo::Storage

@@ -30,5 +30,11 @@ KeyValueStore& Preferences();
 /// For passwords, sessions and tokens.
 KeyValueStore& Credentials();
 
+/// Tries again to save preferences and credentials whose last write failed, as on a full disk:
+/// at pause and quit, and now and then while something waits. Does nothing while none is open.
+void SaveUnsaved();
+/// Like the above, but only when `seconds` of real time have passed since the last try.
+void SaveUnsavedEvery(double seconds);
+
 }  // namespace Storage
 }  // namespace tesslo

@@ -1,3 +1,5 @@
+#include <cerrno>
+
 #include <gmock/gmock.h>
 
 #include "engine/store/database.h"
@@ -115,6 +117,27 @@ TEST(Storage, ADamagedFileIsReportedAndKept) {
   EXPECT_EQ(log.errors.size(), 1u);
   EXPECT_EQ(Files::Read(dir / "values.damaged"), "{\"ints\":{");
   EXPECT_EQ(KeyValueStore(MakeFileMedium(dir / "values")).GetInt("stars"), 3);
+}
+
+TEST(Storage, ASignInThatMetAFullDiskIsSavedOnceThereIsRoomAgain) {
+  const TempDir dir;
+  const LogCapture log;
+  Storage::Open(dir.Path(), "app");
+  bool isFull = true;
+  Files::Watch([&](const std::string&) { return isFull ? ENOSPC : 0; });
+  Storage::Credentials().SetString("token", "s3cret");
+  EXPECT_TRUE(Storage::Credentials().IsUnsaved());
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Disk full")));
+  // Still full at the pause: kept for the next try.
+  Storage::SaveUnsaved();
+  EXPECT_TRUE(Storage::Credentials().IsUnsaved());
+  isFull = false;
+  // No change comes that would write it; the next pause or quit does.
+  Storage::SaveUnsaved();
+  Files::Watch({});
+  EXPECT_FALSE(Storage::Credentials().IsUnsaved());
+  Storage::Open(dir.Path(), "app");
+  EXPECT_EQ(Storage::Credentials().GetString("token"), "s3cret");
 }
 
 struct Progress {
