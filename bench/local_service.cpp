@@ -4,11 +4,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 
 namespace tesslo {
+namespace {
+
+constexpr const char* kCourseFolder = "TESSLO_BENCH_COURSE";
+constexpr const char* kCourseService = "TESSLO_BENCH_COURSE_SERVICE";
+
+}  // namespace
 
 std::string ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -41,6 +49,43 @@ LocalServiceProcess::LocalServiceProcess(const std::string& dataDir) {
 LocalServiceProcess::~LocalServiceProcess() {
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
+}
+
+}  // namespace tesslo
+
+namespace tesslo {
+
+StoredCourse::StoredCourse(const std::string& folder, const std::vector<int64_t>& exercises)
+    : service_(std::make_unique<LocalServiceProcess>(folder + "/service")) {
+  const std::string dataDir = folder + "/data";
+  std::string commands = "home\n";
+  for (const int64_t exercise : exercises) {
+    // A book takes the back key once its first page is up.
+    commands += fmt::format("open {}\nstep 3\n", exercise);
+    for (const char* way : {"LearningScene", "LessonsScene", "MainScene"}) {
+      commands += fmt::format("key Escape\nwait-scene {}\n", way);
+    }
+  }
+  const std::string replies =
+      Output(fmt::format(R"(printf '{}quit\n' | "{}/tesslo-drive" --data-dir "{}" --service {})",
+                         commands, ProgramFolder(), dataDir, service_->Url()));
+  if (replies.find(R"("ok":false)") != std::string::npos) {
+    throw std::runtime_error("the course was not stored: " + replies);
+  }
+  setenv(kCourseFolder, dataDir.c_str(), 1);
+  setenv(kCourseService, service_->Url().c_str(), 1);
+}
+
+StoredCourse::~StoredCourse() {
+  unsetenv(kCourseFolder);
+  unsetenv(kCourseService);
+}
+
+StoredCourse::Place StoredCourse::Here() {
+  const char* dataDir = std::getenv(kCourseFolder);
+  const char* service = std::getenv(kCourseService);
+  if (!dataDir || !service) throw std::runtime_error("no course is stored for this scenario");
+  return {dataDir, service};
 }
 
 }  // namespace tesslo

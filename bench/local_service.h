@@ -2,7 +2,10 @@
 /// this one.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tesslo {
 
@@ -24,6 +27,28 @@ class LocalServiceProcess {
  private:
   int pid_ = -1;
   std::string url_;
+};
+
+/// The sample course as a device keeps it once its intro has been answered and some exercises have
+/// been opened: a data folder that a first run of the app against a local service has filled. The
+/// service lasts as long as this, and the processes started meanwhile are told where both are.
+class StoredCourse {
+ public:
+  /// Opens each of `exercises` once, and comes back to the topic screen after each.
+  StoredCourse(const std::string& folder, const std::vector<int64_t>& exercises);
+  ~StoredCourse();
+  StoredCourse(const StoredCourse&) = delete;
+  StoredCourse& operator=(const StoredCourse&) = delete;
+
+  /// Where the process that started this one keeps the course. Throws when it keeps none.
+  struct Place {
+    std::string dataDir;
+    std::string service;
+  };
+  static Place Here();
+
+ private:
+  std::unique_ptr<LocalServiceProcess> service_;
 };
 
 }  // namespace tesslo

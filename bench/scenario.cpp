@@ -1,13 +1,18 @@
 #include "bench/scenario.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 
 namespace tesslo {
 namespace {
@@ -32,8 +37,12 @@ double Percentile99Ms(std::vector<double> seconds) {
 
 }  // namespace
 
-Scenario::Scenario(std::string scenarioName, void (*body)(Bench&))
-    : name(std::move(scenarioName)), run(body) {
+Scenario::Scenario(std::string scenarioName, void (*body)(Bench&), std::string playedScene,
+                   int64_t storedContent)
+    : name(std::move(scenarioName)),
+      run(body),
+      scene(std::move(playedScene)),
+      content(storedContent) {
   All().push_back(this);
 }
 
@@ -51,9 +60,20 @@ void Bench::Open() {
   window_ = std::make_unique<Window>("Tesslo bench");
 }
 
+Driver& Bench::Drive() {
+  window_ = std::make_unique<Window>("Tesslo bench");
+  driver_ = std::make_unique<Driver>(arguments, 1, 0, [this] { RunFrame(); });
+  return *driver_;
+}
+
+void Bench::Report(Figure figure) {
+  if (figure.scene.empty()) figure.scene = scene;
+  figures.push_back(std::move(figure));
+}
+
 Bench::FrameTime Bench::RunFrame() {
-  window_->WaitForNextFrame();
-  const double start = SystemSeconds();
+  if (keepsPace) window_->WaitForNextFrame();
+  const double start = lastFrameStart_ = SystemSeconds();
   const double startCpu = ThreadCpuSeconds();
   window_->RunFrame();
   const double own = SystemSeconds() - start;
@@ -61,7 +81,9 @@ Bench::FrameTime Bench::RunFrame() {
   window_->Present();
   // Without a display nothing else waits for the picture to be finished.
   if (Renderer::LastFrame().drew) glFinish();
-  return {own, SystemSeconds() - start, ownCpu};
+  const FrameTime time{own, SystemSeconds() - start, ownCpu};
+  if (recording_) recording_->push_back(time);
+  return time;
 }
 
 void Bench::RunUntil(const std::function<bool()>& condition, const std::string& goal) {
@@ -83,20 +105,58 @@ void Bench::ReportTimeSinceStart(const std::string& name, double targetSeconds) 
 
 void Bench::ReportFrameTimes(const std::string& name,
                              const std::function<void(int frame)>& beforeFrame) {
-  std::vector<double> own;
-  std::vector<double> whole;
-  std::vector<double> ownCpu;
+  std::vector<FrameTime> frames;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     if (beforeFrame) beforeFrame(i);
-    const FrameTime time = RunFrame();
-    own.push_back(time.own);
-    whole.push_back(time.whole);
-    ownCpu.push_back(time.ownCpu);
+    frames.push_back(RunFrame());
   }
-  Report({name + ": own time a frame, p99", Percentile99Ms(own), kOwnTimeTargetMs, "ms"});
-  Report({name + ": the same on the app's thread's CPU clock, p99", Percentile99Ms(ownCpu),
+  ReportPercentiles(name, frames);
+}
+
+void Bench::ReportFrameTimesWhile(const std::string& name, const std::function<void()>& play,
+                                  int fewestFrames) {
+  std::vector<FrameTime> frames;
+  recording_ = &frames;
+  try {
+    play();
+  } catch (...) {
+    recording_ = nullptr;
+    throw;
+  }
+  recording_ = nullptr;
+  if (static_cast<int>(frames.size()) < fewestFrames) {
+    throw std::runtime_error(
+        fmt::format("the play of {} lasted only {} frames", name + scene, frames.size()));
+  }
+  ReportPercentiles(name, frames);
+}
+
+void Bench::ReportTimeToScene(const std::string& name, const std::string& sceneName,
+                              double targetSeconds, const std::function<void()>& play) {
+  // A tap counts from the start of the frame that takes the finger's lift, as a click does.
+  double tapped = 0;
+  double shown = 0;
+  driver_->AfterEachFrame([&] {
+    if (tapped == 0 && Input::WasReleased()) tapped = lastFrameStart_;
+    if (tapped > 0 && shown == 0 && Scenes::IsLoaded(sceneName)) shown = SystemSeconds();
+  });
+  play();
+  driver_->AfterEachFrame({});
+  if (shown == 0) throw std::runtime_error(name + ": " + sceneName + " did not show");
+  Report({name, shown - tapped, targetSeconds, "s"});
+}
+
+void Bench::ReportPercentiles(const std::string& name, const std::vector<FrameTime>& frames) {
+  const auto p99 = [&](double FrameTime::* part) {
+    std::vector<double> seconds;
+    for (const FrameTime& frame : frames) seconds.push_back(frame.*part);
+    return Percentile99Ms(std::move(seconds));
+  };
+  const std::string prefix = name.empty() ? "" : name + ": ";
+  Report({prefix + "own time a frame, p99", p99(&FrameTime::own), kOwnTimeTargetMs, "ms"});
+  Report({prefix + "the same on the app's thread's CPU clock, p99", p99(&FrameTime::ownCpu),
           kOwnTimeTargetMs, "ms"});
-  Report({name + ": whole frame, p99", Percentile99Ms(whole), kFrameTargetMs, "ms"});
+  Report({prefix + "whole frame, p99", p99(&FrameTime::whole), kFrameTargetMs, "ms"});
 }
 
 void Bench::ReportIdleLoad(const std::string& name) {
@@ -106,11 +166,22 @@ void Bench::ReportIdleLoad(const std::string& name) {
   Report({name + ": CPU", 100 * busy / kIdleSeconds, kIdleTargetPercent, "%"});
 }
 
+double Bench::ResidentMegabytes() {
+  long pages = 0;
+  long resident = 0;
+  if (std::FILE* file = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(file);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 void Bench::ReportPeakMemory(const std::string& name, double targetMegabytes) {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  const std::string prefix = name.empty() ? "" : name + ": ";
   Report(
-      {name + ": peak memory", static_cast<double>(usage.ru_maxrss) / 1024, targetMegabytes, "MB"});
+      {prefix + "peak memory", static_cast<double>(usage.ru_maxrss) / 1024, targetMegabytes, "MB"});
 }
 
 }  // namespace tesslo

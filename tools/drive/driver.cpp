@@ -69,9 +69,11 @@ Route RouteTo(int64_t contentId) {
 
 }  // namespace
 
-Driver::Driver(const LaunchArguments& arguments, uint64_t seed, int64_t startTime)
+Driver::Driver(const LaunchArguments& arguments, uint64_t seed, int64_t startTime,
+               FrameRunner runFrame)
     : clock_(
           std::make_shared<SteppedClock>(startTime != 0 ? startTime : Clock::UnixMilliseconds())),
+      runFrame_(runFrame ? std::move(runFrame) : Runtime::Frame),
       seed_(seed) {
   Log::Messages().Add(this, [this](const LogMessage& message) {
     if (message.level >= LogLevel::Error) errors_.push_back(message.text);
@@ -88,7 +90,7 @@ void Driver::StepFrame() {
   if (Runtime::IsQuitRequested()) throw DriveError("the app has quit");
   KeepPaceWithRequests();
   clock_->Advance(kFrameTime);
-  Runtime::Frame();
+  runFrame_();
   if (afterFrame_) afterFrame_();
 }
 
@@ -141,7 +143,7 @@ void Driver::Home(double seconds) {
   if (!reached) Fail("the topic screen did not open");
 }
 
-void Driver::Open(int64_t contentId, double seconds) {
+void Driver::OpenLesson(int64_t contentId, double seconds) {
   const Route route = RouteTo(contentId);
   // It may start further along the way: on the topic's lesson list, or on the lesson itself.
   if (Scenes::IsLoaded("MainScene")) {
@@ -173,6 +175,11 @@ void Driver::Open(int64_t contentId, double seconds) {
   if (!StepUntil([&] { return Shows(route.lessonName); }, seconds)) {
     Fail("the learning screen shows another lesson than " + route.lessonName);
   }
+}
+
+void Driver::Open(int64_t contentId, double seconds) {
+  OpenLesson(contentId, seconds);
+  const Route route = RouteTo(contentId);
   WaitAndTap(fmt::format("Exercise{}", route.buttonNumber), seconds);
   // The loading scene may ask before it fetches the exercise's bundles.
   const bool opened = StepUntil(

@@ -25,9 +25,14 @@ class Driver : public Referable {
   /// How long, in the app's seconds, waits go on unless told otherwise.
   static constexpr double kPatience = 30;
 
+  /// Runs one frame of the app once the clock has moved on.
+  using FrameRunner = std::function<void()>;
+
   /// Launches the app and runs its first frame. The clock starts at `startTime`, in Unix
-  /// milliseconds, or at the present moment for 0.
-  explicit Driver(const LaunchArguments& arguments, uint64_t seed = 1, int64_t startTime = 0);
+  /// milliseconds, or at the present moment for 0. Frames are Runtime::Frame, without a window,
+  /// unless `runFrame` runs them, in a window of its own for instance.
+  explicit Driver(const LaunchArguments& arguments, uint64_t seed = 1, int64_t startTime = 0,
+                  FrameRunner runFrame = {});
   /// An orderly quit.
   ~Driver() override;
 
@@ -54,6 +59,8 @@ class Driver : public Referable {
   /// exercise's scene, answering the download question on the way. It may also start on the
   /// topic's lesson list or on the lesson's learning screen.
   void Open(int64_t contentId, double seconds = kPatience);
+  /// The same as far as the learning screen of that exercise's lesson.
+  void OpenLesson(int64_t contentId, double seconds = kPatience);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
   /// The parts of a drag, for looking at what happens in between.
   void Press(Vec2 position);
@@ -83,6 +90,7 @@ class Driver : public Referable {
   std::shared_ptr<SteppedClock> clock_;
   std::vector<std::string> errors_;
   std::function<void()> afterFrame_;
+  FrameRunner runFrame_;
   uint64_t seed_;
   Vec2 pointer_{0};
 };
