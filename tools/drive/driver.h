@@ -54,6 +54,8 @@ class Driver : public Referable {
   /// exercise's scene, answering the download question on the way. It may also start on the
   /// topic's lesson list or on the lesson's learning screen.
   void Open(int64_t contentId, double seconds = kPatience);
+  /// The scene that Open ends in. Once the master data is loaded.
+  static std::string SceneOf(int64_t contentId);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
   /// The parts of a drag, for looking at what happens in between.
   void Press(Vec2 position);
@@ -65,8 +67,8 @@ class Driver : public Referable {
   void Monkey(double seconds);
 
   void Resize(int width, int height);
-  /// Takes the focus away and gives it back.
-  void PauseAndResume();
+  /// Takes the focus away and gives it back, after `seconds` in the background.
+  void PauseAndResume(double seconds = 0);
 
   View Look() const;
   bool CanTap(const std::string& target) const { return FindTapPoint(target).has_value(); }
