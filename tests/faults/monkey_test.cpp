@@ -33,6 +33,13 @@ namespace tesslo {
 namespace {
 
 constexpr double kShortFormSeconds = 4;
+/// The short form plays one place of each kind: every life boots the app and fetches what the
+/// place needs, which is not cheap on a busy machine.
+constexpr std::string_view kShortFormPlaces[] = {
+    "Intro",         "Topics",        "Learning",       "Options",        "Account",
+    "Dashboard",     "ProfileSync",   "Exercise80101",  "Exercise80304",  "Exercise80401",
+    "Exercise90101", "Exercise90103", "Exercise100103", "Exercise100201",
+};
 /// A place's time is played over at least this many lives in the short form, so that a restart
 /// is always among its events.
 constexpr int kShortFormLives = 2;
@@ -445,6 +452,9 @@ TEST_P(Monkey, NeitherCrashesNorLogsAnErrorNorMeetsADeadEnd) {
   const Place& place = GetParam();
   const uint64_t seconds = FromEnvironment("TESSLO_MONKEY_SECONDS", 0);
   const bool shortForm = seconds == 0;
+  if (shortForm && std::ranges::find(kShortFormPlaces, place.name) == std::end(kShortFormPlaces)) {
+    GTEST_SKIP() << place.name << " is played in the long form";
+  }
   const double total = shortForm ? kShortFormSeconds : static_cast<double>(seconds);
   const uint64_t monkeySeed =
       FromEnvironment("TESSLO_MONKEY_SEED", shortForm ? 1 : std::random_device{}());
