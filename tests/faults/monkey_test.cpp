@@ -8,10 +8,10 @@
 /// is on the screen stay the same while back is pressed again and again, and then while each
 /// thing that takes a tap is tapped in turn.
 ///
-/// The short form gives each place a few seconds; the long form takes the seconds and the seed
-/// from the environment and prints the command that replays a place:
+/// The short form gives one place of each kind a few seconds; the long form plays every place,
+/// with the seconds and the seed from the environment, and prints the command that replays it:
 ///
-///     TESSLO_MONKEY_SECONDS=600 ctest --preset check -R '^Monkey' --timeout 7200
+///     scripts/monkey
 #include <sys/wait.h>
 
 #include <map>
@@ -34,7 +34,7 @@ namespace {
 
 constexpr double kShortFormSeconds = 4;
 /// The short form plays one place of each kind: every life boots the app and fetches what the
-/// place needs, which is not cheap on a busy machine.
+/// place needs, which is not cheap on a busy machine. The long form plays them all.
 constexpr std::string_view kShortFormPlaces[] = {
     "Intro",         "Topics",        "Learning",       "Options",        "Account",
     "Dashboard",     "ProfileSync",   "Exercise80101",  "Exercise80304",  "Exercise80401",
@@ -227,6 +227,12 @@ std::vector<Place> Places() {
   }
   // Its last key lies above 32 bits.
   places.push_back(Exercise(4294967396));
+  // The short form keeps one place of each kind.
+  if (FromEnvironment("TESSLO_MONKEY_SECONDS", 0) == 0) {
+    std::erase_if(places, [](const Place& place) {
+      return std::ranges::find(kShortFormPlaces, place.name) == std::end(kShortFormPlaces);
+    });
+  }
   return places;
 }
 
@@ -452,9 +458,6 @@ TEST_P(Monkey, NeitherCrashesNorLogsAnErrorNorMeetsADeadEnd) {
   const Place& place = GetParam();
   const uint64_t seconds = FromEnvironment("TESSLO_MONKEY_SECONDS", 0);
   const bool shortForm = seconds == 0;
-  if (shortForm && std::ranges::find(kShortFormPlaces, place.name) == std::end(kShortFormPlaces)) {
-    GTEST_SKIP() << place.name << " is played in the long form";
-  }
   const double total = shortForm ? kShortFormSeconds : static_cast<double>(seconds);
   const uint64_t monkeySeed =
       FromEnvironment("TESSLO_MONKEY_SEED", shortForm ? 1 : std::random_device{}());
