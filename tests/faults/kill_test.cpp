@@ -6,11 +6,8 @@
 /// The short form kills a few times; the long form takes its count and seed from the environment:
 ///
 ///     TESSLO_KILLS=200 TESSLO_KILL_SEED=7 ./run-tests -R KillAtRandom
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <random>
 #include <set>
@@ -23,8 +20,10 @@
 #include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/balloon_play.h"
+#include "tests/support/child_run.h"
 #include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
+#include "tests/support/long_form.h"
 
 namespace tesslo {
 namespace {
@@ -43,31 +42,12 @@ constexpr double kHoldChance = 0.4;
 /// How often a start is killed the moment it shows the clear of the balloon pop.
 constexpr double kAtClearChance = 0.15;
 
-uint64_t FromEnvironment(const char* name, uint64_t otherwise) {
-  const char* value = std::getenv(name);
-  return value && *value ? std::stoull(value) : otherwise;
-}
-
 /// What a run had shown before it was killed, and so what every later start must still show.
 struct Shown {
   std::set<std::string> profiles;
   bool cleared = false;
   /// Learning events sent or queued, counted at the end of a frame.
   size_t events = 0;
-};
-
-/// One line a report, from the run that is killed to the test that kills it.
-class Reports {
- public:
-  explicit Reports(int descriptor) : descriptor_(descriptor) {}
-  void Send(const std::string& line) const {
-    const std::string whole = line + "\n";
-    // A pipe takes a write this small at once.
-    [[maybe_unused]] const ssize_t written = write(descriptor_, whole.data(), whole.size());
-  }
-
- private:
-  int descriptor_;
 };
 
 class KillAtRandom : public AppTest {
@@ -173,44 +153,8 @@ class KillAtRandom : public AppTest {
   /// Forks a run and, unless the moment is empty, kills it then. Gives the run's reports.
   std::vector<std::string> RunAndKill(const Shown& before, std::optional<double> moment) {
     Service();
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      close(ends[0]);
-      Run(before, Reports(ends[1]), moment.has_value());
-    }
-    close(ends[1]);
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::duration<double>(moment.value_or(600)));
-    std::string output;
-    bool open = true;
-    while (open) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-      if (left.count() <= 0) break;
-      pollfd waiting{.fd = ends[0], .events = POLLIN};
-      if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
-      char bytes[4096];
-      const ssize_t count = read(ends[0], bytes, sizeof bytes);
-      if (count > 0) output.append(bytes, count);
-      open = count > 0;
-    }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    for (char bytes[4096];;) {
-      const ssize_t count = read(ends[0], bytes, sizeof bytes);
-      if (count <= 0) break;
-      output.append(bytes, count);
-    }
-    close(ends[0]);
-    std::vector<std::string> lines = Split(output, '\n');
-    // A line the kill cut short says nothing.
-    lines.pop_back();
-    return lines;
+    const auto run = [&](const Reports& reports) { Run(before, reports, moment.has_value()); };
+    return RunInChild(run, moment.value_or(600)).lines;
   }
 };
 

@@ -192,6 +192,8 @@ void Driver::Open(int64_t contentId, double seconds) {
   if (!opened) Fail(route.sceneName + " did not load");
 }
 
+std::string Driver::SceneOf(int64_t contentId) { return RouteTo(contentId).sceneName; }
+
 void Driver::DrainInput() {
   while (!InputFeed::IsEmpty() && !Runtime::IsQuitRequested()) StepFrame();
 }
@@ -280,11 +282,13 @@ void Driver::Resize(int width, int height) {
   StepFrame();
 }
 
-void Driver::PauseAndResume() {
-  for (const bool paused : {true, false}) {
-    Runtime::SetPaused(paused);
-    StepFrame();
-  }
+void Driver::PauseAndResume(double seconds) {
+  FramesIn(seconds);  // Refused before the pause, which would otherwise last.
+  Runtime::SetPaused(true);
+  StepFrame();
+  Step(seconds);
+  Runtime::SetPaused(false);
+  StepFrame();
 }
 
 View Driver::Look() const {

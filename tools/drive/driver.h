@@ -61,6 +61,8 @@ class Driver : public Referable {
   void Open(int64_t contentId, double seconds = kPatience);
   /// The same as far as the learning screen of that exercise's lesson.
   void OpenLesson(int64_t contentId, double seconds = kPatience);
+  /// The scene that Open ends in. Once the master data is loaded.
+  static std::string SceneOf(int64_t contentId);
   void Drag(Vec2 from, Vec2 to, double seconds = 0.5);
   /// The parts of a drag, for looking at what happens in between.
   void Press(Vec2 position);
@@ -72,8 +74,8 @@ class Driver : public Referable {
   void Monkey(double seconds);
 
   void Resize(int width, int height);
-  /// Takes the focus away and gives it back.
-  void PauseAndResume();
+  /// Takes the focus away and gives it back, after `seconds` in the background.
+  void PauseAndResume(double seconds = 0);
 
   View Look() const;
   bool CanTap(const std::string& target) const { return FindTapPoint(target).has_value(); }

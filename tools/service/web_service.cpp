@@ -26,6 +26,10 @@ constexpr size_t kThreads = 24;
 constexpr size_t kLargestBody = 8 << 20;
 /// Well past any client's time-out.
 constexpr std::chrono::minutes kLongestHang{2};
+/// How long a connection may keep the service waiting for its request or for room to send the
+/// reply, as a real web server allows. The library's five seconds dropped the requests of an app
+/// whose frame had stalled on a busy machine, and the app then saw no connection.
+constexpr std::chrono::seconds kRequestPatience{60};
 
 enum Status { kBadRequest = 400, kForbidden = 403, kNotFound = 404, kUnavailable = 503 };
 
@@ -119,6 +123,9 @@ class WebService::Host {
     server_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     server_.set_payload_max_length(kLargestBody);
     server_.set_tcp_nodelay(true);
+    server_.set_keep_alive_timeout(kRequestPatience.count());
+    server_.set_read_timeout(kRequestPatience.count(), 0);
+    server_.set_write_timeout(kRequestPatience.count(), 0);
     // An idle connection would hold its thread, and so the shutdown, for seconds.
     server_.set_keep_alive_max_count(1);
     // The library's default would let a second service share the port unnoticed.
