@@ -16,9 +16,19 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Quat FromEuler(Vec3 degrees) {
-  return glm::angleAxis(Radians(degrees.y), Vec3(0, 1, 0)) *
-         glm::angleAxis(Radians(degrees.x), Vec3(1, 0, 0)) *
-         glm::angleAxis(Radians(degrees.z), Vec3(0, 0, 1));
+  // The product of the turns about y, x and z, multiplied out. Most turns are about one axis, and
+  // an axis that is not turned needs no sine.
+  const auto half = [](float angle) {
+    return angle == 0 ? Vec2(1, 0)
+                      : Vec2(std::cos(Radians(angle) / 2), std::sin(Radians(angle) / 2));
+  };
+  const Vec2 x = half(degrees.x);
+  const Vec2 y = half(degrees.y);
+  const Vec2 z = half(degrees.z);
+  // The turn about y, then x: w, x, y, z.
+  const Vec4 yx(y[0] * x[0], y[0] * x[1], x[0] * y[1], -x[1] * y[1]);
+  return {yx.x * z[0] - yx.w * z[1], yx.y * z[0] + yx.z * z[1], yx.z * z[0] - yx.y * z[1],
+          yx.w * z[0] + yx.x * z[1]};
 }
 
 Quat LookRotation(Vec3 forward, Vec3 up) {

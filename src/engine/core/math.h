@@ -130,6 +130,13 @@ Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 /// A matrix that flattens space has no inverse; it gives the zero matrix instead of infinities.
 Mat4 Inverse(const Mat4& matrix);
+/// `a * b` for two matrices whose last rows are 0, 0, 0, 1, as every pose's is, in fewer steps.
+inline Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
+  const auto times = [&](const Vec4& column) {
+    return a[0] * column.x + a[1] * column.y + a[2] * column.z;
+  };
+  return {times(b[0]), times(b[1]), times(b[2]), times(b[3]) + a[3]};
+}
 inline Vec3 Apply(const Mat4& matrix, Vec3 point) { return matrix * Vec4(point, 1); }
 
 }  // namespace tesslo

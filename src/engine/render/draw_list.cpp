@@ -89,9 +89,26 @@ DrawList::Brush DrawList::BrushFor(const Mat4& pose, const Paint& paint) const {
 void DrawList::AddQuad(const Mat4& pose, const Rect& rect, Color color, const Paint& paint,
                        const Rect& uv) {
   if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
-  const auto corner = [&](Vec2 at) { return DrawVertex{Vec3(rect.At(at), 0), uv.At(at), color}; };
-  const DrawVertex corners[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-  AddQuads(pose, corners, paint);
+  AddRect(BrushFor(pose, paint), rect, color, uv);
+}
+
+void DrawList::AddRect(const Brush& brush, const Rect& rect, Color color, const Rect& uv) {
+  // The most common shape of all, so its corners are placed along its two sides rather than one
+  // by one, and its one colour is worked out once.
+  Pixel pixel = Premultiplied(color * brush.tint);
+  if (pixel.a == 0) return;
+  if (brush.isAdditive) pixel.a = 0;
+  const Vec4 corner = brush.toClip * Vec4(rect.x, rect.y, 0, 1);
+  const Vec4 across = brush.toClip[0] * rect.width;
+  const Vec4 up = brush.toClip[1] * rect.height;
+  const Vec2 uvCorner = uv.Min() * brush.uvScale + brush.uvOffset;
+  const Vec2 uvAcross(uv.width * brush.uvScale.x, 0);
+  const Vec2 uvUp(0, uv.height * brush.uvScale.y);
+  const PassVertex placed[] = {{corner, uvCorner, pixel},
+                               {corner + across, uvCorner + uvAcross, pixel},
+                               {corner + across + up, uvCorner + uvAcross + uvUp, pixel},
+                               {corner + up, uvCorner + uvUp, pixel}};
+  if (!IsOffTarget(placed)) AddClipped(brush, placed, 0);
 }
 
 void DrawList::AddQuads(const Mat4& pose, std::span<const DrawVertex> vertices,
@@ -113,14 +130,14 @@ void DrawList::AddSprite(const Mat4& pose, const Rect& rect, const Sprite& sprit
   }
   const Brush brush = BrushFor(pose, paint);
   const SliceGrid grid = Slice(rect, sprite, borderScale);
-  const auto at = [&](int x, int y) {
-    return DrawVertex{{grid.lines[x].x, grid.lines[y].y, 0}, {grid.uv[x].x, grid.uv[y].y}, color};
+  const auto cell = [](const Vec2(&lines)[4], int x, int y) {
+    const Vec2 from(lines[x].x, lines[y].y);
+    return Rect{from.x, from.y, lines[x + 1].x - from.x, lines[y + 1].y - from.y};
   };
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const DrawVertex cell[] = {at(x, y), at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)};
-      const Vec3 span = cell[2].position - cell[0].position;
-      if (span.x != 0 && span.y != 0) AddPolygons(brush, cell, 4);
+      const Rect part = cell(grid.lines, x, y);
+      if (part.width != 0 && part.height != 0) AddRect(brush, part, color, cell(grid.uv, x, y));
     }
   }
 }
@@ -223,9 +240,15 @@ void DrawList::Append(const Brush& brush, Corners corners) {
   if (brush.store) batch->texture.revision = brush.store->revision;
 
   const auto first = uint32_t(pass_.vertices.size());
-  for (const PassVertex& corner : corners) pass_.vertices.push_back(corner);
-  for (uint32_t i = 2; i < corners.size(); ++i) {
-    for (const uint32_t corner : {0u, i - 1, i}) pass_.indices.push_back(first + corner);
+  pass_.vertices.insert(pass_.vertices.end(), corners.begin(), corners.end());
+  // A fan of triangles from the first corner, written in place.
+  const size_t start = pass_.indices.size();
+  pass_.indices.resize(start + (corners.size() - 2) * 3);
+  uint32_t* index = pass_.indices.data() + start;
+  for (uint32_t i = 2; i < corners.size(); ++i, index += 3) {
+    index[0] = first;
+    index[1] = first + i - 1;
+    index[2] = first + i;
   }
   batch->indexCount = uint32_t(pass_.indices.size()) - batch->firstIndex;
 }

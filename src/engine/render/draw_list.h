@@ -78,6 +78,7 @@ class DrawList {
 
   Brush BrushFor(const Mat4& pose, const Paint& paint) const;
   void AddPolygons(const Brush& brush, std::span<const DrawVertex> vertices, size_t corners);
+  void AddRect(const Brush& brush, const Rect& rect, Color color, const Rect& uv);
   /// Cuts by the clips' edges, counted through all clips, from `firstEdge` on.
   void AddClipped(const Brush& brush, std::span<const PassVertex> corners, size_t firstEdge);
   void Append(const Brush& brush, std::span<const PassVertex> corners);

@@ -50,15 +50,6 @@ Polygon Cut(Corners corners, Vec4 plane) {
   return kept;
 }
 
-bool IsOffTarget(Corners corners) {
-  unsigned beyond = 0b1111;
-  for (const PassVertex& corner : corners) {
-    const Vec4& p = corner.position;
-    beyond &= (p.x <= -p.w) | (p.x >= p.w) << 1 | (p.y <= -p.w) << 2 | (p.y >= p.w) << 3;
-  }
-  return beyond != 0;
-}
-
 float TargetShare(Corners corners) { return std::abs(SignedArea(corners)) / 4; }
 
 bool CoversTarget(Corners corners) {

@@ -151,6 +151,8 @@ class Object final : public Referable {
 
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 position);
+  /// Moves it by `offset` within its parent, whatever its anchors.
+  void Translate(Vec3 offset) { Change(pose_.position, pose_.position + offset); }
   Quat LocalRotation() const { return pose_.rotation; }
   void SetLocalRotation(Quat rotation) { Change(pose_.rotation, rotation); }
   Vec3 LocalEuler() const { return ToEuler(pose_.rotation); }

@@ -22,7 +22,7 @@ const Object::Placement& Object::Placed() const {
   const Vec3 position =
       pose_.position + Vec3(parentRect.At(pose_.anchorMin + span * pose_.pivot), 0);
   const Mat4 local = Compose(position, pose_.rotation, pose_.scale);
-  placement_ = {.matrix = Parent() ? parent_->WorldMatrix() * local : local,
+  placement_ = {.matrix = Parent() ? AffineProduct(parent_->WorldMatrix(), local) : local,
                 .rect = {corner.x, corner.y, size.x, size.y},
                 .isStale = false};
   return placement_;

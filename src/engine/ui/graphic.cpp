@@ -13,7 +13,7 @@ void AppendQuad(VertexStream& vertices, const Rect& rect, const Rect& uv, Color 
 
 Canvas* Graphic::OwnCanvas() const { return Owner().FindAbove<Canvas>(); }
 
-bool Graphic::HasEffects() const { return UiParts(Owner()).hasEffects; }
+bool Graphic::HasEffects() const { return UiParts::Of(Owner()).hasEffects; }
 
 std::vector<MeshEffect*> Graphic::Effects() const {
   std::vector<MeshEffect*> effects;

@@ -63,7 +63,9 @@ const Role& RoleOf(Component& component) {
 
 }  // namespace
 
-UiParts::UiParts(const Object& object) : UiParts(object.Kept(&Find)) {}
+UiParts::UiParts(const Object& object) : UiParts(Of(object)) {}
+
+const UiParts& UiParts::Of(const Object& object) { return object.Kept(&Find); }
 
 UiParts UiParts::Find(const Object& object) {
   UiParts parts;

@@ -19,6 +19,8 @@ class SizeFitter;
 
 struct UiParts {
   explicit UiParts(const Object& object);
+  /// The object's own, without a copy; it lasts until its components change.
+  static const UiParts& Of(const Object& object);
 
   /// The only one that is set while disabled, since that hides all below it.
   Canvas* canvas = nullptr;

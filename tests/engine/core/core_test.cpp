@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/strings.h"
@@ -49,6 +51,32 @@ TEST(Math, EulerAnglesSurviveTheRoundTrip) {
     EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f);
   }
   EXPECT_NEAR((FromEuler({0, 0, 90}) * Vec3(1, 0, 0)).y, 1, 1e-5);
+}
+
+TEST(Math, EulerAnglesTurnAboutYThenXThenZ) {
+  for (const Vec3 angles : {Vec3(10, -170, 30), Vec3(0, 0, 135), Vec3(-90, 40, 0), Vec3(0, 75, 0),
+                            Vec3(33, 0, -12), Vec3(0)}) {
+    const Quat expected = glm::angleAxis(Radians(angles.y), Vec3(0, 1, 0)) *
+                          glm::angleAxis(Radians(angles.x), Vec3(1, 0, 0)) *
+                          glm::angleAxis(Radians(angles.z), Vec3(0, 0, 1));
+    const Quat turn = FromEuler(angles);
+    for (const Vec3 point : {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)}) {
+      EXPECT_LT(glm::distance(turn * point, expected * point), 1e-5f)
+          << angles.x << " " << angles.y << " " << angles.z;
+    }
+  }
+}
+
+TEST(Math, TheAffineProductIsTheProductOfTwoPoses) {
+  const Mat4 parent = Compose({3, -2, 1}, FromEuler({10, 20, 30}), {2, 0.5f, 1});
+  for (const Mat4& child : {Compose({0, 0, 0}, kNoRotation, {1, 1, 1}),
+                            Compose({-5, 4, 2}, FromEuler({0, 0, 90}), {0.25f, 3, -1})}) {
+    const Mat4 expected = parent * child;
+    const Mat4 product = AffineProduct(parent, child);
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_LT(glm::distance(product[column], expected[column]), 1e-5f) << column;
+    }
+  }
 }
 
 TEST(Math, ALookRotationPointsForwardAlongItsDirectionAndKeepsUpUp) {
