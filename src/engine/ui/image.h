@@ -25,8 +25,8 @@ class Image : public Graphic {
 
   /// Gives the object the size of the sprite.
   void SetNativeSize();
-  /// `overrideSprite`, or else `sprite`.
-  const Sprite* ShownSprite() const { return (overrideSprite ? overrideSprite : sprite).get(); }
+  /// None draws a plain quad.
+  const Sprite* ShownSprite() const { return sprite.get(); }
   /// Where the whole sprite lies, in the object's space.
   Rect SpriteRect() const;
   /// `borderScale` where it applies, else zero.
@@ -41,8 +41,6 @@ class Image : public Graphic {
   float borderScale = 1;
   Fill fill = Fill::Left;
   float fillAmount = 1;
-  /// Set by a control while it is pressed or disabled.
-  std::shared_ptr<Sprite> overrideSprite;
 
   TESSLO_DESCRIBE(Image, (Graphic), sprite, fit, borderScale, fill, fillAmount, SetNativeSize)
 
