@@ -55,11 +55,6 @@ TweenSequence& TweenSequence::Alongside(const Tween& tween) {
   return *this;
 }
 
-TweenSequence& TweenSequence::ThenWait(float seconds) {
-  state_->seconds += seconds;
-  return *this;
-}
-
 TweenSequence& TweenSequence::ThenCall(Action action) {
   if (!state_->target) return *this;
   return Then(Tween(TweenState::Start(*state_->target.Target(), 0)).OnComplete(std::move(action)));

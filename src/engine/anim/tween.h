@@ -51,7 +51,6 @@ class TweenSequence : public Tween {
   TweenSequence& Then(const Tween& tween);
   /// Together with the last one added by Then.
   TweenSequence& Alongside(const Tween& tween);
-  TweenSequence& ThenWait(float seconds);
   TweenSequence& ThenCall(Action action);
 
  private:
