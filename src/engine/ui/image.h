@@ -14,14 +14,12 @@ class Image : public Graphic {
     Contain,
     /// Fills the rectangle in its own proportions; what sticks out is cut off.
     Cover,
-    /// Repeats at its own size from the lower left.
-    Tile,
   };
-  TESSLO_DESCRIBE_NESTED_ENUM(Fit, Stretch, Contain, Cover, Tile)
+  TESSLO_DESCRIBE_NESTED_ENUM(Fit, Stretch, Contain, Cover)
 
-  /// Where the part that `fillAmount` shows grows from. The round ones start at the top.
-  enum class Fill { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
-  TESSLO_DESCRIBE_NESTED_ENUM(Fill, Left, Right, Bottom, Top, Clockwise, CounterClockwise)
+  /// Where the part that `fillAmount` shows grows from.
+  enum class Fill { Left, Right, Bottom, Top };
+  TESSLO_DESCRIBE_NESTED_ENUM(Fill, Left, Right, Bottom, Top)
 
   /// Gives the object the size of the sprite.
   void SetNativeSize();

@@ -43,11 +43,7 @@ void Slider::OnLateUpdate() {
 }
 
 Axis Slider::TrackAxis() const {
-  return direction <= Direction::RightToLeft ? kHorizontal : kVertical;
-}
-
-bool Slider::IsReversed() const {
-  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  return direction == Direction::LeftToRight ? kHorizontal : kVertical;
 }
 
 std::optional<float> Slider::FractionAt(const PointerEvent& event) const {
@@ -57,14 +53,14 @@ std::optional<float> Slider::FractionAt(const PointerEvent& event) const {
   const float length = track.Size()[TrackAxis()];
   if (!local || length <= 0 || HandleSpan() >= 1) return std::nullopt;
   const float along = (*local - track.LocalRect().Min())[TrackAxis()] / length;
-  return ((IsReversed() ? 1 - along : along) - HandleSpan() / 2) / (1 - HandleSpan());
+  return (along - HandleSpan() / 2) / (1 - HandleSpan());
 }
 
 void Slider::Span(Object& part, float from, float to) const {
   Vec2 min = part.AnchorMin();
   Vec2 max = part.AnchorMax();
-  min[TrackAxis()] = IsReversed() ? 1 - to : from;
-  max[TrackAxis()] = IsReversed() ? 1 - from : to;
+  min[TrackAxis()] = from;
+  max[TrackAxis()] = to;
   part.SetAnchors(min, max);
 }
 

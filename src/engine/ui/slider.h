@@ -7,8 +7,8 @@ namespace tesslo {
 
 class Slider : public Selectable, public DragListener {
  public:
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-  TESSLO_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+  enum class Direction { LeftToRight, BottomToTop };
+  TESSLO_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, BottomToTop)
 
   Slider();
 
@@ -38,7 +38,6 @@ class Slider : public Selectable, public DragListener {
 
  private:
   Axis TrackAxis() const;
-  bool IsReversed() const;
   std::optional<float> FractionAt(const PointerEvent& event) const;
   void Span(Object& part, float from, float to) const;
 
