@@ -32,10 +32,6 @@ void Tween::Kill() const {
   if (state_) state_->Kill();
 }
 
-void Tween::SetPaused(bool paused) const {
-  if (state_) state_->isPaused = paused;
-}
-
 bool Tween::IsDone() const { return !state_ || !state_->IsRunning(); }
 bool Tween::Result() const { return state_ && state_->outcome == TweenState::Outcome::Completed; }
 
