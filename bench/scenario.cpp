@@ -149,6 +149,7 @@ void Bench::ReportTimeToScene(const std::string& name, const std::string& sceneN
 void Bench::ReportPercentiles(const std::string& name, const std::vector<FrameTime>& frames) {
   const auto p99 = [&](double FrameTime::* part) {
     std::vector<double> seconds;
+    seconds.reserve(frames.size());
     for (const FrameTime& frame : frames) seconds.push_back(frame.*part);
     return Percentile99Ms(std::move(seconds));
   };

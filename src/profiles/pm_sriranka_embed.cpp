@@ -1,10 +1,9 @@
-#include <unicode/coll.h>
-
 #include <algorithm>
 
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "engine/store/files.h"
+#include "engine/text/unicode.h"
 #include "profiles/editions.h"
 #include "service/accounts/session_files.h"
 #include "shell/config_player_prefs.h"
@@ -47,12 +46,9 @@ void PM_Sriranka_Embed::Remember(const std::string& currentId) {
 }
 
 void PM_Sriranka_Embed::Sort(std::vector<ProfilePtr>& profiles) const {
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::Collator> collator(
-      icu::Collator::createInstance(Device::Current().Language().c_str(), status));
+  const std::string language = Device::Current().Language();
   std::ranges::sort(profiles, [&](const ProfilePtr& a, const ProfilePtr& b) {
-    if (!collator) return a->name() < b->name();
-    return collator->compareUTF8(a->name(), b->name(), status) == UCOL_LESS;
+    return Unicode::Compare(a->name(), b->name(), language) < 0;
   });
 }
 

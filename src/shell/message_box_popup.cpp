@@ -24,7 +24,7 @@ Ref<MessageBoxPopup> instance;
 
 void CloseAndCall(Action answer) {
   MessageBoxPopup::Hide();
-  CallIfSet(answer);
+  CallIfSet(std::move(answer));
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void VideoSlider::OnPointerDown(const PointerEvent& event) {
 
 void VideoSlider::OnDrag(const PointerEvent&) {
   if (!isTouching_ || !controller_ || !slider_) return;
-  currentTime_ = controller_->totalTime * slider_->Fraction();
+  currentTime_ = controller_->totalTime * slider_->value;
 }
 
 void VideoSlider::OnPointerUp(const PointerEvent&) {

@@ -22,7 +22,6 @@ namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 constexpr int kLesson = 801;

@@ -24,7 +24,8 @@ constexpr int kDuckPages = 7;
 /// Reads the duck's story as a child would: by swipes over the pages and by the buttons.
 class BookReader : public AppTest {
  protected:
-  void OpenBook(bool untilShown = true, int book = kDuckBook, std::string bundle = "Book_Duck") {
+  void OpenBook(bool untilShown = true, int book = kDuckBook,
+                const std::string& bundle = "Book_Duck") {
     GlobalStateData::subjectID = 8;
     GlobalStateData::subjectGroupID = 21;
     GlobalStateData::lessonID = kLesson;

@@ -20,7 +20,6 @@ namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::SizeIs;
 
 TEST(RegionChoice, UsesTheStoredRegionOrTheOnlyOneAndElseAsksOrRefuses) {

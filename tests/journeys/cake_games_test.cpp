@@ -245,6 +245,7 @@ TEST_F(CakeGames, TheQuizTakesACookieForEachPlateAndSendsAWrongOneHome) {
   const std::vector<std::string> drops = Specifics(events, "action_response");
   ASSERT_EQ(drops.size(), 11u);
   std::vector<Json> parsed;
+  parsed.reserve(drops.size());
   for (const std::string& drop : drops) parsed.push_back(Json::parse(drop));
   for (const Json& drop : parsed) {
     EXPECT_THAT(drop.dump(), testing::MatchesRegex(

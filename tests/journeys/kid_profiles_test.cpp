@@ -319,7 +319,7 @@ class OfflineKidProfiles : public KidProfiles {
     const std::string folder = DataDir() + "/Android/Vesk/Profile/NotAccount";
     for (const std::string& file : Files::ListFiles(folder)) {
       if (!file.ends_with(".profile") || file == "DeleteProfileInfos.profile") continue;
-      const ProfileInfo kid(ProfileFolder::FirstLineOf(folder + "/" + file));
+      const ProfileInfo kid(ProfileFolder::FirstLineOf(fmt::format("{}/{}", folder, file)));
       lines[kid.name()] = kid.ToLine();
     }
     return lines;

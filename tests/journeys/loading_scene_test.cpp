@@ -7,8 +7,6 @@
 namespace tesslo {
 namespace {
 
-using server::Fault;
-
 TEST(DownloadPrompt, NamesWholeMegabytesWithAHalfToTheEvenOneAndAtLeastOne) {
   constexpr int64_t kMegabyte = 1 << 20;
   for (const auto [bytes, shown] : {std::pair<int64_t, int>{0, 1},

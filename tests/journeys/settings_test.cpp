@@ -16,7 +16,6 @@
 namespace tesslo {
 namespace {
 
-using server::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -35,11 +34,13 @@ class ParentSettings : public AppTest {
   static std::vector<std::string> LockNumbers() {
     auto* lock = Scenes::Find<KidLockPopup>();
     std::vector<int> numbers;
+    numbers.reserve(lock->numberButtons.size());
     for (const Ref<Object>& button : lock->numberButtons) {
       numbers.push_back(std::stoi(button->FindBelow<Text>()->text));
     }
     std::ranges::sort(numbers);
     std::vector<std::string> texts;
+    texts.reserve(numbers.size());
     for (const int number : numbers) texts.push_back(std::to_string(number));
     return texts;
   }
@@ -270,7 +271,7 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   app->WaitText("Could not join this network.");
   app->Tap("Single/Ok");
   EXPECT_EQ(rows().front(), "Corner Cafe 3 OPEN joined");
-  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration()->ssid, "Corner Cafe");
+  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration().value_or(KnownWifi{}).ssid, "Corner Cafe");
 
   // A secured one asks for eight characters that are not all blanks.
   app->Tap("My Home-5G");
@@ -286,7 +287,7 @@ TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   app->Step(0.2);
   app->Tap("Password/Panel/Join");
   ASSERT_TRUE(app->StepUntil([&] { return rows().front() == "My Home-5G 2 WPA joined"; }));
-  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration()->ssid, "My Home-5G");
+  EXPECT_EQ(CommonDeviceState::GetWifiConfiguration().value_or(KnownWifi{}).ssid, "My Home-5G");
 
   app->Key("Escape");
   app->WaitScene("Settings_Options");
@@ -351,12 +352,14 @@ TEST_F(ParentSettings, WithAListOfDownloadsOnlyTheChosenOnesAreClearedAndNothing
   app->WaitAndTap("Pair/Yes");
   app->Step(0.5);
   std::vector<std::string> left;
+  left.reserve(panel.Items.size());
   for (const Options_DownloadItem* row : panel.Items) left.push_back(row->ItemName());
   EXPECT_THAT(left, ElementsAre("Showcase"));
   EXPECT_FALSE(panel.clearButton->interactable);
   EXPECT_FALSE(AssetbundleManager::IsCached("BalloonPop_Scenes"));
-  EXPECT_THAT(*Setting_Options::clearContents,
-              ElementsAre(Options_ClearContents::ItemInfo{"Showcase", "Showcase"}));
+  EXPECT_THAT(
+      Setting_Options::clearContents.value_or(std::vector<Options_ClearContents::ItemInfo>{}),
+      ElementsAre(Options_ClearContents::ItemInfo{"Showcase", "Showcase"}));
   app->Step(1);
   EXPECT_TRUE(Scenes::IsLoaded("Settings_Options"));
   Setting_Options::OnUpdateClearContents = {};

@@ -60,8 +60,9 @@ class SongVideos : public AppTest {
   }
   /// The point of the seek track at that share of its length, in window pixels.
   static Vec2 OnTrack(float share) {
-    const std::optional<Rect> track = ScreenRectOf(*Scenes::FindObject("Seek")->FindChild("Track"));
-    return {track->x + track->width * share, 720 - (track->y + track->height / 2)};
+    const Rect track =
+        ScreenRectOf(*Scenes::FindObject("Seek")->FindChild("Track")).value_or(Rect{});
+    return {track.x + track.width * share, 720 - (track.y + track.height / 2)};
   }
 
   /// The exercise results that reached the service, without who and when.

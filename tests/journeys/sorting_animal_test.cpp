@@ -161,6 +161,7 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
   EXPECT_EQ(std::ranges::count(said, R"({"playedText":"wateranimals"})"), 3);
   EXPECT_EQ(std::ranges::count(said, R"({"playedText":"farmanimals"})"), 2);
   std::vector<std::string> names;
+  names.reserve(events.size());
   for (const Json& event : events) names.push_back(Name(event));
   const auto goal = std::ranges::find(names, "goal_achieved");
   ASSERT_NE(goal, names.end());

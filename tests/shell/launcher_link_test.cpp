@@ -56,7 +56,7 @@ TEST(IosLauncherAddress, GivesAMessageOnlyWithAnAccount) {
   const std::string rest = "&stray&prof=" + ToBase64(R"({"profileId":"k"})") + "&content=!!";
 
   const auto message = UnpackPindoraIOSUrl("launch?auth=" + auth + rest);
-  ASSERT_TRUE(message);
+  if (!message) FAIL() << "a launch with an account gave no message";
   EXPECT_TRUE(message->authentication.IsSameAccountID("a"));
   EXPECT_EQ(message->profile.profileId, "k");
   EXPECT_TRUE(message->content.IsNullOrEmpty());

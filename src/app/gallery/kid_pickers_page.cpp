@@ -14,7 +14,7 @@ void KidPickersPage::ShowYearScene() { ScrollingCalendar::ShowPopup(Into(sceneYe
 
 void KidPickersPage::ShowMonthScene() { MonthScrollingCalendar::ShowPopup(Into(sceneMonthText)); }
 
-std::function<void(const std::string&)> KidPickersPage::Into(Ref<Text> field) {
+std::function<void(const std::string&)> KidPickersPage::Into(const Ref<Text>& field) {
   return Bind(this, [field](const std::string& entry) {
     if (!field) return;
     field->text = entry;

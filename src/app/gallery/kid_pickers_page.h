@@ -27,7 +27,7 @@ class KidPickersPage : public Component {
 
  private:
   /// Writes the answer into the field and hides the field's hint.
-  std::function<void(const std::string&)> Into(Ref<Text> field);
+  std::function<void(const std::string&)> Into(const Ref<Text>& field);
 };
 
 }  // namespace tesslo

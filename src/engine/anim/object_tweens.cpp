@@ -15,8 +15,6 @@ constexpr Property<Vec3> kWorldPosition{&Object::WorldPosition, &Object::SetWorl
 constexpr Property<Vec3> kLocalPosition{&Object::LocalPosition, &Object::SetLocalPosition};
 constexpr Property<Vec3> kEuler{&Object::LocalEuler, &Object::SetLocalEuler};
 constexpr Property<Vec3> kScale{&Object::LocalScale, &Object::SetLocalScale};
-constexpr Property<Vec2> kAnchored{&Object::AnchoredPosition, &Object::SetAnchoredPosition};
-constexpr Property<Vec2> kSizeDelta{&Object::SizeDelta, &Object::SetSizeDelta};
 
 template <class T>
 Tween Change(Object& object, Property<T> property, T end, float seconds) {
@@ -91,16 +89,8 @@ Tween MoveLocal(Object& object, Axis axis, float coordinate, float seconds) {
   return ChangeAxis(object, kLocalPosition, axis, coordinate, seconds);
 }
 
-Tween MoveAnchored(Object& object, Vec2 position, float seconds) {
-  return Change(object, kAnchored, position, seconds);
-}
-
 Tween Scale(Object& object, Vec3 scale, float seconds) {
   return Change(object, kScale, scale, seconds);
-}
-
-Tween Resize(Object& object, Vec2 sizeDelta, float seconds) {
-  return Change(object, kSizeDelta, sizeDelta, seconds);
 }
 
 Tween RotateLocal(Object& object, Vec3 degrees, float seconds) {
@@ -125,7 +115,6 @@ Tween Jump(Object& object, Vec3 worldPosition, float height, int hops, float sec
 }
 
 Tween PunchScale(Object& object, Punch punch) { return StartPunch(object, kScale, punch); }
-Tween PunchRotation(Object& object, Punch punch) { return StartPunch(object, kEuler, punch); }
 Tween PunchPosition(Object& object, Punch punch) {
   return StartPunch(object, kLocalPosition, punch);
 }

@@ -32,10 +32,6 @@ void Tween::Kill() const {
   if (state_) state_->Kill();
 }
 
-void Tween::SetPaused(bool paused) const {
-  if (state_) state_->isPaused = paused;
-}
-
 bool Tween::IsDone() const { return !state_ || !state_->IsRunning(); }
 bool Tween::Result() const { return state_ && state_->outcome == TweenState::Outcome::Completed; }
 
@@ -52,11 +48,6 @@ TweenSequence& TweenSequence::Alongside(const Tween& tween) {
   tween.state_->isInSequence = true;
   state_->steps.push_back({lastStart_, tween.state_});
   state_->seconds = std::max(state_->seconds, lastStart_ + tween.state_->Length());
-  return *this;
-}
-
-TweenSequence& TweenSequence::ThenWait(float seconds) {
-  state_->seconds += seconds;
   return *this;
 }
 

@@ -32,7 +32,6 @@ class Tween {
 
   /// Stops where it is.
   void Kill() const;
-  void SetPaused(bool paused) const;
   bool IsDone() const;
   /// What awaiting gives: true when it reached its end, false when it was killed.
   bool Result() const;
@@ -51,7 +50,6 @@ class TweenSequence : public Tween {
   TweenSequence& Then(const Tween& tween);
   /// Together with the last one added by Then.
   TweenSequence& Alongside(const Tween& tween);
-  TweenSequence& ThenWait(float seconds);
   TweenSequence& ThenCall(Action action);
 
  private:
@@ -84,9 +82,7 @@ Tween Move(Object& object, Vec3 worldPosition, float seconds);
 Tween Move(Object& object, Axis axis, float worldCoordinate, float seconds);
 Tween MoveLocal(Object& object, Vec3 position, float seconds);
 Tween MoveLocal(Object& object, Axis axis, float coordinate, float seconds);
-Tween MoveAnchored(Object& object, Vec2 position, float seconds);
 Tween Scale(Object& object, Vec3 scale, float seconds);
-Tween Resize(Object& object, Vec2 sizeDelta, float seconds);
 /// Each angle takes the shorter way round.
 Tween RotateLocal(Object& object, Vec3 degrees, float seconds);
 /// By any amount, whole turns included.
@@ -105,7 +101,6 @@ struct Punch {
 };
 Tween PunchScale(Object& object, Punch punch);
 Tween PunchPosition(Object& object, Punch punch);
-Tween PunchRotation(Object& object, Punch punch);
 
 /// None of these runs a completion.
 void Kill(const Referable& target);

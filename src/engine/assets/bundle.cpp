@@ -214,8 +214,8 @@ AssetRequest Bundle::LoadAsync(const BundleEntry* entry) {
       std::shared_ptr<Asset> asset;
       try {
         asset = decode(archive->Read(file));
+        // NOLINTNEXTLINE(bugprone-empty-catch): Load meets the same failure at the end and logs it.
       } catch (const std::exception&) {
-        // Load meets the same failure at the end and logs it.
       }
       // Moved, so that no asset is ever released on this thread.
       return [deliver = std::move(deliver), asset = std::move(asset)] { deliver(asset); };

@@ -18,18 +18,18 @@ void AudioSource::Play() {
   if (!clip || !CanPlay()) return;
   voice_.emplace(clip->AsSound());
   voice_->SetLoops(loop);
-  Announce(clip);
+  Announce(*clip);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
   if (!oneShot || !CanPlay()) return;
   oneShots_.emplace_back(oneShot->AsSound(), volumeScale);
-  Announce(oneShot);
+  Announce(*oneShot);
 }
 
-void AudioSource::Announce(std::shared_ptr<AudioClip> started) {
+void AudioSource::Announce(const AudioClip& started) {
   if (std::ranges::count(sounding, this, &Ref<AudioSource>::Get) == 0) sounding.emplace_back(this);
-  Audio::ClipStarted().Invoke(*started);
+  Audio::ClipStarted().Invoke(started);
 }
 
 void AudioSource::Stop() {

@@ -49,7 +49,7 @@ class AudioSource : public Component {
   };
 
   bool CanPlay() const { return IsEnabled() && Owner().IsActiveInTree(); }
-  void Announce(std::shared_ptr<AudioClip> started);
+  void Announce(const AudioClip& started);
   /// False once nothing is left to send.
   bool Send();
 

@@ -11,7 +11,7 @@ constexpr std::chrono::milliseconds kSilenceBeforeSleep(600);
 
 }  // namespace
 
-Speakers::Speakers() : thread_([this](std::stop_token stop) { Serve(stop); }) {}
+Speakers::Speakers() : thread_([this](const std::stop_token& stop) { Serve(stop); }) {}
 
 void Speakers::Add(std::shared_ptr<Channel> channel) {
   const std::lock_guard lock(mutex_);

@@ -34,7 +34,6 @@ struct {
   double now = 0;
   float delta = 0;
   float unscaledDelta = 0;
-  float scale = 1;
 } state;
 
 }  // namespace
@@ -49,10 +48,10 @@ void Clock::Use(std::shared_ptr<ClockSource> source) {
 void Clock::Tick() {
   const double seconds = state.source->Seconds();
   const double elapsed = seconds - std::exchange(state.lastTick, seconds);
-  const double scaled = std::min(elapsed, kLongestFrame) * state.scale;
+  const double played = std::min(elapsed, kLongestFrame);
   ++state.frame;
-  state.now += scaled;
-  state.delta = static_cast<float>(scaled);
+  state.now += played;
+  state.delta = static_cast<float>(played);
   state.unscaledDelta = static_cast<float>(elapsed);
 }
 
@@ -63,8 +62,6 @@ float Clock::UnscaledDelta() { return state.unscaledDelta; }
 double Clock::Now() { return state.now; }
 double Clock::RealTime() { return state.source->Seconds(); }
 int64_t Clock::UnixMilliseconds() { return state.source->UnixMilliseconds(); }
-float Clock::Scale() { return state.scale; }
-void Clock::SetScale(float scale) { state.scale = std::max(scale, 0.0f); }
 
 std::string FormatTime(int64_t unixMilliseconds, const char* pattern, TimeZone zone) {
   const std::chrono::milliseconds moment(unixMilliseconds);

@@ -41,17 +41,15 @@ bool IsStepped();
 void Tick();
 
 int64_t Frame();
-/// Seconds since the last frame, scaled; a long stall counts as a third of a second.
+/// Seconds since the last frame; a long stall counts as a third of a second.
 float Delta();
+/// The same with the whole of a stall.
 float UnscaledDelta();
-/// Scaled seconds from the first frame to this one.
+/// The sum of the deltas, from the first frame to this one.
 double Now();
 /// Real seconds since the clock started; it also moves within a frame.
 double RealTime();
 int64_t UnixMilliseconds();
-
-float Scale();
-void SetScale(float scale);
 
 }  // namespace Clock
 

@@ -21,6 +21,7 @@ std::string ShiftLetters(std::string_view text, char from, char to) {
 char32_t NextCodePoint(std::string_view text, size_t& position) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
   UChar32 codePoint = 0;
+  // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): ICU's own macro steps through the bytes.
   U8_NEXT_OR_FFFD(bytes, position, text.size(), codePoint);
   return codePoint;
 }

@@ -10,7 +10,7 @@ namespace detail {
 /// through the loop in Run, so a long run of awaits that never wait does not grow the stack.
 struct RunningTask {
   void Begin() {
-    root->Begin(*this, nullptr);
+    root.Begin(*this, nullptr);
     Run();
   }
 
@@ -18,8 +18,8 @@ struct RunningTask {
     isExecuting = true;
     while (next && !isDone) std::exchange(next, nullptr).resume();
     isExecuting = false;
-    if (!isDone && !root->frame_.done()) return;
-    if (root->frame_.done()) Guarded(origin, [&] { root->await_resume(); });
+    if (!isDone && !root.frame_.done()) return;
+    if (root.frame_.done()) Guarded(origin, [&] { root.await_resume(); });
     Stop();
   }
 
@@ -46,11 +46,11 @@ struct RunningTask {
     if (isExecuting) return;
     wait = {};
     // Moved out first, because the destructors of its locals may stop this task again.
-    const std::optional<Task> frames = std::move(root);
-    root.reset();
+    const Task frames = std::move(root);
   }
 
-  std::optional<Task> root;
+  /// Empty once stopped; nothing reads it after that.
+  Task root;
   std::string_view origin;
   std::coroutine_handle<> next;
   std::coroutine_handle<> waiting;
@@ -95,7 +95,6 @@ Wait EndOfFrame() {
   return {[] { return true; }, TaskPhase::EndOfFrame};
 }
 Wait Seconds(float seconds) { return UntilTime(Clock::Now, seconds); }
-Wait RealSeconds(float seconds) { return UntilTime(Clock::RealTime, seconds); }
 Wait Until(std::function<bool()> condition) { return {std::move(condition)}; }
 
 void TaskHandle::Stop() const {

@@ -32,9 +32,8 @@ struct Wait {
 [[nodiscard]] Wait NextFrame();
 /// After this frame has been drawn.
 [[nodiscard]] Wait EndOfFrame();
-/// Scaled time; always at least one frame.
+/// By the clock's time; always at least one frame.
 [[nodiscard]] Wait Seconds(float seconds);
-[[nodiscard]] Wait RealSeconds(float seconds);
 /// Goes on at once when `condition` already holds.
 [[nodiscard]] Wait Until(std::function<bool()> condition);
 

@@ -19,7 +19,7 @@ class Pool {
   Pool() {
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
     for (unsigned i = 0; i < count; ++i) {
-      threads_.emplace_back([this](std::stop_token stop) { Serve(stop); });
+      threads_.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
     }
   }
 

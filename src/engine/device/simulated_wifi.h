@@ -31,7 +31,7 @@ struct WifiSetup {
   TESSLO_DESCRIBE(WifiSetup, (), enabled, joined, networks)
 };
 
-class SimulatedWifi : public WifiService {
+class SimulatedWifi final : public WifiService {
  public:
   explicit SimulatedWifi(WifiSetup setup = {});
 

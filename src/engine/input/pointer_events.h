@@ -9,8 +9,7 @@ namespace tesslo {
 class PointerEvents : public Component,
                       public PressListener,
                       public ClickListener,
-                      public DragListener,
-                      public HoverListener {
+                      public DragListener {
  public:
   Event<PointerEvent> onDown;
   Event<PointerEvent> onUp;
@@ -18,11 +17,8 @@ class PointerEvents : public Component,
   Event<PointerEvent> onBeginDrag;
   Event<PointerEvent> onDrag;
   Event<PointerEvent> onEndDrag;
-  Event<PointerEvent> onEnter;
-  Event<PointerEvent> onExit;
 
-  TESSLO_DESCRIBE(PointerEvents, (Component), onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag,
-                  onEnter, onExit)
+  TESSLO_DESCRIBE(PointerEvents, (Component), onDown, onUp, onClick, onBeginDrag, onDrag, onEndDrag)
 
  private:
   bool WantsPress() const override { return onDown.HasListeners() || onUp.HasListeners(); }
@@ -36,8 +32,6 @@ class PointerEvents : public Component,
   void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Invoke(event); }
   void OnDrag(const PointerEvent& event) override { onDrag.Invoke(event); }
   void OnEndDrag(const PointerEvent& event) override { onEndDrag.Invoke(event); }
-  void OnPointerEnter(const PointerEvent& event) override { onEnter.Invoke(event); }
-  void OnPointerExit(const PointerEvent& event) override { onExit.Invoke(event); }
 };
 
 }  // namespace tesslo

@@ -63,14 +63,6 @@ class DropListener {
   virtual void OnDrop(const PointerEvent&) = 0;
 };
 
-/// Unlike the others, these come to every listening ancestor too.
-class HoverListener {
- public:
-  virtual ~HoverListener() = default;
-  virtual void OnPointerEnter(const PointerEvent&) {}
-  virtual void OnPointerExit(const PointerEvent&) {}
-};
-
 class WheelListener {
  public:
   virtual ~WheelListener() = default;

@@ -19,11 +19,9 @@ class Pointer {
  public:
   void Advance(const Touch& touch, Vec2 wheel = Vec2(0)) {
     Aim(touch);
-    Hover(event_.hit.object);
     if (touch.phase == TouchPhase::Began) Press();
     if (isDown_ && touch.delta != Vec2(0)) Drag();
     if (touch.IsLifted()) Release(touch.phase == TouchPhase::Canceled);
-    if (touch.IsLifted() && touch.fingerId != PointerEvent::kMouse) Hover(nullptr);
     if (wheel != Vec2(0)) Turn(wheel);
   }
 
@@ -40,21 +38,6 @@ class Pointer {
     const auto module = std::find_if(modules.rbegin(), modules.rend(),
                                      [](const InputModule* one) { return one->IsActive(); });
     if (module != modules.rend()) Guarded("the input module", [&] { (*module)->Rewrite(event_); });
-  }
-
-  void Hover(Object* object) {
-    std::vector<Ref<Object>> now;
-    for (; object; object = object->Parent()) now.emplace_back(object);
-    const std::vector<Ref<Object>> before = std::exchange(hovered_, now);
-    const auto notifyMissing = [&](const auto& these, const auto& from, auto handler) {
-      for (const Ref<Object>& one : these) {
-        if (std::ranges::count(from, one.Get(), &Ref<Object>::Get) == 0) {
-          Notify(one, handler, event_);
-        }
-      }
-    };
-    notifyMissing(before, now, &HoverListener::OnPointerExit);
-    notifyMissing(now, before, &HoverListener::OnPointerEnter);
   }
 
   void Press() {
@@ -118,7 +101,6 @@ class Pointer {
   bool mayBeginDrag_ = false;
   Ref<Object> pressed_;
   Ref<Object> clicked_;
-  std::vector<Ref<Object>> hovered_;
 };
 
 std::map<int, Pointer> pointers;

@@ -33,14 +33,6 @@ bool Holds(const std::vector<Ref<TriggerBox>>& boxes, const TriggerBox* box) {
 TriggerBox::TriggerBox() { allBoxes.push_back(this); }
 TriggerBox::~TriggerBox() { std::erase(allBoxes, this); }
 
-std::vector<TriggerBox*> TriggerBox::AllAt(Vec2 worldPoint) {
-  std::vector<TriggerBox*> found;
-  for (TriggerBox* box : allBoxes) {
-    if (box->IsActive() && box->Contains(worldPoint)) found.push_back(box);
-  }
-  return found;
-}
-
 void TriggerBox::ReportContacts() {
   const std::vector<Ref<TriggerBox>> boxes(allBoxes.begin(), allBoxes.end());
   for (const Ref<TriggerBox>& box : boxes) {
@@ -65,8 +57,6 @@ void TriggerBox::ReportOwnContacts(const std::vector<Ref<TriggerBox>>& boxes) {
     Notify(&Owner(), handler, *other);
   }
 }
-
-bool TriggerBox::Contains(Vec2 worldPoint) const { return !Separates(Corners(), {&worldPoint, 1}); }
 
 bool TriggerBox::Overlaps(const TriggerBox& other) const {
   const std::array<Vec2, 4> mine = Corners();

@@ -12,12 +12,9 @@ class TriggerBox : public Component {
   TriggerBox();
   ~TriggerBox() override;
 
-  /// The active boxes that hold a world point.
-  static std::vector<TriggerBox*> AllAt(Vec2 worldPoint);
   /// Tells the listeners what has changed. The runtime calls this once a frame.
   static void ReportContacts();
 
-  bool Contains(Vec2 worldPoint) const;
   bool Overlaps(const TriggerBox& other) const;
 
   /// Zero for the object's own rectangle; else a box of that size around the pivot.

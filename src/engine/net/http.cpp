@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/net/http_transfer.h"
 
@@ -23,7 +24,10 @@ class Client {
   }
   Client(const Client&) = delete;
   ~Client() {
-    for (const auto& transfer : Running()) transfer->Fail(HttpError::kAborted);
+    // Whoever waits hears of it; what their callbacks throw is logged and goes no further.
+    for (const auto& transfer : Running()) {
+      Guarded("an aborted request", [&] { transfer->Fail(HttpError::kAborted); });
+    }
     curl_multi_cleanup(multi_);
     curl_global_cleanup();
   }
@@ -141,7 +145,7 @@ void Pump() {
 int InFlight() { return client ? static_cast<int>(client->Running().size()) : 0; }
 
 void Wait(double seconds) {
-  if (InFlight() > 0) client->Wait(std::max(seconds, 0.0));
+  if (client && !client->Running().empty()) client->Wait(std::max(seconds, 0.0));
 }
 
 void Shutdown() { client.reset(); }

@@ -89,7 +89,8 @@ void HttpTransfer::ConfigureMethodAndHeaders() {
     options_.headers.try_emplace("Expect");
   }
   for (const auto& [name, value] : options_.headers) {
-    std::string line = name + ": " + value;
+    std::string line = name;
+    line.append(": ").append(value);
     std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
     headers_ = curl_slist_append(headers_, line.c_str());
   }

@@ -59,7 +59,7 @@ void StartCodecs() {
 
 Pixel* RowFromBottom(const SDL_Surface& surface, int row) {
   return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) +
-                                  (surface.h - 1 - row) * surface.pitch);
+                                  static_cast<ptrdiff_t>(surface.h - 1 - row) * surface.pitch);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ bool IsBoxOffTarget(const Mat4& toClip, Vec3 min, Vec3 max) {
 
 void Fade(Pixel& color, float factor) {
   for (uint8_t* channel : {&color.r, &color.g, &color.b, &color.a}) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call.
     *channel = uint8_t(*channel * Clamp01(factor) + 0.5f);
   }
 }

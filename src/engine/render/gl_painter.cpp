@@ -46,7 +46,10 @@ void ClearDepth() {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes an attribute's offset into the bound buffer in the place of a pointer.
+const void* Offset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form.
+}
 
 void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);

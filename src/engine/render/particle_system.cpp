@@ -11,6 +11,8 @@ namespace tesslo {
 namespace {
 
 constexpr float kShortestRound = 0.01f;
+/// Keeps a runaway rate from drowning the frame.
+constexpr int kMaxParticles = 500;
 
 float Within(Vec2 range) { return LerpUnclamped(range.x, range.y, Random::Float(0, 1)); }
 float Signed() { return Random::Float(-1, 1); }
@@ -107,7 +109,7 @@ void ParticleSystem::RunRounds(float delta) {
 }
 
 void ParticleSystem::Emit(int count) {
-  for (; count > 0 && Count() < maxParticles; --count) {
+  for (; count > 0 && Count() < kMaxParticles; --count) {
     Particle particle{.birthplace = Owner().WorldPosition(),
                       .lifetime = Within(lifetime),
                       .size = Within(size),
@@ -172,9 +174,8 @@ void ParticleSystem::DrawFacing(DrawList& list, const Mat4& pose, Vec3 right, Ve
         Apply(pose, particle.position) + (leaveBehind ? particle.birthplace - here : Vec3(0));
     const Mat4 placed(Vec4(right * turn.x + up * turn.y, 0), Vec4(up * turn.x - right * turn.y, 0),
                       Vec4(0), Vec4(center, 1));
-    list.AddQuad(placed, Rect::Between(-extent / 2.0f, extent / 2.0f),
-                 particle.color * colorOverLife.At(life) * tint, Paint::Of(sprite, material.get()),
-                 sprite.Uv());
+    list.AddQuad(placed, Rect::Between(-extent / 2.0f, extent / 2.0f), particle.color * tint,
+                 Paint::Of(sprite, material.get()), sprite.Uv());
   }
 }
 

@@ -55,7 +55,6 @@ class ParticleSystem : public SurfaceRenderer {
   /// Particles a second.
   float rate = 0;
   std::vector<Burst> bursts;
-  int maxParticles = 500;
 
   Shape shape = Shape::Circle;
   Vec3 area{0};
@@ -81,14 +80,12 @@ class ParticleSystem : public SurfaceRenderer {
   std::vector<std::shared_ptr<Sprite>> sprites;
   /// Each particle takes a random colour from it.
   Gradient startColor;
-  /// Factors from birth to death.
-  Gradient colorOverLife;
   std::vector<float> sizeOverLife;
 
   TESSLO_DESCRIBE(ParticleSystem, (SurfaceRenderer), duration, loop, playOnEnable, startDelay, rate,
-                  bursts, maxParticles, shape, area, direction, spread, lifetime, speed, size,
-                  rotation, spin, gravity, drag, leaveBehind, sprites, startColor, colorOverLife,
-                  sizeOverLife, Play, Pause, Stop, Clear)
+                  bursts, shape, area, direction, spread, lifetime, speed, size, rotation, spin,
+                  gravity, drag, leaveBehind, sprites, startColor, sizeOverLife, Play, Pause, Stop,
+                  Clear)
 
  private:
   struct Particle {

@@ -17,6 +17,7 @@ struct PassVertex {
 
 inline Pixel Premultiplied(Color color) {
   const float alpha = Clamp01(color.a) * 255;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call.
   const auto channel = [alpha](float value) { return uint8_t(Clamp01(value) * alpha + 0.5f); };
   return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }

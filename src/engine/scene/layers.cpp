@@ -28,13 +28,6 @@ int Layers::NameToLayer(std::string_view name) {
   return -1;
 }
 
-std::string_view Layers::LayerToName(int layer) {
-  for (const NamedLayer& named : kNamedLayers) {
-    if (named.layer == layer) return named.name;
-  }
-  return {};
-}
-
 LayerMask Layers::GetMask(std::initializer_list<std::string_view> names) {
   LayerMask mask = 0;
   for (std::string_view name : names) {

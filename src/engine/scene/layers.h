@@ -11,8 +11,6 @@ namespace tesslo::Layers {
 
 /// The layer of that name, or -1 when no layer has it.
 int NameToLayer(std::string_view name);
-/// Empty for a layer without a name.
-std::string_view LayerToName(int layer);
 /// The layers of those names together; unknown names add nothing.
 LayerMask GetMask(std::initializer_list<std::string_view> names);
 

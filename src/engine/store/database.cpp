@@ -115,8 +115,6 @@ void Database::Transaction(const std::function<void()>& work) {
   }
 }
 
-int64_t Database::LastInsertedRowId() const { return sqlite3_last_insert_rowid(handle_.get()); }
-
 std::string Database::ToBytes() const {
   sqlite3_int64 size = 0;
   const std::unique_ptr<void, void (*)(void*)> bytes(

@@ -78,7 +78,6 @@ class Database {
   void ExecuteScript(const std::string& sql);
   /// Keeps all that `work` does or, when it throws, none of it. Transactions may nest.
   void Transaction(const std::function<void()>& work);
-  int64_t LastInsertedRowId() const;
   /// The database as the bytes of its file.
   std::string ToBytes() const;
 

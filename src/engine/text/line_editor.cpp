@@ -12,7 +12,6 @@ bool Accepts(ContentType type, char32_t character) {
   switch (type) {
     case ContentType::Digits:
     case ContentType::Pin: return isAscii && Unicode::IsDigit(character);
-    case ContentType::Alphanumeric: return isAscii && Unicode::IsLetterOrDigit(character);
     case ContentType::Email: return !Unicode::IsSpace(character);
     case ContentType::Standard:
     case ContentType::Password: break;

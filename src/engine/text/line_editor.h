@@ -9,8 +9,8 @@
 namespace tesslo {
 
 /// What a line accepts. Password and Pin are shown masked.
-enum class ContentType { Standard, Digits, Alphanumeric, Email, Password, Pin };
-TESSLO_DESCRIBE_ENUM(ContentType, Standard, Digits, Alphanumeric, Email, Password, Pin)
+enum class ContentType { Standard, Digits, Email, Password, Pin };
+TESSLO_DESCRIBE_ENUM(ContentType, Standard, Digits, Email, Password, Pin)
 
 struct LineEditor {
   int Length() const { return static_cast<int>(text.size()); }

@@ -84,10 +84,4 @@ std::vector<StyledCharacter> ParseMarkup(std::u32string_view source, bool readTa
   return characters;
 }
 
-std::string WithoutTags(std::string_view source) {
-  std::u32string plain;
-  for (const StyledCharacter& one : ParseMarkup(ToCodePoints(source), true)) plain += one.code;
-  return ToUtf8(plain);
-}
-
 }  // namespace tesslo

@@ -22,7 +22,4 @@ struct StyledCharacter {
 /// The characters outside the tags; all of them unless `readTags`.
 std::vector<StyledCharacter> ParseMarkup(std::u32string_view source, bool readTags);
 
-/// The text as a reader sees it.
-std::string WithoutTags(std::string_view source);
-
 }  // namespace tesslo

@@ -36,33 +36,15 @@ VertexStream Cut(const VertexStream& triangles, std::initializer_list<HalfPlane>
   return result;
 }
 
-VertexStream CutToRect(const VertexStream& triangles, const Rect& rect) {
-  const Vec2 min = rect.Min();
-  const Vec2 max = rect.Max();
-  return Cut(triangles, {{min, {1, 0}}, {min, {0, 1}}, {max, {-1, 0}}, {max, {0, -1}}});
-}
-
-/// `turn` is 1 for clockwise and -1 for the other way.
-VertexStream CutToPie(const VertexStream& triangles, Vec2 center, float amount, float turn) {
-  const float angle = 2 * kPi * amount;
-  const HalfPlane beforeEnd{center, {-turn * std::cos(angle), std::sin(angle)}};
-  const HalfPlane firstHalf{center, {turn, 0}};
-  if (amount <= 0.5f) return Cut(triangles, {firstHalf, beforeEnd});
-  VertexStream result = Cut(triangles, {firstHalf});
-  const VertexStream rest = Cut(triangles, {{center, {-turn, 0}}, beforeEnd});
-  result.insert(result.end(), rest.begin(), rest.end());
-  return result;
-}
-
 VertexStream CutToFill(const VertexStream& whole, const Rect& rect, Image::Fill fill, float share) {
   using enum Image::Fill;
   switch (fill) {
     case Left: return Cut(whole, {{rect.At({share, 0}), {-1, 0}}});
     case Right: return Cut(whole, {{rect.At({1 - share, 0}), {1, 0}}});
     case Bottom: return Cut(whole, {{rect.At({0, share}), {0, -1}}});
-    case Top: return Cut(whole, {{rect.At({0, 1 - share}), {0, 1}}});
-    default: return CutToPie(whole, rect.Center(), share, fill == Clockwise ? 1 : -1);
+    case Top: break;
   }
+  return Cut(whole, {{rect.At({0, 1 - share}), {0, 1}}});
 }
 
 void AppendSlices(VertexStream& vertices, const SliceGrid& grid, Color color) {
@@ -73,16 +55,6 @@ void AppendSlices(VertexStream& vertices, const SliceGrid& grid, Color color) {
       };
       const Rect rect = cell(grid.lines);
       if (rect.width != 0 && rect.height != 0) AppendQuad(vertices, rect, cell(grid.uv), color);
-    }
-  }
-}
-
-void AppendTiles(VertexStream& vertices, const Rect& rect, const Sprite& sprite, Color color) {
-  const Vec2 tile = glm::max(sprite.Size(), 1.0f);
-  for (int row = 0; float(row) * tile.y < rect.height; ++row) {
-    for (int column = 0; float(column) * tile.x < rect.width; ++column) {
-      const Vec2 corner = rect.Min() + tile * Vec2(column, row);
-      AppendQuad(vertices, Rect::Between(corner, corner + tile), sprite.Uv(), color);
     }
   }
 }
@@ -112,7 +84,7 @@ float Image::PreferredSize(Axis axis) {
 }
 
 void Image::Draw(DrawList& list, const Mat4& pose, Color tint) {
-  if (fillAmount < 1 || fit == Fit::Tile || HasEffects()) return Graphic::Draw(list, pose, tint);
+  if (fillAmount < 1 || HasEffects()) return Graphic::Draw(list, pose, tint);
   const Sprite* shown = ShownSprite();
   if (!shown || fit == Fit::Cover) {
     return list.AddQuad(pose, Owner().LocalRect(), color * tint, MeshPaint(), CoverUv());
@@ -135,9 +107,6 @@ void Image::BuildMesh(VertexStream& vertices) {
   const Rect rect = fit == Fit::Contain ? SpriteRect() : Owner().LocalRect();
   if (!shown || fit == Fit::Cover) {
     AppendQuad(vertices, rect, CoverUv(), color);
-  } else if (fit == Fit::Tile) {
-    AppendTiles(vertices, rect, *shown, color);
-    vertices = CutToRect(vertices, rect);
   } else {
     AppendSlices(vertices, Slice(rect, *shown, BorderScale()), color);
   }

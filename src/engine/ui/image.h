@@ -14,19 +14,17 @@ class Image : public Graphic {
     Contain,
     /// Fills the rectangle in its own proportions; what sticks out is cut off.
     Cover,
-    /// Repeats at its own size from the lower left.
-    Tile,
   };
-  TESSLO_DESCRIBE_NESTED_ENUM(Fit, Stretch, Contain, Cover, Tile)
+  TESSLO_DESCRIBE_NESTED_ENUM(Fit, Stretch, Contain, Cover)
 
-  /// Where the part that `fillAmount` shows grows from. The round ones start at the top.
-  enum class Fill { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
-  TESSLO_DESCRIBE_NESTED_ENUM(Fill, Left, Right, Bottom, Top, Clockwise, CounterClockwise)
+  /// Where the part that `fillAmount` shows grows from.
+  enum class Fill { Left, Right, Bottom, Top };
+  TESSLO_DESCRIBE_NESTED_ENUM(Fill, Left, Right, Bottom, Top)
 
   /// Gives the object the size of the sprite.
   void SetNativeSize();
-  /// `overrideSprite`, or else `sprite`.
-  const Sprite* ShownSprite() const { return (overrideSprite ? overrideSprite : sprite).get(); }
+  /// None draws a plain quad.
+  const Sprite* ShownSprite() const { return sprite.get(); }
   /// Where the whole sprite lies, in the object's space.
   Rect SpriteRect() const;
   /// `borderScale` where it applies, else zero.
@@ -41,8 +39,6 @@ class Image : public Graphic {
   float borderScale = 1;
   Fill fill = Fill::Left;
   float fillAmount = 1;
-  /// Set by a control while it is pressed or disabled.
-  std::shared_ptr<Sprite> overrideSprite;
 
   TESSLO_DESCRIBE(Image, (Graphic), sprite, fit, borderScale, fill, fillAmount, SetNativeSize)
 

@@ -12,6 +12,7 @@ namespace {
 constexpr char32_t kMask = U'•';
 constexpr double kBlinkPeriod = 1.1;
 constexpr float kStrokeWidth = 2;
+constexpr Color kSelectionColor{0.25f, 0.68f, 1, 0.35f};
 
 bool IsEitherHeld(const std::string& modifier) {
   return Input::IsKeyHeld("Left " + modifier) || Input::IsKeyHeld("Right " + modifier);
@@ -72,7 +73,6 @@ void InputField::EndEditing() {
   Adopt();
   Insert(ToUtf8(std::exchange(composition_, {})));
   Publish();
-  onEndEdit.Invoke(std::string(text));
 }
 
 void InputField::OnDisable() {
@@ -227,7 +227,7 @@ void InputField::ShowMarks(int caret) {
     label->marks.push_back({span(editor_.caret, caret, kStrokeWidth), label->color});
   } else if (editor_.HasSelection()) {
     label->marks.push_back(
-        {span(editor_.SelectionStart(), editor_.SelectionEnd(), line.height), selectionColor});
+        {span(editor_.SelectionStart(), editor_.SelectionEnd(), line.height), kSelectionColor});
     return;
   }
   if (std::fmod(Clock::RealTime() - lastActivity_, kBlinkPeriod) < kBlinkPeriod / 2) {

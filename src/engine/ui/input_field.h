@@ -27,13 +27,11 @@ class InputField : public Selectable, public DragListener {
   ContentType contentType = ContentType::Standard;
   /// In UTF-16 units; 0 for none.
   int characterLimit = 0;
-  Color selectionColor{0.25f, 0.68f, 1, 0.35f};
 
   Event<std::string> onValueChanged;
-  Event<std::string> onEndEdit;
 
   TESSLO_DESCRIBE(InputField, (Selectable), text, label, placeholder, contentType, characterLimit,
-                  selectionColor, onValueChanged, onEndEdit, SetText)
+                  onValueChanged, SetText)
 
  private:
   void OnFocus() override;

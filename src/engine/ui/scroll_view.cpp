@@ -14,6 +14,10 @@ constexpr float kRestDistance = 0.05f;
 constexpr float kSpeedResponse = 20;
 constexpr float kRubberStiffness = 0.55f;
 constexpr float kShortestHandle = 0.08f;
+/// The share of its speed that a fling keeps after one second.
+constexpr float kDecelerationRate = 0.135f;
+/// Units to a notch of the wheel.
+constexpr float kWheelStep = 60;
 
 /// How far the content gives when it is pulled past its end; never more than the view's size.
 float Rubber(float pull, float viewSize) {
@@ -126,14 +130,13 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 void ScrollView::OnEndDrag(const PointerEvent& event) {
   if (pointer_ != event.pointerId) return;
   pointer_.reset();
-  if (!inertia) StopMovement();
 }
 
 void ScrollView::OnWheel(const PointerEvent& event) {
   if (!content) return;
   // A plain wheel also moves a view that only scrolls sideways.
   const Vec2 notches = vertical ? event.wheel : Vec2(event.wheel.x - event.wheel.y, 0);
-  const Vec2 move = -notches * wheelStep * FreeAxes();
+  const Vec2 move = -notches * kWheelStep * FreeAxes();
   StopMovement();
   Move(move - Overshoot(move));
 }
@@ -173,7 +176,7 @@ void ScrollView::Coast(float seconds) {
       move[axis] = SmoothDamp(0.0f, -overshoot[axis], speed, elasticity, seconds);
       continue;
     }
-    speed *= std::pow(decelerationRate, seconds);
+    speed *= std::pow(kDecelerationRate, seconds);
     if (isPastEnd || std::abs(speed) < kRestSpeed) speed = 0;
     move[axis] = speed * seconds;
   }
@@ -196,7 +199,7 @@ void ScrollView::Report() {
     const float shown = Viewport().Size()[axis] / std::max(PaddedBounds().Size()[axis], 1.0f);
     bar->size = std::max(shown, kShortestHandle);
     bar->SetValueSilently(position[axis]);
-    if (autoHideScrollbars) bar->Owner().SetActive(shown < 0.999f);
+    bar->Owner().SetActive(shown < 0.999f);
   }
   if (std::exchange(reported_, position) != position) onValueChanged.Invoke(position);
 }

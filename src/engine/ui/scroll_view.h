@@ -26,23 +26,16 @@ class ScrollView : public Component, public DragListener, public WheelListener {
   Movement movement = Movement::Elastic;
   /// About how many seconds it takes to spring back.
   float elasticity = 0.1f;
-  bool inertia = true;
-  /// The share of its speed that a fling keeps after one second.
-  float decelerationRate = 0.135f;
-  /// Units to a notch.
-  float wheelStep = 60;
+  /// Each is deactivated while everything fits.
   Ref<Scrollbar> horizontalScrollbar;
   Ref<Scrollbar> verticalScrollbar;
-  /// Deactivates a scrollbar while everything fits.
-  bool autoHideScrollbars = true;
   /// Gets the normalized position.
   Event<Vec2> onValueChanged;
   /// Units a second.
   Vec2 velocity{0};
 
   TESSLO_DESCRIBE(ScrollView, (Component), content, viewport, horizontal, vertical, movement,
-                  elasticity, inertia, decelerationRate, wheelStep, horizontalScrollbar,
-                  verticalScrollbar, autoHideScrollbars, onValueChanged, StopMovement)
+                  elasticity, horizontalScrollbar, verticalScrollbar, onValueChanged, StopMovement)
 
  protected:
   /// In the viewport's space. A list that recycles its cells answers with all that it stands for.

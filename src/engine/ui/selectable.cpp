@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/input/pointer_router.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/ui_parts.h"
 
 namespace tesslo {
@@ -43,7 +42,7 @@ float Selectable::DrawnScale() const {
 }
 
 Color Selectable::DrawnTint() const {
-  if (!interactable) return disabledSprite ? Color::White() : disabledColor;
+  if (!interactable) return disabledColor;
   return Lerp(Color::White(), pressedColor, depth_);
 }
 
@@ -63,23 +62,13 @@ void Selectable::OnLateUpdate() {
     depth_ = Rebound(Clamp01(*sinceRelease_ / kReboundSeconds));
     if (*sinceRelease_ >= kReboundSeconds) sinceRelease_.reset();
   }
-  SwapSprite();
 }
 
 void Selectable::OnDisable() {
   presses_ = 0;
   depth_ = 0;
   sinceRelease_.reset();
-  SwapSprite();
   if (PointerRouter::Focus() == &Owner()) PointerRouter::SetFocus(nullptr);
-}
-
-void Selectable::SwapSprite() {
-  if (!pressedSprite && !disabledSprite) return;
-  Image* image = targetGraphic ? dynamic_cast<Image*>(targetGraphic.Get()) : Owner().Get<Image>();
-  if (!image) return;
-  image->overrideSprite = IsPressed() ? pressedSprite : nullptr;
-  if (!interactable) image->overrideSprite = disabledSprite;
 }
 
 }  // namespace tesslo

@@ -1,4 +1,4 @@
-/// The base of the controls. It answers a press at once with a squash, a tint or another sprite.
+/// The base of the controls. It answers a press at once with a squash and a tint.
 /// Squash and tint are applied only in drawing, so other code is free to set scale and colour.
 #pragma once
 
@@ -28,14 +28,10 @@ class Selectable : public Component, public PressListener, public FocusListener 
   float squash = 0.07f;
   Color pressedColor{0.93f, 0.93f, 0.93f, 1};
   Color disabledColor{1, 1, 1, 0.5f};
-  /// Takes the two sprites below; none for the image on this object.
-  Ref<Graphic> targetGraphic;
-  std::shared_ptr<Sprite> pressedSprite;
-  std::shared_ptr<Sprite> disabledSprite;
   bool silent = false;
 
   TESSLO_DESCRIBE(Selectable, (Component), interactable, squash, pressedColor, disabledColor,
-                  targetGraphic, pressedSprite, disabledSprite, silent, SetInteractable, Select)
+                  silent, SetInteractable, Select)
 
  protected:
   // A subclass that overrides one of these calls it too.
@@ -46,7 +42,6 @@ class Selectable : public Component, public PressListener, public FocusListener 
 
  private:
   bool IsRefusingInput() const override { return !IsInteractable(); }
-  void SwapSprite();
 
   int presses_ = 0;
   /// From 0 at rest to 1 when pressed; it swings a little below 0 on the way back.

@@ -14,13 +14,13 @@ void Slider::SetValue(float newValue) {
 
 void Slider::SetValueSilently(float newValue) {
   if (std::isnan(newValue)) return;
-  value = std::max(minValue, std::min(wholeNumbers ? std::round(newValue) : newValue, maxValue));
+  value = Clamp01(newValue);
   Show();
 }
 
 void Slider::Show() {
-  if (fill) Span(*fill, 0, Fraction());
-  const float start = Fraction() * (1 - HandleSpan());
+  if (fill) Span(*fill, 0, value);
+  const float start = value * (1 - HandleSpan());
   if (handle) Span(*handle, start, start + HandleSpan());
 }
 
@@ -28,13 +28,13 @@ void Slider::OnPointerDown(const PointerEvent& event) {
   Selectable::OnPointerDown(event);
   const Hit& hit = event.pressHit;
   const bool isOnHandle = handle && ContainsScreenPoint(*handle, hit.cameraPoint, hit.camera);
-  grip_ = isOnHandle ? Fraction() - FractionAt(event).value_or(Fraction()) : 0;
+  grip_ = isOnHandle ? value - FractionAt(event).value_or(value) : 0;
   if (!isOnHandle) OnDrag(event);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
   const std::optional<float> fraction = FractionAt(event);
-  if (fraction && IsInteractable()) SetValue(Lerp(minValue, maxValue, *fraction + grip_));
+  if (fraction && IsInteractable()) SetValue(*fraction + grip_);
 }
 
 void Slider::OnLateUpdate() {
@@ -43,11 +43,7 @@ void Slider::OnLateUpdate() {
 }
 
 Axis Slider::TrackAxis() const {
-  return direction <= Direction::RightToLeft ? kHorizontal : kVertical;
-}
-
-bool Slider::IsReversed() const {
-  return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  return direction == Direction::LeftToRight ? kHorizontal : kVertical;
 }
 
 std::optional<float> Slider::FractionAt(const PointerEvent& event) const {
@@ -57,14 +53,14 @@ std::optional<float> Slider::FractionAt(const PointerEvent& event) const {
   const float length = track.Size()[TrackAxis()];
   if (!local || length <= 0 || HandleSpan() >= 1) return std::nullopt;
   const float along = (*local - track.LocalRect().Min())[TrackAxis()] / length;
-  return ((IsReversed() ? 1 - along : along) - HandleSpan() / 2) / (1 - HandleSpan());
+  return (along - HandleSpan() / 2) / (1 - HandleSpan());
 }
 
 void Slider::Span(Object& part, float from, float to) const {
   Vec2 min = part.AnchorMin();
   Vec2 max = part.AnchorMax();
-  min[TrackAxis()] = IsReversed() ? 1 - to : from;
-  max[TrackAxis()] = IsReversed() ? 1 - from : to;
+  min[TrackAxis()] = from;
+  max[TrackAxis()] = to;
   part.SetAnchors(min, max);
 }
 

@@ -7,32 +7,26 @@ namespace tesslo {
 
 class Slider : public Selectable, public DragListener {
  public:
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
-  TESSLO_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
+  enum class Direction { LeftToRight, BottomToTop };
+  TESSLO_DESCRIBE_NESTED_ENUM(Direction, LeftToRight, BottomToTop)
 
   Slider();
 
-  /// Kept within the range. Raises the event if the value changes.
+  /// Kept from 0 to 1. Raises the event if the value changes.
   void SetValue(float newValue);
   void SetValueSilently(float newValue);
-  /// From 0 to 1.
-  float Fraction() const { return InverseLerp(minValue, maxValue, value); }
   /// Puts the fill and the handle in place; happens by itself in every frame.
   void Show();
 
   /// Its first value in a scene file; in code, use the setters.
   float value = 0;
-  float minValue = 0;
-  float maxValue = 1;
-  bool wholeNumbers = false;
   Direction direction = Direction::LeftToRight;
   /// Their anchors along the track follow the value.
   Ref<Object> fill;
   Ref<Object> handle;
   Event<float> onValueChanged;
 
-  TESSLO_DESCRIBE(Slider, (Selectable), value, minValue, maxValue, wholeNumbers, direction, fill,
-                  handle, onValueChanged, SetValue)
+  TESSLO_DESCRIBE(Slider, (Selectable), value, direction, fill, handle, onValueChanged, SetValue)
 
  protected:
   /// The share of the track that the handle's anchors span.
@@ -44,7 +38,6 @@ class Slider : public Selectable, public DragListener {
 
  private:
   Axis TrackAxis() const;
-  bool IsReversed() const;
   std::optional<float> FractionAt(const PointerEvent& event) const;
   void Span(Object& part, float from, float to) const;
 

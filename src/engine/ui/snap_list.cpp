@@ -8,6 +8,10 @@ namespace {
 
 /// Closer than this, in units, it is on the marker.
 constexpr float kOnMarker = 0.05f;
+/// Below this speed, in units a second, a fling gives way to the snap.
+constexpr float kSnapSpeed = 400;
+/// About how many seconds the glide onto the marker takes.
+constexpr float kSnapSeconds = 0.12f;
 
 /// A point of `object`'s rectangle in the space of its ancestor `above`.
 Vec2 InSpaceOf(const Object& object, Vec2 point, const Object& above) {
@@ -96,7 +100,7 @@ void SnapList::OnLateUpdate() {
     return;
   }
   const Axis axis = ListAxis();
-  if (IsDragging() || (!target_ && std::abs(velocity[axis]) > snapSpeed)) return;
+  if (IsDragging() || (!target_ && std::abs(velocity[axis]) > kSnapSpeed)) return;
   if (!target_ && velocity[axis] != 0) {
     snapVelocity_ = velocity[axis];
     StopMovement();
@@ -108,7 +112,8 @@ void SnapList::OnLateUpdate() {
   const float offset = OffsetToMarker(*entries[goal]);
   Vec2 move(0);
   if (std::abs(offset) > kOnMarker) {
-    move[axis] = offset - SmoothDamp(offset, 0.0f, snapVelocity_, snapTime, Clock::UnscaledDelta());
+    move[axis] =
+        offset - SmoothDamp(offset, 0.0f, snapVelocity_, kSnapSeconds, Clock::UnscaledDelta());
   } else {
     move[axis] = offset;
     snapVelocity_ = 0;

@@ -23,14 +23,10 @@ class SnapList : public ScrollView {
 
   /// Where the entries come to rest; none for the middle of the viewport.
   Ref<Object> marker;
-  /// Below this speed, in units a second, a fling gives way to the snap.
-  float snapSpeed = 400;
-  /// About how many seconds the glide onto the marker takes.
-  float snapTime = 0.12f;
   /// Gets the new current entry's index, once the list has come to rest on it.
   Event<int> onCurrentChanged;
 
-  TESSLO_DESCRIBE(SnapList, (ScrollView), marker, snapSpeed, snapTime, onCurrentChanged, SnapTo)
+  TESSLO_DESCRIBE(SnapList, (ScrollView), marker, onCurrentChanged, SnapTo)
 
  protected:
   void OnStart() override;

@@ -22,7 +22,6 @@ class Text : public Graphic, public TextStyle {
   /// The width without wrapping, and the height when wrapped to the present width; both at the
   /// full font size.
   float PreferredSize(Axis axis) override;
-  float PreferredWidth() { return PreferredSize(kHorizontal); }
   float PreferredHeight() { return PreferredSize(kVertical); }
 
   void Draw(DrawList& list, const Mat4& pose, Color tint) override;

@@ -15,12 +15,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
   return members;
 }
 
-Toggle* ToggleGroup::Chosen() const {
-  const std::vector<Toggle*> members = Toggles();
-  const auto chosen = std::ranges::find_if(members, &Toggle::isOn);
-  return chosen == members.end() ? nullptr : *chosen;
-}
-
 Toggle::Toggle() {
   std::erase_if(toggles, [](const Ref<Toggle>& toggle) { return !toggle; });
   toggles.emplace_back(this);

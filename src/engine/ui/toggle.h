@@ -12,8 +12,6 @@ class ToggleGroup : public Component {
  public:
   /// Those on inactive objects too.
   std::vector<Toggle*> Toggles() const;
-  /// None when all are off.
-  Toggle* Chosen() const;
 
   /// Whether a tap on the chosen toggle switches it off.
   bool allowSwitchOff = false;

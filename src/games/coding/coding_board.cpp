@@ -42,7 +42,7 @@ void StartCodingMusic(const MasterInfoTesslo2StemCoding& row) {
   }
 }
 
-Task SayCodingIntro(const MasterInfoTesslo2StemCoding& row) {
+Task SayCodingIntro(MasterInfoTesslo2StemCoding row) {
   const Completion<> introOver;
   SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, row.IntroSentence,
                                row.CloseSentence, row.IntroSentenceAudio, row.CloseSentenceAudio,

@@ -22,7 +22,7 @@ const MasterInfoTesslo2StemCoding* FindCodingRow();
 void StartCodingMusic(const MasterInfoTesslo2StemCoding& row);
 /// The narrator says the row's intro; done once it has been said. Its close sentence is kept for
 /// the outro.
-Task SayCodingIntro(const MasterInfoTesslo2StemCoding& row);
+Task SayCodingIntro(MasterInfoTesslo2StemCoding row);
 
 /// One piece for each cell of 0 or more under `mapArea`, in reading order; none, after the error,
 /// when a value has no piece, which stops the drawing there.

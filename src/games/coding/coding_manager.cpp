@@ -394,12 +394,12 @@ Task CodingManager::Run(BlockProgram program) {
   BlockRun run(map, std::move(program));
   for (;;) {
     const RunStep step = run.Next();
-    co_await PlayStep(step, run);
+    co_await PlayStep(step, run.MissesItems());
     if (run.IsOver()) break;
   }
 }
 
-Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
+Task CodingManager::PlayStep(RunStep step, bool missesItems) {
   EmptyBlock* slot = step.slot < static_cast<int>(emptyBlockList.size())
                          ? emptyBlockList[step.slot].Get()
                          : nullptr;
@@ -416,7 +416,7 @@ Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
       break;
     case RunStep::Kind::Obtain:
       co_await HighlightSlot(slot);
-      if (slot) co_await Collect(step, *slot);
+      if (slot) co_await Collect(step, slot);
       break;
     case RunStep::Kind::Success:
       CodingDataCollection(kCauseSuccess, true, answer_);
@@ -430,7 +430,7 @@ Task CodingManager::PlayStep(const RunStep& step, BlockRun& run) {
         SetStartButtonState(StartBtnState::Off);
         if (slot) co_await slot->EmptyAnimation();
       }
-      co_await FailureSequence(run.MissesItems());
+      co_await FailureSequence(missesItems);
       break;
   }
 }
@@ -445,11 +445,11 @@ Task CodingManager::HighlightSlot(EmptyBlock* slot) {
   co_await slot->PlayStart(kRunningSlotScale);
 }
 
-Task CodingManager::Collect(const RunStep& step, EmptyBlock& slot) {
+Task CodingManager::Collect(RunStep step, Ref<EmptyBlock> slot) {
   TileMapItem* tile = TileAt(tileMapList, step.from);
   if (step.taken == ItemTaken::Nothing || !tile) {
     co_await Seconds(1);
-    co_await slot.PlayStart(1);
+    co_await slot->PlayStart(1);
     co_return;
   }
   const bool target = step.taken == ItemTaken::Target;
@@ -457,7 +457,7 @@ Task CodingManager::Collect(const RunStep& step, EmptyBlock& slot) {
   roboController->Initialize();
   co_await tile->PlayItemEatAnimation();
   co_await roboController->GetItem(target ? RoboAnimationName::get_item : RoboAnimationName::no);
-  co_await slot.PlayStart(1);
+  co_await slot->PlayStart(1);
 }
 
 Task CodingManager::FailureSequence(bool missesItems) {
@@ -482,10 +482,12 @@ Task CodingManager::FailureSequence(bool missesItems) {
 void CodingManager::PlayStop() {
   currentCoroutine.Stop();
   ResetBoard();
-  SetRoutine([](CodingManager& self) -> Task {
-    co_await Seconds(0.5f);
-    self.GameReady();
-  }(*this));
+  SetRoutine(ReadyAfterStop());
+}
+
+Task CodingManager::ReadyAfterStop() {
+  co_await Seconds(0.5f);
+  GameReady();
 }
 
 void CodingManager::ResetBoard() {

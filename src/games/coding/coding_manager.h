@@ -108,12 +108,14 @@ class CodingManager : public Component {
   Task Ready();
   Task Affordance();
   Task Run(BlockProgram program);
-  Task PlayStep(const RunStep& step, BlockRun& run);
+  /// `missesItems`: whether the run has left items on the map, which a failure shows.
+  Task PlayStep(RunStep step, bool missesItems);
   /// Scrolls the strip to the slot whose block runs, and grows and frames it.
   Task HighlightSlot(EmptyBlock* slot);
-  Task Collect(const RunStep& step, EmptyBlock& slot);
+  Task Collect(RunStep step, Ref<EmptyBlock> slot);
   Task FailureSequence(bool missesItems);
   void PlayStop();
+  Task ReadyAfterStop();
   void ResetBoard();
   void GameCheckState();
   Task NextStage();

@@ -18,7 +18,7 @@ class TileMapItem;
 class RoboClipEvents : public Component {
  public:
   /// The end of a turn clip, with the clip's switch.
-  void TurnEnd(std::string value) { onTurnEnd.Invoke(value); }
+  void TurnEnd(const std::string& value) { onTurnEnd.Invoke(value); }
   /// The end of the pick-up and head-shake clips.
   void GetItemEnd() { onItemEnd.Invoke(); }
 

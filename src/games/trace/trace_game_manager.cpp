@@ -364,7 +364,9 @@ Task TraceGameManager::ShowPhonics() {
 Task TraceGameManager::MoveObject() {
   if (!wordManager) co_return;
   Object& moved = wordManager->Owner();
-  for (float t = 0; t < 1; t += Clock::Delta()) {
+  const double start = Clock::Now();
+  while (Clock::Now() - start < 1) {
+    const auto t = static_cast<float>(Clock::Now() - start);
     moved.SetLocalPosition(Lerp(moved.LocalPosition(), kAsidePosition, t));
     moved.SetLocalScale(Lerp(moved.LocalScale(), kAsideScale, t));
     co_await NextFrame();

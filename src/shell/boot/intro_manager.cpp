@@ -100,7 +100,7 @@ Task CommonIntroManager::GoToNextSceneWhenEverythingIsLoaded() {
   AppManager::instance->InitManagerMasterData();
   co_await NextFrame();
   // A change of account starts the profiles anew, on the app manager, which outlives this scene.
-  AccountManager::OnAccountChanged = [](Action afterwards) {
+  AccountManager::OnAccountChanged = [](const Action& afterwards) {
     if (!AppManager::instance) return;
     if (IEmbedWebServer* server = KoreaServer()) {
       AppManager::instance->StartTask([server, afterwards]() -> Task {
@@ -193,6 +193,7 @@ void CommonIntroManager::SetIntroState() {
     dataCollectionConsent_ = reply.dataPrivacy;
     if (LogManager::instance) LogManager::instance->logEnabled = reply.dataPrivacy;
     if (reply.IsExistHistory) return ShowTapToStartButton();
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): Bind has checked `this` is alive.
     ShowPrivacyPopup(Bind(this, [this] { ShowTapToStartButton(); }));
   }));
 }
@@ -200,7 +201,7 @@ void CommonIntroManager::SetIntroState() {
 void CommonIntroManager::ShowPrivacyPopup(Action action) {
   const auto prefab = Resources::Load<Template>(PrivacyPolicyPopup::kPrefab);
   PrivacyPolicyPopup& popup = prefab->Instantiate().Require<PrivacyPolicyPopup>();
-  popup.onComplete = [action] {
+  popup.onComplete = [action = std::move(action)] {
     if (LogManager::instance) dataCollectionConsent_ = LogManager::instance->logEnabled;
     CallIfSet(action);
   };

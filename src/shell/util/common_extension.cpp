@@ -1,7 +1,6 @@
 #include "shell/util/common_extension.h"
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
 
 #include <cmath>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "engine/core/strings.h"
 #include "engine/store/digest.h"
 #include "engine/store/files.h"
+#include "engine/text/unicode.h"
 #include "shell/debug.h"
 #include "shell/localized_text_manager.h"
 
@@ -58,17 +58,13 @@ std::string FormatLocalizedText(std::string_view key, fmt::format_args values) {
 }
 
 std::string ToUpperFirstCharOnly(std::string_view input) {
-  std::u32string text = ToCodePoints(input);
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto character = static_cast<UChar32>(text[i]);
-    text[i] = i == 0 ? u_toupper(character) : u_tolower(character);
-  }
-  return ToUtf8(text);
+  const std::u32string text = ToCodePoints(input);
+  if (text.empty()) return {};
+  return Unicode::ToUpper(ToUtf8(text.substr(0, 1))) + Unicode::ToLower(ToUtf8(text.substr(1)));
 }
 
 bool HasSpecialChars(std::string_view value) {
-  return !std::ranges::all_of(ToCodePoints(value),
-                              [](char32_t c) { return u_isalnum(static_cast<UChar32>(c)); });
+  return !std::ranges::all_of(ToCodePoints(value), &Unicode::IsLetterOrDigit);
 }
 
 std::string RemoveSpecialChars(std::string_view input) {

@@ -18,7 +18,7 @@ float ScrollRectEnsureVisible::Speed() const { return scrollSensitive * kUnitsPe
 void ScrollRectEnsureVisible::SetScrollView(ScrollView& rect) {
   mScrollRect = &rect;
   mContent = rect.content;
-  _MaskTransform = &rect.Viewport();
+  maskTransform = &rect.Viewport();
   if (const auto* grid = mContent ? mContent->Get<GridLayout>() : nullptr) {
     cell_x = grid->cellSize.x;
     spacing_x = grid->spacing.x;
@@ -44,8 +44,8 @@ void ScrollRectEnsureVisible::PressLeftButton(bool onPress) {
   if (!onPress) return ChangeCoroutine(SlideDelay());
   currentCoroutine.Stop();
   if (Speed() <= 0) return;
-  _AnimTime = std::abs(ContentX()) / Speed();
-  if (_AnimTime > 0) MoveTween(0, _AnimTime);
+  animTime = std::abs(ContentX()) / Speed();
+  if (animTime > 0) MoveTween(0, animTime);
 }
 
 void ScrollRectEnsureVisible::PressRightButton(bool onPress) {
@@ -53,8 +53,8 @@ void ScrollRectEnsureVisible::PressRightButton(bool onPress) {
   currentCoroutine.Stop();
   if (Speed() <= 0) return;
   const float remaining = ContentXMax() - (std::abs(ContentX()) + ViewXMax());
-  _AnimTime = remaining / Speed();
-  if (remaining > 0 && _AnimTime > 0) MoveTween(maxContentPos, _AnimTime);
+  animTime = remaining / Speed();
+  if (remaining > 0 && animTime > 0) MoveTween(maxContentPos, animTime);
 }
 
 Task ScrollRectEnsureVisible::SlideDelay() {
@@ -74,8 +74,8 @@ void ScrollRectEnsureVisible::AutoScroll(Action finish, Object& target) {
 }
 
 void ScrollRectEnsureVisible::CenterOnItem(Action finish, Object& target) {
-  if (!mContent || !_MaskTransform || !mScrollRect) return CallIfSet(finish);
-  const Vec2 d = _MaskTransform->LocalRect().Center() - Vec2(target.LocalPosition());
+  if (!mContent || !maskTransform || !mScrollRect) return CallIfSet(finish);
+  const Vec2 d = maskTransform->LocalRect().Center() - Vec2(target.LocalPosition());
   float x = std::clamp(d.x, std::min(maxContentPos, 0.0f), 0.0f);
   float y = d.y;
   const Vec3 now = mContent->LocalPosition();

@@ -32,14 +32,14 @@ class ScrollRectEnsureVisible : public Component {
   Task SlideDelay();
   float ContentX() const { return mContent ? mContent->LocalPosition().x : 0; }
   float ContentXMax() const { return mContent ? mContent->LocalRect().Max().x : 0; }
-  float ViewXMax() const { return _MaskTransform ? _MaskTransform->LocalRect().Max().x : 0; }
+  float ViewXMax() const { return maskTransform ? maskTransform->LocalRect().Max().x : 0; }
   float Speed() const;
 
   Ref<ScrollView> mScrollRect;
-  Ref<Object> _MaskTransform;
+  Ref<Object> maskTransform;
   Ref<Object> mContent;
   TaskHandle currentCoroutine;
-  float _AnimTime = 0;
+  float animTime = 0;
   /// The content's leftmost x, below 0.
   float maxContentPos = 0;
   float cell_x = 0;

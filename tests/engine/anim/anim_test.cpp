@@ -27,13 +27,12 @@ TEST_F(Anim, ASequenceStartsEachStepFromWhereTheLastEnded) {
       .Then(Tweens::MoveLocal(object, {10, 0, 0}, 0.5f))
       .Alongside(Tweens::Scale(object, Vec3(2), 0.25f))
       .ThenCall([&] { trace += "call "; })
-      .ThenWait(0.5f)
       .Then(Tweens::Jump(object, {20, 0, 0}, 4, 1, 1))
       .OnComplete([&] { trace += "done"; });
   Step(0.25);
   EXPECT_NEAR(object.LocalPosition().x, 7.5, 1e-3);
   EXPECT_EQ(object.LocalScale(), Vec3(2));
-  Step(1.25);
+  Step(0.75);
   EXPECT_LT(glm::distance(object.LocalPosition(), Vec3(15, 4, 0)), 1e-3);
   EXPECT_EQ(trace, "call ");
   Step(0.5);

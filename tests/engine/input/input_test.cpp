@@ -189,7 +189,6 @@ TEST_F(Routing, TriggersReportEnterAndExitAlsoWhenTheOtherGoes) {
     Named("Hand").SetAnchoredPosition(place);
     StepFrames();
   }
-  EXPECT_EQ(TriggerBox::AllAt({12, 0}).size(), 1u);
   Named("Gem").Destroy();
   StepFrames();
   EXPECT_EQ(feeler.heard, "+Gem-+Gem?");

@@ -83,10 +83,7 @@ TEST_F(Canvases, ImagesFitAndFill) {
   const std::tuple<const char*, const char*, Rect> cases[] = {
       {"sprite: Flag, fit: Contain", "#00ff00", {84, 34, 32, 32}},
       {"sprite: Flag, fit: Cover", "#00ff00", {68, 18, 64, 64}},
-      {"sprite: Flag, fit: Tile", "#ff0000", {68, 18, 40, 64}},
       {"fillAmount: 0.25, fill: Right", "#ffffff", {116, 18, 16, 64}},
-      {"fillAmount: 0.25, fill: Clockwise", "#ffffff", {100, 50, 32, 32}},
-      {"fillAmount: 0.5, fill: CounterClockwise", "#ffffff", {68, 18, 32, 64}},
   };
   for (const auto& [fields, color, bounds] : cases) {
     Scenes::DestroyAll();

@@ -74,17 +74,17 @@ TEST_F(Controls, TogglesOfAGroupExcludeEachOther) {
 
 TEST_F(Controls, ASliderJumpsToAPressButKeepsAGripOnItsHandle) {
   ShowOnCanvas(R"(
-    {name: Seek, size: [400, 40], Image: {}, Slider: {maxValue: 100, handle: Knob, fill: Fill},
+    {name: Seek, size: [400, 40], Image: {}, Slider: {handle: Knob, fill: Fill},
      children: [{name: Fill, anchor: stretch}, {name: Knob, size: 40, Image: {}}]})");
   Slider& slider = The<Slider>("Seek");
   std::vector<int> heard;
-  slider.onValueChanged.Add([&](float value) { heard.push_back(int(std::lround(value))); });
+  slider.onValueChanged.Add([&](float value) { heard.push_back(int(std::lround(value * 100))); });
   Tap({100, 0});
   EXPECT_FLOAT_EQ(Named("Fill").Size().x, 300);
   Pull({115, 0}, {15, 0}, 1);
   MoveTo({600, 200});
   Release();
-  slider.SetValueSilently(25);
+  slider.SetValueSilently(0.25f);
   EXPECT_FLOAT_EQ(Named("Knob").LocalPosition().x, -100);
   EXPECT_THAT(heard, ElementsAre(75, 50, 100));
 }

@@ -37,9 +37,9 @@ TEST_F(TextTest, IsDrawnInItsColoursAndFollowsItsFields) {
   EXPECT_EQ(text->Mesh().size(), 12u);
 
   text->text = "The little cat naps";
-  Named("Words").SetSize({text->PreferredWidth(), 10});
+  Named("Words").SetSize({text->PreferredSize(kHorizontal), 10});
   EXPECT_FLOAT_EQ(text->PreferredHeight(), 125);
-  Named("Words").SetSize({text->PreferredWidth() - 5, 10});
+  Named("Words").SetSize({text->PreferredSize(kHorizontal) - 5, 10});
   EXPECT_FLOAT_EQ(text->PreferredHeight(), 250);
   EXPECT_EQ(text->Mesh().size(), 16 * 6u);
 }
@@ -86,7 +86,6 @@ class InputFieldTest : public EngineTest {
         - {name: Label, anchor: stretch, Text: {alignment: MiddleLeft}})");
     field = Named("Field1").Get<InputField>();
     field->onValueChanged.Add([this](const std::string& value) { events.push_back(value); });
-    field->onEndEdit.Add([this](const std::string& value) { events.push_back("end " + value); });
     Tap({640, 360});
   }
 
@@ -130,7 +129,7 @@ TEST_F(InputFieldTest, EditsAtTheCaretAndTellsOfEachChange) {
   Type("next");
   field->SetTextSilently("quiet");
   field->SetText("loud");
-  EXPECT_THAT(events, ElementsAre("ana", "Hana", "H", "", "ana", "end ana", "loud"));
+  EXPECT_THAT(events, ElementsAre("ana", "Hana", "H", "", "ana", "loud"));
   EXPECT_EQ(Named("Field2").Get<InputField>()->text, "next");
   Press({"Return"});
   EXPECT_FALSE(Input::TextInputRequest());
@@ -166,7 +165,8 @@ TEST_F(InputFieldTest, ShowsACompositionAndKeepsItWhenTheFocusLeaves) {
   Press({"Backspace"});
   EXPECT_EQ(field->text, "하");
   Tap({640, 260});
-  EXPECT_THAT(events, ElementsAre("하", "하나", "end 하나"));
+  EXPECT_THAT(events, ElementsAre("하", "하나"));
+  EXPECT_EQ(field->text, "하나");
   EXPECT_EQ(Named("Field2").Get<InputField>()->label->text, "");
 }
 
