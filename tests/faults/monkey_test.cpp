@@ -210,8 +210,10 @@ std::vector<Place> Places() {
            [](Driver& app) {
              OpenSettingsRow(app, "Family/Options", "Settings_Options");
              app.WaitAndTap("option_profilesync/Open");
-             app.WaitTappable("Single/Ok");
-             app.Tap("Single/Ok");
+             // The count of profiles to sync comes in a box, and only while there are any.
+             app.StepUntil(
+                 [&] { return app.CanTap("Single/Ok") || Scenes::IsLoaded("ProfileSync"); });
+             if (app.CanTap("Single/Ok")) app.Tap("Single/Ok");
              app.WaitScene("ProfileSync");
            },
        .config =

@@ -12,6 +12,9 @@
 ///
 ///     TESSLO_FAULTS=all TESSLO_FAULT_LIST=faults.txt TESSLO_FAULT_SHARD=0/4 \
 ///         build/check/bin/tesslo-tests --gtest_filter='NetworkAndDisk.EveryRequestAndWrite'
+///
+/// TESSLO_FAULT_CASES picks faults by the numbers that the long form prints, as in "12,101-407",
+/// to replay one or to go on where a run stopped.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -466,6 +469,17 @@ void SetSkips(std::vector<Target>& targets) {
   }
 }
 
+/// Whether `number`, from 1, is among "12,101-407". Without a list every number is.
+bool IsPicked(const char* picked, size_t number) {
+  if (!picked) return true;
+  for (const std::string& item : Split(picked, ',')) {
+    const std::vector<std::string> ends = Split(item, '-');
+    const size_t from = std::stoul(ends.at(0));
+    if (number >= from && number <= (ends.size() > 1 ? std::stoul(ends[1]) : from)) return true;
+  }
+  return false;
+}
+
 TEST_F(NetworkAndDisk, EveryRequestAndWrite) {
   const char* which = std::getenv("TESSLO_FAULTS");
   const bool isLongForm = which && std::string_view(which) == "all";
@@ -524,7 +538,12 @@ TEST_F(NetworkAndDisk, EveryRequestAndWrite) {
   }
   cases.insert(cases.end(), later.begin(), later.end());
   std::printf("%zu requests and writes, %zu faults\n", targets.size(), cases.size());
-  for (size_t i = part; i < cases.size(); i += partCount) {
+  std::vector<size_t> picked;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    if (IsPicked(std::getenv("TESSLO_FAULT_CASES"), i + 1)) picked.push_back(i);
+  }
+  for (size_t at = part; at < picked.size(); at += partCount) {
+    const size_t i = picked[at];
     const std::vector<std::string> problems = Check(cases[i]);
     std::printf("%zu/%zu %s: %s\n", i + 1, cases.size(), Describe(cases[i]).c_str(),
                 problems.empty() ? "fine" : Join(problems, "; ").c_str());

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "games/balloon/balloon.h"
+#include "shell/message_box_popup.h"
 #include "shell/sound_manager.h"
 #include "tests/support/exercise_launch.h"
 
@@ -15,6 +17,8 @@ using TessloExercise::Balloon;
 
 constexpr int kTutorialBalloons[] = {3, 5};
 constexpr const char* kAskPrefix = "balloon_ask_";
+/// The rounds after the tutorial take well under this.
+constexpr double kLongestPlaySeconds = 300;
 
 Vec3 Seen(const Balloon& balloon) {
   return Camera::Main()->WorldToScreen(balloon.Owner().WorldPosition());
@@ -49,7 +53,12 @@ void TapBalloon(Driver& app, int number) {
 
 void PlayBalloonPopWithItsTutorial(Driver& app) {
   for (const int number : kTutorialBalloons) TapBalloon(app, number);
+  // Taps that pop nothing, under a box say, would otherwise hear the question again for good.
+  const double end = Clock::RealTime() + kLongestPlaySeconds;
   while (!ExerciseOutroIsUp()) {
+    ASSERT_LT(Clock::RealTime(), end)
+        << "the balloon pop never reached its outro"
+        << (MessageBoxPopup::IsShowing() ? ", under a message box" : "");
     // The question is heard out before the tap.
     ASSERT_TRUE(app.StepUntil(
         [] { return (AskedNumber() != 0 && !SoundManager::IsPlaying(1)) || ExerciseOutroIsUp(); }));
