@@ -11,6 +11,7 @@
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
 #include "shell/app_manager.h"
+#include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
 #include "tests/support/balloon_play.h"
 #include "tests/support/exercise_launch.h"
@@ -39,6 +40,10 @@ bool Has(const std::string& name) {
 }
 
 bool IsSignedIn() { return !AccountManager::IsNullOrEmpty(); }
+
+/// The online edition keeps a signed-in parent's children on the service, where the sample
+/// account has Mia; the others keep them on the device.
+bool IsOnService() { return CommonGlobalStateData::accountType == AccountType::Quillmere; }
 
 }  // namespace
 
@@ -166,18 +171,18 @@ void FirstDay::SignIn() {
   LeaveSettings();
 }
 
-void FirstDay::AddChild() {
+void FirstDay::AddChild(const std::string& name) {
   OpenParentsMenu();
   app_.Tap("Family/Children");
   app_.WaitScene("Settings_KidsInformation");
   app_.Step(0.5);
-  // The list may still be on its way, and the child may be in it by now.
-  app_.StepUntil([] { return Has("Mia"); }, 12);
-  if (!Has(kNewChild)) {
+  // The list may still be on its way from the service, and the child may be in it by now.
+  if (IsOnService()) app_.StepUntil([] { return Has("Mia"); }, 12);
+  if (!Has(name)) {
     app_.WaitAndTap("Create_btn");
     app_.Step(0.5);
     app_.Tap(std::string(kForm) + "NameInputField");
-    app_.Type(kNewChild);
+    app_.Type(name);
     app_.Tap(std::string(kForm) + "GenderSelect/BOY");
     app_.Tap(std::string(kForm) + "YearInputField");
     app_.Step(0.5);
@@ -188,7 +193,7 @@ void FirstDay::AddChild() {
     app_.Tap(std::string(kForm) + "save_btn");
     app_.StepUntil(MessageBoxPopup::IsShowing);
     app_.WaitAndTap("Pair/Yes");
-    app_.StepUntil([] { return Has(kNewChild) || MessageBoxPopup::IsShowing(); });
+    app_.StepUntil([&] { return Has(name) || MessageBoxPopup::IsShowing(); });
   }
   AnswerBox();
   app_.Key("Escape");

@@ -39,12 +39,16 @@ class FirstDay {
   /// Each box that the day answers is also pictured, as FILE-1.png and on, for people to look at.
   void PictureBoxesAs(std::string file) { picturesOfBoxes_ = std::move(file); }
 
+  /// Two steps of the day, for others to play on their own. Each ends on the topic screen. The
+  /// sign-in is through the number lock, the parents' menu and the account page.
+  void SignIn();
+  /// Through the children's page and the new child's form, unless the list already holds `name`.
+  void AddChild(const std::string& name = kNewChild);
+
  private:
   /// The box that is up, if one is: its OK or yes is pressed.
   void AnswerBox();
   void ToTopics();
-  void SignIn();
-  void AddChild();
   void PlayBalloonPop();
   void ReadDuckStory();
   void LookAtDashboard();

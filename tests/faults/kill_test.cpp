@@ -1,53 +1,143 @@
 /// Kills the app with SIGKILL at moments drawn from a seed, during start-up, downloads and play,
-/// and starts it again on the same data and service each time. Every next start must reach the
-/// topic screen with every profile and cleared exercise that had been shown, and with every
-/// learning event that was queued a frame or more before the kill, sent or still waiting.
+/// and starts it again on the same data and service each time. After its checks a start does what
+/// the seed gives it: a parent signs in through the account page, a child is added through the new
+/// child's form, the balloon pop is played to its clear, and random play follows until the kill.
+/// Every next start must reach the topic screen, still signed in if a sign-in had been shown, with
+/// every profile and cleared exercise that had been shown, and with every learning event that was
+/// queued a frame or more before the kill, sent or still waiting.
 ///
 /// The short form kills a few times; the long form takes its count and seed from the environment:
 ///
 ///     TESSLO_KILLS=200 TESSLO_KILL_SEED=7 ./run-tests -R KillAtRandom
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
-#include "learning/data_controller.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "profiles/profile_manager.h"
-#include "shell/app_manager.h"
+#include "service/accounts/account_manager.h"
+#include "tests/faults/first_day.h"
 #include "tests/support/app_test.h"
 #include "tests/support/balloon_play.h"
 #include "tests/support/child_run.h"
 #include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
 #include "tests/support/long_form.h"
+#include "tools/launcher/launcher_files.h"
 
 namespace tesslo {
 namespace {
 
-constexpr int kShortFormKills = 3;
-constexpr int64_t kBalloonPop = 80101;
-constexpr int kLesson = 801;
+constexpr int kShortFormKills = 5;
+/// Its draws add children in both editions and kill at the clear and at a new profile.
+constexpr uint64_t kShortFormSeed = 13;
 /// Wall-clock time from a start to its kill; long enough to reach play on a checked build.
-constexpr double kLatestKillSeconds = 25;
+constexpr double kLatestKillSeconds = 30;
 /// Up to here a start is still in its intro or its first downloads.
 constexpr double kEarlySeconds = 5;
-/// How often a start is on a new device rather than on the last one's data.
+/// How often a start is on a new device of a new family rather than on the last one's data.
 constexpr double kFreshChance = 0.2;
+/// How often a new family's device runs the partner edition on its own, which keeps its children
+/// on the device, signed in by the launcher.
+constexpr double kOfflineChance = 0.35;
+constexpr const char* kOfflineEdition =
+    R"({"edition":"Durnwick","embedded":true,"useWebServer":false})";
+/// How often a start signs the parent in, if it is not yet, and adds a child.
+constexpr double kSignInChance = 0.5;
+constexpr double kAddChildChance = 0.4;
 /// How often a start plays on while the service holds the learning events.
 constexpr double kHoldChance = 0.4;
-/// How often a start is killed the moment it shows the clear of the balloon pop.
-constexpr double kAtClearChance = 0.15;
+/// None of them is in a sample account or the launcher's; more than either edition takes.
+constexpr std::array<const char*, 26> kChildNames = {
+    "Ava",  "Ben",  "Cleo", "Dara", "Eli",  "Fern", "Gus",  "Hana", "Ivo",
+    "Juno", "Kai",  "Lola", "Milo", "Nell", "Omar", "Pia",  "Quin", "Rosa",
+    "Sami", "Tove", "Uma",  "Vito", "Wren", "Xia",  "Yuki", "Zane"};
 
-/// What a run had shown before it was killed, and so what every later start must still show.
+/// A moment at which a start may kill itself, in the very frame that first shows it.
+enum class Moment { None, Cleared, SignedIn, NewProfile };
+
+/// How often a start that can get there is killed at each of those.
+constexpr double kAtClearChance = 0.15;
+constexpr double kAtSignInChance = 0.1;
+constexpr double kAtNewProfileChance = 0.1;
+
+/// What a start does once it has checked, drawn from the seed.
+struct Acts {
+  bool signIn = false;
+  bool addChild = false;
+  /// The service holds every learning event, so that they pile up in the queue to be killed.
+  bool holdEvents = false;
+  Moment killAt = Moment::None;
+};
+
+bool IsSignedIn() { return !AccountManager::IsNullOrEmpty(); }
+
+/// None when the profile is not in the list.
+std::optional<std::string> NameOf(const std::string& id) {
+  for (const ProfilePtr& profile : ProfileManager::Instance()->GetList()) {
+    if (profile->profile_ID() == id) return profile->name();
+  }
+  return std::nullopt;
+}
+
+/// The first of the names that nobody in the list has.
+std::string UnusedName() {
+  const auto isListed = [](const char* name) {
+    return std::ranges::any_of(ProfileManager::Instance()->GetList(),
+                               [&](const ProfilePtr& profile) { return profile->name() == name; });
+  };
+  const auto* unused = std::ranges::find_if_not(kChildNames, isListed);
+  return unused == kChildNames.end() ? kChildNames.front() : *unused;
+}
+
+/// Files in the folder and below that killed starts had begun to replace and that were left.
+size_t LeftoversOfKilledStarts(const std::string& folder) {
+  const std::string own = fmt::format(".partial-{}-", getpid());
+  size_t count = 0;
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
+       !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    count += name.starts_with(".partial-") && !name.starts_with(own);
+  }
+  return count;
+}
+
+/// What the runs had shown before they were killed, and so what every later start must still
+/// show. Each run tells it line by line.
 struct Shown {
-  std::set<std::string> profiles;
-  bool cleared = false;
+  /// Id and name, signed out and signed in: a sign-in shows the account's profiles in place of
+  /// the device's.
+  std::array<std::map<std::string, std::string>, 2> profiles;
+  /// The profiles for which the balloon pop showed its clear.
+  std::set<std::string> cleared;
+  bool signedIn = false;
   /// Learning events sent or queued, counted at the end of a frame.
   size_t events = 0;
+
+  void Take(const std::string& line) {
+    const std::vector<std::string> words = Split(line, ' ');
+    if (words[0] == "profile") {
+      const size_t name = words[0].size() + words[1].size() + words[2].size() + 3;
+      profiles[words[1] == "1"][words[2]] = line.substr(name);
+    } else if (words[0] == "cleared") {
+      cleared.insert(words[1]);
+    } else if (line == "signed in") {
+      signedIn = true;
+    } else if (words[0] == "events") {
+      events = std::max<size_t>(events, std::stoull(words[1]));
+    }
+  }
 };
 
 class KillAtRandom : public AppTest {
@@ -72,148 +162,243 @@ class KillAtRandom : public AppTest {
     return EventsSent() + (waiting > 0 ? waiting - 1 : 0);
   }
 
-  /// The run kills itself once it has shown the clear, if it gets there before its moment.
-  bool killAtClear_ = false;
-  /// After its checks, the run plays on against a service that holds every learning event.
-  bool holdEvents_ = false;
-  size_t journalRead_ = 0;
-  std::set<std::string> sent_;
+  /// A new family on a new device, with a service of its own.
+  void NewFamily(bool isOffline) {
+    std::filesystem::remove_all(DataDir());
+    SetDevice(R"({"language":"en"})");
+    Configure(isOffline ? kOfflineEdition : "{}");
+    if (isOffline) launcher::WriteLauncherFiles({.dataDir = DataDir()});
+    ForgetService();
+    journalRead_ = 0;
+    sent_.clear();
+  }
 
-  /// Starts, checks what the runs before had shown, and plays on until it is killed, telling
+  /// Starts, checks what the runs before had shown, and does its acts until it is killed, telling
   /// `reports` what it shows. With `killed` false it quits once it has checked.
-  void Run(const Shown& before, const Reports& reports, bool killed) {
+  void Run(const Shown& before, const Acts& acts, const Reports& reports, bool killed) {
     const auto fail = [&](const std::string& why) {
       reports.Send("fail " + why);
       if (app) app->AfterEachFrame({});
       std::_Exit(EXIT_FAILURE);
     };
+    const auto started = std::chrono::steady_clock::now();
     try {
       Start();
-      app->AfterEachFrame([&] { reports.Send(fmt::format("events {}", EventsKept())); });
+      app->AfterEachFrame([&] { ReportFrame(reports, acts.killAt); });
       app->Home(60);
     } catch (const std::exception& error) {
       fail(std::string("no topic screen: ") + error.what());
     }
-    for (const ProfilePtr& profile : ProfileManager::Instance()->GetList()) {
-      reports.Send("profile " + profile->name());
-    }
-    for (const std::string& name : before.profiles) {
-      bool found = false;
-      for (const ProfilePtr& profile : ProfileManager::Instance()->GetList()) {
-        found |= profile->name() == name;
-      }
-      if (!found) fail("the profile " + name + " is gone");
-    }
-    const LessonDataInfo* lesson =
-        AppManager::instance->dataController->DataInfo().GetDataInfo(kLesson);
-    if (before.cleared && !(lesson && lesson->IsClearExercise(kBalloonPop))) {
-      fail("the cleared balloon pop is no longer cleared");
-    }
-    if (!app->StepUntil([] { return EventsWaiting() == 0; }, 120)) {
-      fail("the learning events were not all sent");
-    }
-    if (EventsSent() < before.events) {
-      fail(fmt::format("{} learning events were shown, {} reached the service", before.events,
-                       EventsSent()));
-    }
-    const std::vector<std::string> errors = app->TakeErrors();
-    if (!errors.empty()) fail("an error was logged: " + errors.front());
+    if (const std::string why = Check(before); !why.empty()) fail(why);
     reports.Send("checked");
     if (!killed) {
+      Shot("kill_last_start");
       Quit();
       std::_Exit(EXIT_SUCCESS);
     }
-    if (holdEvents_) {
-      // The service takes no learning event, so that they pile up in the queue to be killed.
+    isChecked_ = true;
+    if (acts.holdEvents) {
       for (const MsgType type : {MsgType::DATACOLLECTION_COMMON_EXERCISE_REQ,
                                  MsgType::DATACOLLECTION_CHIMSY_EXERCISE_REQ}) {
         Service().AddFault({.msgType = type, .times = server::Fault::kAlways, .hang = true});
       }
     }
+    Play(acts, reports, started);
+    app->AfterEachFrame({});
+    while (true) pause();
+  }
+
+  /// The start's acts, then random play, until the kill comes.
+  void Play(const Acts& acts, const Reports& reports,
+            std::chrono::steady_clock::time_point started) {
     try {
-      app->Open(kBalloonPop);
+      const auto doing = [&](const std::string& what) {
+        const std::chrono::duration<double> since = std::chrono::steady_clock::now() - started;
+        reports.Send(fmt::format("doing {} from {:.1f}s", what, since.count()));
+      };
+      FirstDay family(*app);
+      if ((acts.signIn || acts.addChild) && !IsSignedIn()) {
+        doing("the sign-in");
+        family.SignIn();
+      }
+      if (acts.addChild && ProfileManager::Instance()->IsCreated()) {
+        doing("the new child");
+        family.AddChild(UnusedName());
+      }
+      doing("the balloon pop");
+      app->Open(FirstDay::kBalloonPop);
       PlayBalloonPopWithItsTutorial(*app);
       app->Step(0.6);
       app->WaitAndTap("Done");
       app->WaitScene("LearningScene");
       if (app->StepUntil([] { return ShowsClearedMark("Exercise1"); })) {
-        reports.Send("cleared");
-        // In the very frame that first shows the mark.
-        if (killAtClear_) raise(SIGKILL);
+        reports.Send("cleared " + ProfileManager::CurrentProfileId());
+        KillIf(acts.killAt == Moment::Cleared, reports);
       }
+      doing("random play");
       while (true) app->Monkey(2);
     } catch (const std::exception& error) {
       // Random play may end anywhere, quitting the app too; the kill is still to come.
       reports.Send(std::string("note ") + error.what());
     }
-    app->AfterEachFrame({});
-    while (true) pause();
+  }
+
+  /// What the runs before had shown that this start lacks; empty when it lacks nothing.
+  std::string Check(const Shown& before) {
+    const bool signedIn = IsSignedIn();
+    if (before.signedIn && !signedIn) return "the parent is no longer signed in";
+    for (const auto& [id, name] : before.profiles[signedIn]) {
+      if (NameOf(id) != name) return fmt::format("the profile {} ({}) is gone", name, id);
+    }
+    // An account's progress comes from the service after the topic screen.
+    if (before.cleared.contains(ProfileManager::CurrentProfileId()) &&
+        !app->StepUntil(FirstDay::ShowsTheClear, 20)) {
+      return "the cleared balloon pop is no longer cleared";
+    }
+    if (!app->StepUntil([] { return EventsWaiting() == 0; }, 120)) {
+      return "the learning events were not all sent";
+    }
+    if (EventsSent() < before.events) {
+      return fmt::format("{} learning events were shown, {} reached the service", before.events,
+                         EventsSent());
+    }
+    const std::vector<std::string> errors = app->TakeErrors();
+    if (!errors.empty()) return "an error was logged: " + errors.front();
+    if (const size_t left = LeftoversOfKilledStarts(DataDir()); left > 0) {
+      return fmt::format("{} unfinished files of killed starts are left", left);
+    }
+    return "";
+  }
+
+  /// Tells what the frame shows that later starts must keep, as soon as it shows it.
+  void ReportFrame(const Reports& reports, Moment killAt) {
+    reports.Send(fmt::format("events {}", EventsKept()));
+    const bool signedIn = IsSignedIn();
+    if (signedIn && !wasSignedIn_) {
+      reports.Send("signed in");
+      KillIf(isChecked_ && killAt == Moment::SignedIn, reports);
+    }
+    wasSignedIn_ = signedIn;
+    const IProfileManager* profiles = ProfileManager::Instance();
+    // From a sign-in until the account page closes the manager may still hold the device's list.
+    if (!profiles || !profiles->IsInitialize() || Scenes::IsLoaded("Account")) return;
+    bool isNew = false;
+    for (const ProfilePtr& profile : profiles->GetList()) {
+      const std::string line =
+          fmt::format("profile {:d} {} {}", signedIn, profile->profile_ID(), profile->name());
+      if (!reported_.insert(line).second) continue;
+      reports.Send(line);
+      isNew = true;
+    }
+    KillIf(isNew && isChecked_ && killAt == Moment::NewProfile, reports);
+  }
+
+  static void KillIf(bool isTheMoment, const Reports& reports) {
+    if (!isTheMoment) return;
+    reports.Send("at the moment");
+    raise(SIGKILL);
   }
 
   /// Forks a run and, unless the moment is empty, kills it then. Gives the run's reports.
-  std::vector<std::string> RunAndKill(const Shown& before, std::optional<double> moment) {
+  std::vector<std::string> RunAndKill(const Shown& before, const Acts& acts,
+                                      std::optional<double> moment) {
     Service();
-    const auto run = [&](const Reports& reports) { Run(before, reports, moment.has_value()); };
+    const auto run = [&](const Reports& reports) {
+      Run(before, acts, reports, moment.has_value());
+    };
     return RunInChild(run, moment.value_or(600)).lines;
   }
+
+  size_t journalRead_ = 0;
+  std::set<std::string> sent_;
+  // In the run only.
+  bool isChecked_ = false;
+  bool wasSignedIn_ = false;
+  std::set<std::string> reported_;
 };
+
+const char* NameOf(Moment moment) {
+  switch (moment) {
+    case Moment::Cleared: return "the clear";
+    case Moment::SignedIn: return "the sign-in";
+    case Moment::NewProfile: return "a new profile";
+    case Moment::None: break;
+  }
+  return "nothing";
+}
 
 TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
   const uint64_t kills = FromEnvironment("TESSLO_KILLS", kShortFormKills);
-  const uint64_t seed =
-      FromEnvironment("TESSLO_KILL_SEED", kills == kShortFormKills ? 1 : std::random_device{}());
+  const uint64_t seed = FromEnvironment(
+      "TESSLO_KILL_SEED", kills == kShortFormKills ? kShortFormSeed : std::random_device{}());
   std::printf("kill seed %llu, %llu kills\n", static_cast<unsigned long long>(seed),
               static_cast<unsigned long long>(kills));
   std::mt19937_64 random(seed);
   // Half the kills fall in the first seconds, where start-up and the first downloads are.
   std::uniform_real_distribution<double> early(0.05, kEarlySeconds);
   std::uniform_real_distribution<double> any(0.05, kLatestKillSeconds);
-  std::bernoulli_distribution isEarly(0.5);
-  std::bernoulli_distribution isFresh(kFreshChance);
-  std::bernoulli_distribution isAtClear(kAtClearChance);
-  std::bernoulli_distribution isHeld(kHoldChance);
+  std::uniform_real_distribution<double> chance(0, 1);
+  const auto is = [&](double probability) { return chance(random) < probability; };
   Shown shown;
   for (uint64_t round = 0; round <= kills; ++round) {
     const bool last = round == kills;
-    const std::optional<double> moment =
-        last ? std::nullopt : std::optional<double>(isEarly(random) ? early(random) : any(random));
-    if (round > 0 && !last && isFresh(random)) {
-      // A new device, so that the intro and the downloads are killed again too.
-      std::filesystem::remove_all(DataDir());
-      SetDevice(R"({"language":"en"})");
+    std::optional<double> moment;
+    if (!last) moment = is(0.5) ? early(random) : any(random);
+    if (round == 0 || (!last && is(kFreshChance))) {
+      // Also so that the intro and the downloads are killed again.
+      const bool isOffline = is(kOfflineChance);
+      NewFamily(isOffline);
       shown = {};
-      std::printf("start %llu on a fresh data folder\n", static_cast<unsigned long long>(round));
+      std::printf("start %llu is a new family's, in the %s edition\n",
+                  static_cast<unsigned long long>(round), isOffline ? "partner" : "online");
     }
-    killAtClear_ = !last && isAtClear(random);
-    holdEvents_ = isHeld(random);
-    Service().ClearFaults();
-    const std::vector<std::string> reports =
-        RunAndKill(shown, killAtClear_ ? std::optional(kLatestKillSeconds) : moment);
-    bool checked = false;
-    std::string note;
-    for (const std::string& line : reports) {
-      if (line.starts_with("fail ")) {
-        ADD_FAILURE() << "seed " << seed << ", start " << round << ": " << line.substr(5);
-      } else if (line.starts_with("profile ")) {
-        shown.profiles.insert(line.substr(8));
-      } else if (line == "cleared") {
-        shown.cleared = true;
-      } else if (line.starts_with("events ")) {
-        shown.events = std::max<size_t>(shown.events, std::stoull(line.substr(7)));
-      } else if (line == "checked") {
-        checked = true;
-      } else if (line.starts_with("note ")) {
-        note = line.substr(5);
+    Acts acts{.signIn = is(kSignInChance), .addChild = is(kAddChildChance)};
+    acts.holdEvents = is(kHoldChance);
+    if (!last) {
+      const double at = chance(random);
+      if (at < kAtClearChance) {
+        acts.killAt = Moment::Cleared;
+      } else if (at < kAtClearChance + kAtSignInChance) {
+        if (acts.signIn && !shown.signedIn) acts.killAt = Moment::SignedIn;
+      } else if (at < kAtClearChance + kAtSignInChance + kAtNewProfileChance) {
+        if (acts.addChild) acts.killAt = Moment::NewProfile;
       }
     }
-    if (holdEvents_)
-      std::printf("start %llu holds the events\n", static_cast<unsigned long long>(round));
-    const std::string when = killAtClear_ ? "killed once it showed the clear"
-                             : moment     ? fmt::format("killed after {:.2f}s", *moment)
-                                          : "quit";
-    std::printf("start %llu: %s, %s, %zu events%s%s\n", static_cast<unsigned long long>(round),
-                when.c_str(), checked ? "checked" : "killed before the check", shown.events,
-                shown.cleared ? ", cleared" : "", note.empty() ? "" : (", " + note).c_str());
+    if (acts.killAt != Moment::None) moment = kLatestKillSeconds;
+    Service().ClearFaults();
+    bool checked = false;
+    bool atTheMoment = false;
+    std::string doing = "the start";
+    std::string note;
+    for (const std::string& line : RunAndKill(shown, acts, moment)) {
+      if (line.starts_with("fail ")) {
+        ADD_FAILURE() << "seed " << seed << ", start " << round << ": " << line.substr(5);
+      } else if (line == "checked") {
+        checked = true;
+      } else if (line == "at the moment") {
+        atTheMoment = true;
+      } else if (line.starts_with("note ")) {
+        note = line.substr(5);
+      } else if (line.starts_with("doing ")) {
+        doing = line.substr(6);
+      } else {
+        shown.Take(line);
+      }
+    }
+    const std::string what = fmt::format("{}{}{}", acts.signIn ? ", signs in" : "",
+                                         acts.addChild ? ", adds a child" : "",
+                                         acts.holdEvents ? ", holds the events" : "");
+    std::string when = moment ? fmt::format("killed after {:.2f}s", *moment) : "quit";
+    if (atTheMoment) {
+      when = fmt::format("killed at {}", NameOf(acts.killAt));
+    } else if (acts.killAt != Moment::None) {
+      when += fmt::format(" before {}", NameOf(acts.killAt));
+    }
+    std::printf("start %llu%s: %s, in %s; shown %s%zu profiles, %zu clears, %zu events%s%s\n",
+                static_cast<unsigned long long>(round), what.c_str(), when.c_str(),
+                checked ? doing.c_str() : "the start before the check",
+                shown.signedIn ? "signed in, " : "", shown.profiles[shown.signedIn].size(),
+                shown.cleared.size(), shown.events, note.empty() ? "" : ", ", note.c_str());
     if (last) {
       EXPECT_TRUE(checked) << "seed " << seed << ": the last start did not get through its checks";
     }

@@ -16,6 +16,8 @@ class AppTest : public testing::Test {
 
   /// Starts on first use.
   LocalService& Service();
+  /// Ends the service, so that the next use starts one that knows nothing of it: a new family.
+  void ForgetService() { service_.reset(); }
   /// The service will serve this folder in place of the built content. Before its first use.
   void ServeContent(std::string contentDir) { contentDir_ = std::move(contentDir); }
   /// Laid over the settings of the next start.

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
@@ -15,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Followed by the writer's process id, a dash and a unique end, so that what a killed process
+/// left can be told from what a live one is still writing.
 constexpr std::string_view kTemporaryPrefix = ".partial-";
 
 Files::WriteWatch& TheWatch() {
@@ -69,6 +73,15 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
   return names;
 }
 
+bool IsLeftOfAKilledWriter(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix)) return false;
+  name.remove_prefix(kTemporaryPrefix.size());
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
+  if (error != std::errc() || end == name.data() || *end != '-' || writer <= 0) return false;
+  return kill(writer, 0) != 0 && errno == ESRCH;
+}
+
 /// Lets the watch, if there is one, fail the write.
 void ShowToWatch(const std::string& path) {
   if (!TheWatch()) return;
@@ -79,7 +92,7 @@ void ShowToWatch(const std::string& path) {
 
 FileReplacement::FileReplacement(std::string path)
     : path_(std::move(path)),
-      temporaryPath_(fmt::format("{}/{}XXXXXX", FolderOf(path_), kTemporaryPrefix)) {
+      temporaryPath_(fmt::format("{}/{}{}-XXXXXX", FolderOf(path_), kTemporaryPrefix, getpid())) {
   Files::MakeFolder(FolderOf(path_));
   descriptor_ = mkostemp(temporaryPath_.data(), O_CLOEXEC);
   if (descriptor_ < 0) Fail("write", path_);
@@ -183,6 +196,19 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 
 std::vector<std::string> ListFolders(const std::string& folder) {
   return List(folder, fs::file_type::directory);
+}
+
+void RemoveLeftovers(const std::string& folder) {
+  std::error_code error;
+  const auto options = fs::directory_options::skip_permission_denied;
+  for (fs::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+       entry.increment(error)) {
+    std::error_code vanished;
+    if (entry->is_regular_file(vanished) &&
+        IsLeftOfAKilledWriter(entry->path().filename().native())) {
+      fs::remove(entry->path(), vanished);
+    }
+  }
 }
 
 bool IsSafeSegment(std::string_view name) {

@@ -71,6 +71,10 @@ void RemoveFolder(const std::string& path);
 std::vector<std::string> ListFiles(const std::string& folder);
 std::vector<std::string> ListFolders(const std::string& folder);
 
+/// Removes, here and in every folder below, what replacements left unfinished when their process
+/// was killed. Those of a process that still runs are left alone, since it may yet finish them.
+void RemoveLeftovers(const std::string& folder);
+
 /// Whether a name from outside can stand as one path segment: not empty, "." or "..", not too long,
 /// and without slashes or control characters.
 bool IsSafeSegment(std::string_view name);

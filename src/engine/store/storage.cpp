@@ -37,6 +37,8 @@ std::string DefaultDataDir() {
 void Open(const std::string& dataDir, std::string_view package, StorageOptions options) {
   Files::MakeFolder(dataDir);
   const std::string root = std::filesystem::canonical(dataDir);
+  // A start after a kill finds the unfinished downloads and saves of the killed run.
+  Files::RemoveLeftovers(root);
   const std::string appFolder = Files::Child(root + "/Android/data", package);
   const std::string persistentFolder = appFolder + "/files";
   Files::MakeFolder(persistentFolder);

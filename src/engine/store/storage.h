@@ -15,8 +15,8 @@ namespace Storage {
 /// "tesslo" under the XDG data folder.
 std::string DefaultDataDir();
 
-/// Makes the folders and forgets what was open before. Throws FileError. The functions below throw
-/// until it has been called.
+/// Makes the folders, removes what killed runs left unfinished in them, and forgets what was open
+/// before. Throws FileError. The functions below throw until it has been called.
 void Open(const std::string& dataDir, std::string_view package, StorageOptions options = {});
 
 /// Absolute, and like the next without a slash at the end.

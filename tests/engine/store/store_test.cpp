@@ -1,4 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <gmock/gmock.h>
 
@@ -35,6 +40,43 @@ TEST(Files, AReplacementIsWholeOrAbsentAndOwnerOnly) {
   EXPECT_TRUE(IsOwnerOnly(path) && IsOwnerOnly(dir / "a"));
   EXPECT_EQ(Files::Read(dir / "missing"), std::nullopt);
   EXPECT_THROW(Files::Replace(path + "/below-a-file", ""), FileError);
+}
+
+/// The names in the folder as the system lists them, unfinished replacements too.
+std::vector<std::string> AllNamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+TEST(Files, WhatAKilledWriterLeftIsRemovedButNotWhatALiveOneWrites) {
+  const TempDir dir;
+  std::fflush(nullptr);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    FileReplacement cutShort(dir / "bundles/a/bundle");
+    cutShort.Write("the first half of a download");
+    raise(SIGKILL);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(AllNamesIn(dir / "bundles/a").size(), 1);
+  Files::Replace(dir / "bundles/a/bundle_hash", "kept");
+  // A file that only looks like one, and a replacement that this process is still writing.
+  Files::Replace(dir / ".partial-notes", "kept");
+  FileReplacement unfinished(dir / "bundles/b/bundle");
+  unfinished.Write("on its way");
+
+  Files::RemoveLeftovers(dir.Path());
+  EXPECT_THAT(AllNamesIn(dir / "bundles/a"), ElementsAre("bundle_hash"));
+  EXPECT_EQ(AllNamesIn(dir / "bundles/b").size(), 1);
+  unfinished.Commit();
+  EXPECT_THAT(AllNamesIn(dir / "bundles/b"), ElementsAre("bundle"));
+  EXPECT_EQ(Files::Read(dir / ".partial-notes"), "kept");
 }
 
 TEST(Files, AFullDiskHasItsFixedText) {
