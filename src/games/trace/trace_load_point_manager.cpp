@@ -11,7 +11,8 @@ constexpr float kFlashFade = 0.5f;
 constexpr float kFlashRest = 0.5f;
 /// The ink's picture keeps a clear edge around its stroke, this much of the stroke's width on
 /// each side, so that a turned segment's sides are smoothed by the picture, not cut by its quad.
-constexpr float kInkClearEdge = 4.0f / 128;
+/// The picture shrinks smoothly, so the edge stays soft for the narrow pen too.
+constexpr float kInkClearEdge = 8.0f / 128;
 
 }  // namespace
 
