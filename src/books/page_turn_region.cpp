@@ -52,7 +52,9 @@ bool PageTurnRegion::TouchStep(std::span<const RegionTouch> touches, const Conta
 
 void PageTurnRegion::MouseStep(Vec2 position, float realTime, bool isHeld, bool wentDown,
                                const Contains& contains, std::vector<RegionEvent>& events) {
-  const Vec2 movement = position - lastMousePosition_;
+  // A press where the pointer was not, as a touch screen's first touch after a lift, is no
+  // movement: the jump would read as a swipe and turn the page under a tap.
+  const Vec2 movement = wentDown ? Vec2(0) : position - lastMousePosition_;
   const float elapsed = realTime - lastMouseUpdate_;
   lastMousePosition_ = position;
   lastMouseUpdate_ = realTime;

@@ -99,5 +99,19 @@ TEST_F(PageTurnRegionTest, TheMouseDragsWhileItsButtonIsHeld) {
                           RegionEvent{Kind::End, {880, 310}}));
 }
 
+TEST_F(PageTurnRegionTest, AMousePressWhereThePointerJumpedIsATapNotASwipe) {
+  std::vector<RegionEvent> events;
+  region.MouseStep({1200, 300}, 1.0f, false, false, InRightHalf, events);
+  // Pressed 300 pixels to the left within one frame, and held still.
+  region.MouseStep({900, 300}, 1.0f + kFrame, true, true, InRightHalf, events);
+  region.MouseStep({900, 300}, 1.0f + 2 * kFrame, true, false, InRightHalf, events);
+  region.MouseStep({900, 300}, 1.0f + 3 * kFrame, false, false, InRightHalf, events);
+  EXPECT_THAT(events, IsEmpty());
+  // Once held, a fast move turns as before.
+  region.MouseStep({900, 300}, 1.0f + 4 * kFrame, true, true, InRightHalf, events);
+  region.MouseStep(Vec2{900, 300} + kFastLeft, 1.0f + 5 * kFrame, true, false, InRightHalf, events);
+  EXPECT_THAT(events, ElementsAre(RegionEvent{Kind::Begin, Vec2{900, 300} + kFastLeft}));
+}
+
 }  // namespace
 }  // namespace tesslo

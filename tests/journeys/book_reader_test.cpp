@@ -58,9 +58,10 @@ class BookReader : public AppTest {
     })) << "page "
         << index << ", at " << Page();
   }
-  /// A quick swipe from the right half over to the left: the next page.
-  void SwipeForward() { app->Drag({1100, 520}, {200, 480}, 0.4); }
-  void SwipeBack() { app->Drag({180, 520}, {1080, 480}, 0.4); }
+  /// A quick swipe from the right half over to the left: the next page. The book keeps to the
+  /// middle of the screen, so its places are those of a 1280x720 one, moved and scaled.
+  void SwipeForward() { app->Drag(FromDesign({1100, 520}), FromDesign({200, 480}), 0.4); }
+  void SwipeBack() { app->Drag(FromDesign({180, 520}), FromDesign({1080, 480}), 0.4); }
 
   /// A button turn, a picture every fifth of a second until it lands.
   void Filmstrip(const std::string& name) {
@@ -134,8 +135,8 @@ TEST_F(BookReader, TheButtonsTurnForwardBackAndToTheFirstPageAndAFlickCannotUndo
   // lands: the turn still goes to the next page, once.
   app->Tap("NextPage");
   app->Step(0.2);
-  app->Drag({1100, 500}, {700, 480}, 0.1);
-  app->Drag({200, 500}, {1000, 480}, 0.1);
+  app->Drag(FromDesign({1100, 500}), FromDesign({700, 480}), 0.1);
+  app->Drag(FromDesign({200, 500}), FromDesign({1000, 480}), 0.1);
   WaitForPage(2);
   app->Step(1.5);
   EXPECT_EQ(Page(), 2);
@@ -159,17 +160,17 @@ TEST_F(BookReader, AFingerDragsTheCornerAndThePageFallsBackOrTurnsByWhereItIsLet
   app->Home();
   OpenBook();
   // Slowly: a press and a slow move turn nothing.
-  app->Drag({1100, 520}, {900, 520}, 3);
+  app->Drag(FromDesign({1100, 520}), FromDesign({900, 520}), 3);
   app->Step(0.5);
   EXPECT_EQ(Page(), 0);
   EXPECT_FALSE(Curl()->IsAnimating());
 
   // Quickly over the spine, then let go near the far edge: the turn completes.
   const std::vector<Vec2> path = {{1000, 560}, {780, 500}, {560, 440}, {340, 420}};
-  app->Press({1200, 600});
-  app->MoveTo({1120, 590}, 0.05);
+  app->Press(FromDesign({1200, 600}));
+  app->MoveTo(FromDesign({1120, 590}), 0.05);
   for (size_t i = 0; i < path.size(); ++i) {
-    app->MoveTo(path[i], 0.1);
+    app->MoveTo(FromDesign(path[i]), 0.1);
     app->Step(0.05);
     Shot("drag_forward_" + std::to_string(i + 1));
   }
@@ -179,9 +180,9 @@ TEST_F(BookReader, AFingerDragsTheCornerAndThePageFallsBackOrTurnsByWhereItIsLet
   Shot("drag_forward_landed");
 
   // Back: the left half over to the right, let go before the spine: the page falls back.
-  app->Press({80, 600});
-  app->MoveTo({160, 590}, 0.05);
-  app->MoveTo({420, 520}, 0.15);
+  app->Press(FromDesign({80, 600}));
+  app->MoveTo(FromDesign({160, 590}), 0.05);
+  app->MoveTo(FromDesign({420, 520}), 0.15);
   app->Step(0.05);
   Shot("drag_back_1");
   EXPECT_EQ(Curl()->Direction(), FlipDirection::Right);
@@ -191,10 +192,10 @@ TEST_F(BookReader, AFingerDragsTheCornerAndThePageFallsBackOrTurnsByWhereItIsLet
   EXPECT_EQ(Page(), 1);
 
   const std::vector<Vec2> back = {{300, 560}, {520, 480}, {760, 440}, {980, 430}};
-  app->Press({80, 600});
-  app->MoveTo({160, 590}, 0.05);
+  app->Press(FromDesign({80, 600}));
+  app->MoveTo(FromDesign({160, 590}), 0.05);
   for (size_t i = 0; i < back.size(); ++i) {
-    app->MoveTo(back[i], 0.1);
+    app->MoveTo(FromDesign(back[i]), 0.1);
     app->Step(0.05);
     Shot("drag_back_full_" + std::to_string(i + 1));
   }
@@ -250,7 +251,7 @@ TEST_F(BookReader, ASwipeWhilePagesAreMadeTurnsNothing) {
   app->Home();
   OpenBook(false);
   ASSERT_FALSE(Reader()->IsReady());
-  app->Drag({1100, 520}, {700, 480}, 0.1);
+  app->Drag(FromDesign({1100, 520}), FromDesign({700, 480}), 0.1);
   ASSERT_TRUE(app->StepUntil([] { return Reader()->IsReady(); }));
   app->Step(0.5);
   EXPECT_EQ(Page(), 0);

@@ -122,7 +122,8 @@ class CakeGames : public AppTest {
     ASSERT_TRUE(app->StepUntil(
         [&] {
           const Object& panel = Quiz().NumberPanel()->Owner();
-          const bool risen = Seen(panel).y < 640 && !Quiz().IsTouched();
+          const bool risen =
+              ScreenRectOf(panel).value_or(Rect{}).Min().y >= 0 && !Quiz().IsTouched();
           return WaitingSlot() && risen && TileAtHome(right);
         },
         60));
@@ -221,7 +222,7 @@ TEST_F(CakeGames, TheQuizTakesACookieForEachPlateAndSendsAWrongOneHome) {
   // A wrong cookie on the waiting plate, then one dropped on the tray, far from any plate.
   DropOnTheSlot(false);
   ASSERT_TRUE(app->StepUntil([] { return TileAtHome(true) && TileAtHome(false); }, 10));
-  app->Drag(Seen(TileAtHome(false)->Owner()), {640, 400}, 0.6);
+  app->Drag(Seen(TileAtHome(false)->Owner()), Seen(*Scenes::FindObject("Tray")), 0.6);
   app->Step(1);
   EXPECT_EQ(Quiz().Equation()->CurrentCalcIndex(), 0);
 

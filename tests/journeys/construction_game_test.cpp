@@ -77,12 +77,6 @@ class ConstructionGame : public AppTest {
       if (!Part(number).IsSubmitted()) Move(number, number);
     }
   }
-  /// Saves the picture into the folder that CONSTRUCTION_SHOTS names, when it names one.
-  void Shot(const std::string& name) {
-    if (const char* folder = std::getenv("CONSTRUCTION_SHOTS")) {
-      app->Screenshot(fmt::format("{}/construction_{}.png", folder, name));
-    }
-  }
   void WaitForTheModel() { app->WaitTappable("CompleteButton", 40); }
   void Finish() {
     app->Tap("CompleteButton");
@@ -144,7 +138,7 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   EXPECT_LT(glm::distance(Part(1).Owner().Parent()->WorldPosition(), home), 0.05f);
   EXPECT_FALSE(Part(1).IsSubmitted());
   // Beside the picture: home again, silently and without a record.
-  app->Drag(Seen(*Part(1).Owner().Parent()), Vec2(640, 690), 0.4);
+  app->Drag(Seen(*Part(1).Owner().Parent()), FromDesign({640, 690}), 0.4);
   app->Step(0.6);
   BuildAll("mid");
   EXPECT_EQ(Quest()->State(), TimeState::End);
@@ -153,7 +147,7 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
 
   // A finger across the model turns it; the model stays put for a tap.
   const float before = ToEuler(Manager()->Model()->Owner().LocalRotation()).y;
-  app->Drag({400, 300}, {800, 300}, 0.5);
+  app->Drag(FromDesign({400, 300}), FromDesign({800, 300}), 0.5);
   app->Step(0.2);
   Shot("turning");
   const float after = ToEuler(Manager()->Model()->Owner().LocalRotation()).y;
@@ -176,8 +170,9 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
   const std::string word = keyword == "truck" ? "Truck" : "Fire Truck";
   EXPECT_TRUE(app->Shows(word));
   app->Step(2);
+  const Vec2 complete = Seen(*Scenes::FindObject("CompleteButton"));
   app->Tap("CompleteButton");
-  app->Tap(Vec2(840, 610));  // where it was: a second press ends nothing twice
+  app->Tap(complete);  // where it was: a second press ends nothing twice
   ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp));
   app->Step(0.6);
   Shot("outro");

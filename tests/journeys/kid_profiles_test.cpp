@@ -131,7 +131,7 @@ class KidProfiles : public AppTest {
     app->Tap(std::string(kForm) + "edit_btn");
     app->Step(0.5);
     // A drag to the left brings the next friend to the middle.
-    app->Drag({800, 400}, {500, 400}, 0.2);
+    app->Drag(FromDesign({800, 400}), FromDesign({500, 400}), 0.2);
     app->Step(0.5);
     EXPECT_TRUE(app->Shows("Lunka"));
     app->Tap("Cha_select_Popup/Select_btn");

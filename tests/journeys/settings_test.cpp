@@ -73,7 +73,7 @@ class ParentSettings : public AppTest {
     return Scenes::FindObject(name)->FindChild("Viewport/Content")->AnchoredPosition().y;
   }
 
-  void Scroll(Vec2 at) { app->Drag(at, at + Vec2{0, -400}, 0.3); }
+  void Scroll(Vec2 at) { app->Drag(FromDesign(at), FromDesign(at + Vec2{0, -400}), 0.3); }
 };
 
 TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheScreenUsable) {

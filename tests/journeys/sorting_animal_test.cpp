@@ -127,7 +127,7 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
   DragTo(first, FieldCenter(Other(HomeOf(first))));
   EXPECT_FALSE(Placed(first));
   ASSERT_TRUE(app->StepUntil([&] { return first.Drag()->Draggable(); }, 2));
-  DragTo(first, {640, 300});
+  DragTo(first, (FieldCenter(FieldSide::LEFT) + FieldCenter(FieldSide::RIGHT)) / 2.0f);
   EXPECT_FALSE(Placed(first));
   ASSERT_TRUE(app->StepUntil([&] { return first.Drag()->Draggable(); }, 2));
   DragTo(first, FieldCenter(HomeOf(first)));

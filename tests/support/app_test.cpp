@@ -2,12 +2,14 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/screen.h"
 #include "engine/store/files.h"
 
 namespace tesslo {
@@ -69,6 +71,13 @@ void AppTest::Shot(const std::string& name) const {
   if (folder && !name.empty()) {
     app->Screenshot(std::string(folder) + "/" + name + ".png");
   }
+}
+
+Vec2 AppTest::FromDesign(Vec2 point) {
+  const Vec2 design(Screen::kDesignWidth, Screen::kDesignHeight);
+  const Vec2 window = Screen::Size();
+  const float scale = std::min(window.x / design.x, window.y / design.y);
+  return window / 2.0f + (point - design / 2.0f) * scale;
 }
 
 void AppTest::Quit() {

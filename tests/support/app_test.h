@@ -37,6 +37,9 @@ class AppTest : public testing::Test {
   /// A picture of the screen as NAME.png in the folder that TESSLO_SHOTS names, if it names one,
   /// for people to look at. No name, no picture.
   void Shot(const std::string& name) const;
+  /// Where a point of a 1280x720 window lies in this window, for what is laid out from the
+  /// middle of the screen: the canvas keeps 1280x720 whole and grows along the other axis.
+  static Vec2 FromDesign(Vec2 point);
 
   /// Runs `earlierRun`, which may call Start, in a process of its own and then quits that app, so
   /// that this test can go on to start again on the same data. Only before this process's Start.

@@ -154,14 +154,15 @@ Vec2 Canvas::TargetSize() const {
 void Canvas::Fit() {
   if (mode == Mode::World || CanvasAround(*this)) return;
   Object& object = Owner();
-  const Vec2 size = TargetSize() / ScaleFactor();
+  const Vec2 whole = TargetSize() / ScaleFactor();
+  const Vec2 size = glm::mix(whole, glm::min(whole, maxSize), glm::greaterThan(maxSize, Vec2(0)));
   Vec3 position(TargetSize() / 2.0f, 0);
   Quat rotation = kNoRotation;
   float scale = ScaleFactor();
   if (const Camera* shownBy = EventCamera()) {
     rotation = shownBy->Owner().WorldRotation();
     position = shownBy->Owner().WorldPosition() + rotation * Vec3(0, 0, planeDistance);
-    scale = shownBy->ViewSize(planeDistance).y / size.y;
+    scale = shownBy->ViewSize(planeDistance).y / whole.y;
   }
   const Vec3 inherited = object.Parent() ? object.Parent()->WorldScale() : Vec3(1);
   object.SetPivot(Vec2(0.5f));

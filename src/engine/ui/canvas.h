@@ -56,11 +56,15 @@ class Canvas : public Drawable {
   Vec2 designSize{Screen::kDesignWidth, Screen::kDesignHeight};
   /// When above zero, the scale factor, whatever the size of the target.
   float fixedScale = 0;
+  /// The most that the canvas grows to along each axis, in its units; zero leaves an axis free.
+  /// On a screen of another shape it then stands in the middle, and what is anchored to its edges
+  /// keeps the places that it has on a screen of this shape.
+  Vec2 maxSize{0};
   /// The index of the display that an overlay canvas shows on.
   int targetDisplay = 0;
 
   TESSLO_DESCRIBE(Canvas, (Drawable), mode, camera, planeDistance, order, overrideOrder, designSize,
-                  fixedScale, targetDisplay)
+                  fixedScale, maxSize, targetDisplay)
 
  private:
   void OnPrepare() override { Fit(); }

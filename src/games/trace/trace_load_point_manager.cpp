@@ -9,6 +9,10 @@ namespace {
 
 constexpr float kFlashFade = 0.5f;
 constexpr float kFlashRest = 0.5f;
+/// The ink's picture keeps a clear edge around its stroke, this much of the stroke's width on
+/// each side, so that a turned segment's sides are smoothed by the picture, not cut by its quad.
+/// The picture shrinks smoothly, so the edge stays soft for the narrow pen too.
+constexpr float kInkClearEdge = 8.0f / 128;
 
 }  // namespace
 
@@ -40,13 +44,15 @@ void TraceLoadPointManager::Show(const TraceInk& ink) {
 void TraceLoadPointManager::Place(Object& shown, const InkSegment& segment, Object* parent) {
   if (parent && shown.Parent() != parent) shown.SetParent(parent);
   const InkShape shape = ShapeOf(segment);
-  shown.SetPivot(shape.pivot);
-  shown.SetSize(shape.size);
+  const float edge = shape.size.y * kInkClearEdge;
+  const Vec2 size = shape.size + Vec2(2 * edge);
+  shown.SetPivot({(shape.pivot.x * shape.size.x + edge) / size.x, shape.pivot.y});
+  shown.SetSize(size);
   shown.SetLocalPosition(Vec3(segment.start, 0));
   shown.SetLocalEuler(Vec3(0, 0, shape.rotation));
   // The round ends are as wide as the pen, whichever pen it is.
   if (auto* image = shown.Get<Image>(); image && image->ShownSprite()) {
-    image->borderScale = shape.size.y / image->ShownSprite()->Size().y;
+    image->borderScale = size.y / image->ShownSprite()->Size().y;
   }
 }
 

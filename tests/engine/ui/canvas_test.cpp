@@ -47,6 +47,26 @@ TEST_F(Canvases, TheDesignAreaAlwaysFitsAndIsKnownBeforeAnyCreationHandler) {
   EXPECT_NEAR(Placed("Ui").height, 1080, 0.01);
 }
 
+TEST_F(Canvases, AGrowthLimitKeepsTheCanvasInTheMiddleAndItsEdgesWhereTheDesignHasThem) {
+  Screen::Resize(960, 720);
+  ShowScene(R"(
+    - {name: Eye, Camera: {}}
+    - name: Ui
+      Canvas: {maxSize: [0, 720]}
+      children:
+        - {name: Top, anchor: top, position: [0, -50], size: [100, 100], Image: {}}
+        - {name: Edge, anchor: left, position: [50, 0], size: [100, 100], Image: {}})");
+  EXPECT_EQ(Named("Ui").Size(), Vec2(1280, 720));
+  // A 960 by 720 window shows 1280 by 960 units: the canvas leaves 120 of them above and below.
+  EXPECT_NEAR(Placed("Top").y + Placed("Top").height, 720 - 120 * 0.75f, 0.01);
+  EXPECT_NEAR(Placed("Edge").x, 0, 0.01) << "the free axis still follows the screen";
+
+  Screen::Resize(1600, 720);
+  StepFrames();
+  EXPECT_EQ(Named("Ui").Size(), Vec2(1600, 720)) << "no limit along the width";
+  EXPECT_NEAR(Placed("Top").y + Placed("Top").height, 720, 0.01);
+}
+
 TEST_F(Canvases, ATurnedMaskClipsBothPixelsAndHits) {
   ShowOnCanvas(R"(
     {name: Window, size: 60, rotation: 45, Image: {color: "#0000ff"}, Mask: {showGraphic: false},
