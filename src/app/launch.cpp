@@ -4,6 +4,7 @@
 
 #include "app/components.h"
 #include "engine/assets/assets.h"
+#include "engine/core/heap.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/storage.h"
@@ -21,6 +22,7 @@ std::string ContentFolder() {
 }
 
 void Launch(const LaunchArguments& arguments) {
+  Heap::ReturnLargeBlocks();
   RegisterAllClasses();
   const std::string dataDir =
       arguments.dataDir.empty() ? Storage::DefaultDataDir() : arguments.dataDir;

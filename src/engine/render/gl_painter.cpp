@@ -98,6 +98,7 @@ void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
   RefreshTexturesOf(passes);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawPasses(passes, size, nullptr);
+  meshShader_.ForgetUnused();
   // A driver with a thread of its own then starts on the frame while the app finishes it.
   glFlush();
 }
@@ -108,6 +109,7 @@ Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {
   bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height);
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   if (!target->isOpaque) std::ranges::for_each(bitmap.pixels, Unpremultiply);
+  meshShader_.ForgetUnused();
   return bitmap;
 }
 
@@ -156,10 +158,8 @@ void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
   if (hasDepth) {
     ClearDepth();
     meshShader_.Shade(pass);
-    Send(meshShader_.vertices, meshShader_.indices);
-  } else {
-    Send(pass.vertices, pass.indices);
   }
+  Send(pass, hasDepth);
 
   for (const Batch& batch : pass.batches) {
     // A texture cannot be read while it is drawn into.
@@ -202,9 +202,21 @@ void GlPainter::DrawWaitingRims() {
   waitingRims_.clear();
 }
 
-void GlPainter::Send(std::span<const PassVertex> vertices, std::span<const uint32_t> indices) {
-  glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
+void GlPainter::Send(const Pass& pass, bool withMeshes) {
+  // The meshes' triangles follow the pass's own in the same buffers, which spares a copy of both.
+  const auto send = [withMeshes](GLenum buffer, const auto& own, const auto& meshes) {
+    const std::span first(own);
+    const std::span second(meshes);
+    if (!withMeshes) {
+      glBufferData(buffer, first.size_bytes(), first.data(), GL_STREAM_DRAW);
+      return;
+    }
+    glBufferData(buffer, first.size_bytes() + second.size_bytes(), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, first.size_bytes(), first.data());
+    glBufferSubData(buffer, first.size_bytes(), second.size_bytes(), second.data());
+  };
+  send(GL_ARRAY_BUFFER, pass.vertices, meshShader_.vertices);
+  send(GL_ELEMENT_ARRAY_BUFFER, pass.indices, meshShader_.indices);
 }
 
 void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range) {

@@ -31,7 +31,8 @@ class GlPainter {
   void DrawPass(const Pass& pass, const TextureStore* target);
   void DrawMesh(const Pass& pass, const Batch& batch);
   void DrawWaitingRims();
-  void Send(std::span<const PassVertex> vertices, std::span<const uint32_t> indices);
+  /// The pass's triangles, and with `withMeshes` those that the mesh shader made of its meshes.
+  void Send(const Pass& pass, bool withMeshes);
   void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range);
 
   GlPrograms programs_;

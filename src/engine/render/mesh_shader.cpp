@@ -76,24 +76,60 @@ float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
 }  // namespace
 
 void MeshShader::Shade(const Pass& pass) {
-  vertices = pass.vertices;
-  indices = pass.indices;
+  const auto firstVertex = uint32_t(pass.vertices.size());
+  const auto firstIndex = uint32_t(pass.indices.size());
+  vertices.clear();
+  indices.clear();
   meshes.clear();
   for (const MeshDraw& mesh : pass.meshes) {
-    const auto firstVertex = uint32_t(vertices.size());
-    const auto bodyStart = uint32_t(indices.size());
-    AddVertices(pass, mesh);
-    AddBody(mesh, firstVertex);
-    const auto rimStart = uint32_t(indices.size());
-    if (!IsTwoSided(mesh.shader) && mesh.shader != Shader::OutlineMask) {
-      AddRim(pass, mesh, firstVertex);
-    }
-    meshes.push_back(
-        {{bodyStart, rimStart - bodyStart}, {rimStart, uint32_t(indices.size()) - rimStart}});
+    const Shaded& shaded = ShadedFor(pass, mesh);
+    const auto offset = firstVertex + uint32_t(vertices.size());
+    const auto add = [&](const std::vector<uint32_t>& corners) {
+      const IndexRange range{firstIndex + uint32_t(indices.size()), uint32_t(corners.size())};
+      for (const uint32_t corner : corners) indices.push_back(offset + corner);
+      return range;
+    };
+    vertices.insert(vertices.end(), shaded.vertices.begin(), shaded.vertices.end());
+    const IndexRange body = add(shaded.body);
+    meshes.push_back({body, add(shaded.rim)});
   }
 }
 
-void MeshShader::AddVertices(const Pass& pass, const MeshDraw& mesh) {
+void MeshShader::ForgetUnused() {
+  std::erase_if(kept_, [](const Shaded& shaded) { return !shaded.isUsed; });
+  for (Shaded& shaded : kept_) shaded.isUsed = false;
+}
+
+const MeshShader::Shaded& MeshShader::ShadedFor(const Pass& pass, const MeshDraw& mesh) {
+  for (Shaded& shaded : kept_) {
+    if (shaded.mesh.geometry == mesh.geometry && shaded.mesh == mesh &&
+        shaded.worldToClip == pass.worldToClip && shaded.pixelSize == pass.pixelSize &&
+        shaded.lighting == pass.lighting) {
+      shaded.isUsed = true;
+      return shaded;
+    }
+  }
+  // What moved has its shading of the last frame to spare, whose memory serves again.
+  const auto spare = std::ranges::find_if(kept_, [&](const Shaded& shaded) {
+    return !shaded.isUsed && shaded.mesh.geometry == mesh.geometry;
+  });
+  Shaded& shaded = spare == kept_.end() ? kept_.emplace_back() : *spare;
+  shaded.mesh = mesh;
+  shaded.worldToClip = pass.worldToClip;
+  shaded.pixelSize = pass.pixelSize;
+  shaded.lighting = pass.lighting;
+  shaded.vertices.clear();
+  shaded.body.clear();
+  shaded.rim.clear();
+  shaded.isUsed = true;
+  AddVertices(pass, shaded);
+  AddBody(shaded);
+  if (!IsTwoSided(mesh.shader) && mesh.shader != Shader::OutlineMask) AddRim(pass, shaded);
+  return shaded;
+}
+
+void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
+  const MeshDraw& mesh = shaded.mesh;
   const MeshGeometry& geometry = *mesh.geometry;
   std::vector<Pose> poses;
   for (const Mat4& matrix : mesh.poses) poses.push_back(PoseOf(matrix));
@@ -103,6 +139,7 @@ void MeshShader::AddVertices(const Pass& pass, const MeshDraw& mesh) {
   const float growth = mesh.outlineWidth * 2 / Screen::kDesignHeight /
                        glm::length(Vec3(glm::row(pass.worldToClip, 1)));
 
+  shaded.vertices.reserve(geometry.vertices.size());
   for (size_t i = 0; i < geometry.vertices.size(); ++i) {
     const MeshVertex& vertex = geometry.vertices[i];
     const Surface at = Place(vertex, isOutline ? geometry.smoothNormals[i] : vertex.normal, poses);
@@ -111,56 +148,56 @@ void MeshShader::AddVertices(const Pass& pass, const MeshDraw& mesh) {
     Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
     if (mesh.shader == Shader::Lit)
       color = Lit(color, at.normal, towardsViewer, mesh, pass.lighting);
-    vertices.push_back({position, vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
-    if (mesh.shader == Shader::Additive) vertices.back().color.a = 0;
+    shaded.vertices.push_back(
+        {position, vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
+    if (mesh.shader == Shader::Additive) shaded.vertices.back().color.a = 0;
   }
 }
 
-void MeshShader::AddBody(const MeshDraw& mesh, uint32_t firstVertex) {
-  const std::vector<uint32_t>& corners = mesh.geometry->indices;
-  const float front = IsMirror(mesh.poses.back()) ? -1 : 1;
-  const auto at = [&](size_t corner) { return vertices[firstVertex + corners[corner]].position; };
+void MeshShader::AddBody(Shaded& shaded) {
+  const std::vector<uint32_t>& corners = shaded.mesh.geometry->indices;
+  const float front = IsMirror(shaded.mesh.poses.back()) ? -1 : 1;
+  const bool isTwoSided = IsTwoSided(shaded.mesh.shader);
+  const auto at = [&](size_t corner) { return shaded.vertices[corners[corner]].position; };
   facesViewer_.clear();
   for (size_t i = 0; i < corners.size(); i += 3) {
     facesViewer_.push_back(Winding(at(i), at(i + 1), at(i + 2)) * front > 0);
-    if (!facesViewer_.back() && !IsTwoSided(mesh.shader)) continue;
-    for (size_t corner = i; corner < i + 3; ++corner) {
-      indices.push_back(firstVertex + corners[corner]);
-    }
+    if (!facesViewer_.back() && !isTwoSided) continue;
+    shaded.body.insert(shaded.body.end(), corners.begin() + i, corners.begin() + i + 3);
   }
 }
 
-void MeshShader::AddRim(const Pass& pass, const MeshDraw& mesh, uint32_t firstVertex) {
-  const MeshGeometry& geometry = *mesh.geometry;
-  const bool isMirrored = IsMirror(mesh.poses.back());
+void MeshShader::AddRim(const Pass& pass, Shaded& shaded) {
+  const MeshGeometry& geometry = *shaded.mesh.geometry;
+  const bool isMirrored = IsMirror(shaded.mesh.poses.back());
   for (size_t triangle = 0; triangle < facesViewer_.size(); ++triangle) {
     for (size_t side = 0; facesViewer_[triangle] && side < 3; ++side) {
       const uint32_t neighbour = geometry.neighbours[triangle * 3 + side];
       if (neighbour != MeshGeometry::kNoTriangle && facesViewer_[neighbour]) continue;
-      uint32_t from = firstVertex + geometry.indices[triangle * 3 + side];
-      uint32_t to = firstVertex + geometry.indices[triangle * 3 + (side + 1) % 3];
+      uint32_t from = geometry.indices[triangle * 3 + side];
+      uint32_t to = geometry.indices[triangle * 3 + (side + 1) % 3];
       if (isMirrored) std::swap(from, to);
-      AddRimQuad(from, to, pass.pixelSize);
+      AddRimQuad(shaded, from, to, pass.pixelSize);
     }
   }
 }
 
-void MeshShader::AddRimQuad(uint32_t from, uint32_t to, Vec2 pixelSize) {
-  const Vec4 a = vertices[from].position;
-  const Vec4 b = vertices[to].position;
+void MeshShader::AddRimQuad(Shaded& shaded, uint32_t from, uint32_t to, Vec2 pixelSize) {
+  const Vec4 a = shaded.vertices[from].position;
+  const Vec4 b = shaded.vertices[to].position;
   // The edge's line on the target, in a form that holds with an end behind the eye.
   const Vec2 along = (Vec2(b) * a.w - Vec2(a) * b.w) * pixelSize;
   const float length = glm::length(along);
   if (length == 0) return;
   const Vec2 outwards = Vec2(along.y, -along.x) / length * 2.0f / pixelSize;
-  const auto outer = uint32_t(vertices.size());
+  const auto outer = uint32_t(shaded.vertices.size());
   for (const uint32_t inner : {from, to}) {
-    PassVertex faded = vertices[inner];
+    PassVertex faded = shaded.vertices[inner];
     faded.position += Vec4(outwards * faded.position.w, 0, 0);
     faded.color = {};
-    vertices.push_back(faded);
+    shaded.vertices.push_back(faded);
   }
-  indices.insert(indices.end(), {from, outer, to, to, outer, outer + 1});
+  shaded.rim.insert(shaded.rim.end(), {from, outer, to, to, outer, outer + 1});
 }
 
 }  // namespace tesslo

@@ -1,6 +1,8 @@
 /// Turns meshes into coloured triangles: skinned, lit at their vertices, without their back faces,
 /// and with a one-pixel fading rim along their silhouettes. On a software driver that is far
-/// cheaper than lighting each pixel and multisampling. Internal to the renderer.
+/// cheaper than lighting each pixel and multisampling. A mesh that looks as it did in the last
+/// frame, seen by the same camera in the same light, keeps the triangles it had then, so only
+/// what moves costs its shading. Internal to the renderer.
 #pragma once
 
 #include "engine/render/mesh_geometry.h"
@@ -15,8 +17,13 @@ struct ShadedMesh {
 
 class MeshShader {
  public:
-  /// Starts over with the pass's own triangles, and adds those of its meshes.
+  /// Starts over with the triangles of the pass's meshes. They follow the pass's own: their
+  /// vertices are numbered from the end of the pass's vertices, and `meshes` index past the end of
+  /// its indices.
   void Shade(const Pass& pass);
+  /// Forgets the meshes that were not shaded since the last call, which the painter makes once a
+  /// frame.
+  void ForgetUnused();
 
   std::vector<PassVertex> vertices;
   std::vector<uint32_t> indices;
@@ -24,11 +31,25 @@ class MeshShader {
   std::vector<ShadedMesh> meshes;
 
  private:
-  void AddVertices(const Pass& pass, const MeshDraw& mesh);
-  void AddBody(const MeshDraw& mesh, uint32_t firstVertex);
-  void AddRim(const Pass& pass, const MeshDraw& mesh, uint32_t firstVertex);
-  void AddRimQuad(uint32_t from, uint32_t to, Vec2 pixelSize);
+  /// One mesh as a pass showed it, with its indices counted from its own first vertex.
+  struct Shaded {
+    MeshDraw mesh;
+    Mat4 worldToClip;
+    Vec2 pixelSize;
+    Lighting lighting;
+    std::vector<PassVertex> vertices;
+    std::vector<uint32_t> body;
+    std::vector<uint32_t> rim;
+    bool isUsed = true;
+  };
 
+  const Shaded& ShadedFor(const Pass& pass, const MeshDraw& mesh);
+  static void AddVertices(const Pass& pass, Shaded& shaded);
+  void AddBody(Shaded& shaded);
+  void AddRim(const Pass& pass, Shaded& shaded);
+  static void AddRimQuad(Shaded& shaded, uint32_t from, uint32_t to, Vec2 pixelSize);
+
+  std::vector<Shaded> kept_;
   std::vector<uint8_t> facesViewer_;
 };
 

@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_geometry.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/screen_fade.h"
@@ -110,6 +112,31 @@ TEST_F(Meshes, SkinFollowsItsBonesAndSurvivesLosingOne) {
   Named("Knee").Destroy();
   Named("Hip").SetLocalPosition({-5, 0, 0});
   EXPECT_EQ(drawn(), (Rect{70, 45, 20, 10}));
+}
+
+TEST_F(Meshes, KeepTheirShadingOnlyWhileTheyLookTheSame) {
+  ShowScene(kEye + R"(
+    - {name: Ball, MeshRenderer: {mesh: {parts: [{shape: Sphere, size: 6, color: "#806040"}]}}}
+    - {name: Sun, rotation: [30, 0, 0], Light: {}})");
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"its place", [] { Named("Ball").SetLocalPosition({2, 1, 0}); }},
+      {"its tint",
+       [] { Named("Ball").Require<MeshRenderer>().OwnMaterial().color = {0.5f, 0.8f, 1}; }},
+      {"the light", [] { Named("Sun").Require<Light>().intensity = 2; }},
+      {"the camera", [] { Named("Eye").SetLocalPosition({-1, 2, -10}); }},
+  };
+  for (const auto& [change, make] : changes) {
+    SCOPED_TRACE(change);
+    const Bitmap before = Renderer::Capture();
+    make();
+    StepFrames();
+    const Bitmap kept = Renderer::Capture();
+    // A renderer of its own starts with nothing kept.
+    Renderer::Close();
+    EXPECT_TRUE(kept.pixels == Renderer::Capture().pixels);
+    EXPECT_EQ(kept.pixels == before.pixels, change == "nothing");
+  }
 }
 
 TEST_F(RenderTest, TheSceneChangesWhileTheFadeCoversIt) {
