@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <pthread.h>
 
 #include <memory>
 #include <stdexcept>
@@ -51,10 +52,16 @@ void CheckPngChunks(std::string_view bytes) {
 /// The library starts its codecs on first use, which two threads must not do at once.
 void StartCodecs() {
   [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  // It also keeps an error text for each thread, and frees it only for threads of its own.
-  thread_local const struct ThreadCleanup {
-    ~ThreadCleanup() { SDL_TLSCleanup(); }
-  } cleanup;
+  // It also keeps an error text for each thread, and frees it only for threads of its own. A
+  // thread key rather than a thread_local object: the linker misplaced a tiny thread-local segment
+  // outside the pages that it maps, so that the program could not start.
+  static const pthread_key_t cleanup = [] {
+    pthread_key_t key{};
+    pthread_key_create(&key, [](void*) { SDL_TLSCleanup(); });
+    return key;
+  }();
+  // Any value but null has the key's cleanup run when the thread ends.
+  if (!pthread_getspecific(cleanup)) pthread_setspecific(cleanup, &cleanup);
 }
 
 Pixel* RowFromBottom(const SDL_Surface& surface, int row) {
