@@ -19,8 +19,10 @@ Quat FromEuler(Vec3 degrees) {
   // The product of the turns about y, x and z, multiplied out. Most turns are about one axis, and
   // an axis that is not turned needs no sine.
   const auto half = [](float angle) {
-    return angle == 0 ? Vec2(1, 0)
-                      : Vec2(std::cos(Radians(angle) / 2), std::sin(Radians(angle) / 2));
+    Vec2 cosineAndSine(1, 0);
+    // Both at once, in about the time of one.
+    if (angle != 0) ::sincosf(Radians(angle) / 2, &cosineAndSine[1], &cosineAndSine[0]);
+    return cosineAndSine;
   };
   const Vec2 x = half(degrees.x);
   const Vec2 y = half(degrees.y);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
@@ -130,12 +131,36 @@ Quat LookRotation(Vec3 forward, Vec3 up = Vec3(0, 1, 0));
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 /// A matrix that flattens space has no inverse; it gives the zero matrix instead of infinities.
 Mat4 Inverse(const Mat4& matrix);
+namespace lanes {
+/// Four floats in one register. The matrix library leaves its products to the compiler, which
+/// makes of them four times as many steps as need be.
+using Float4 = float __attribute__((ext_vector_type(4)));
+struct Columns {
+  Float4 column[4];
+};
+inline Float4 Of(const Vec4& v) { return std::bit_cast<Float4>(v); }
+inline Columns Of(const Mat4& m) { return std::bit_cast<Columns>(m); }
+}  // namespace lanes
+
+/// `a * b`.
+inline Mat4 Product(const Mat4& a, const Mat4& b) {
+  const lanes::Columns in = lanes::Of(a);
+  lanes::Columns out;
+  for (int i = 0; i < 4; ++i) {
+    out.column[i] = in.column[0] * b[i].x + in.column[1] * b[i].y + in.column[2] * b[i].z +
+                    in.column[3] * b[i].w;
+  }
+  return std::bit_cast<Mat4>(out);
+}
 /// `a * b` for two matrices whose last rows are 0, 0, 0, 1, as every pose's is, in fewer steps.
 inline Mat4 AffineProduct(const Mat4& a, const Mat4& b) {
-  const auto times = [&](const Vec4& column) {
-    return a[0] * column.x + a[1] * column.y + a[2] * column.z;
-  };
-  return {times(b[0]), times(b[1]), times(b[2]), times(b[3]) + a[3]};
+  const lanes::Columns in = lanes::Of(a);
+  lanes::Columns out;
+  for (int i = 0; i < 4; ++i) {
+    out.column[i] = in.column[0] * b[i].x + in.column[1] * b[i].y + in.column[2] * b[i].z;
+  }
+  out.column[3] += in.column[3];
+  return std::bit_cast<Mat4>(out);
 }
 inline Vec3 Apply(const Mat4& matrix, Vec3 point) { return matrix * Vec4(point, 1); }
 

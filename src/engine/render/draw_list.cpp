@@ -13,6 +13,8 @@ namespace {
 constexpr float kLeastOpaqueShare = 0.03f;
 /// An edge that strays less than this per pixel counts as upright or level.
 constexpr float kLeastSlant = 1e-3f;
+/// Where a batch is taken to reach, in clip space, when one of its points lies behind the eye.
+constexpr float kBehindEye = 2;
 
 TextureUse Use(const Texture* texture) {
   return texture ? TextureUse{texture->Store(), texture->Store()->revision} : TextureUse();
@@ -38,6 +40,22 @@ bool IsBoxOffTarget(const Mat4& toClip, Vec3 min, Vec3 max) {
     corners[i].position = toClip * Vec4(glm::mix(min, max, glm::bvec3(i & 1, i & 2, i & 4)), 1);
   }
   return IsOffTarget(corners);
+}
+
+void GrowArea(Batch& batch, Corners corners) {
+  Vec2 low = batch.low;
+  Vec2 high = batch.high;
+  for (const PassVertex& corner : corners) {
+    const Vec4& at = corner.position;
+    const float inverse = at.w > 0 ? 1 / at.w : 0;
+    const float x = at.w > 0 ? at.x * inverse : -kBehindEye;
+    const float y = at.w > 0 ? at.y * inverse : -kBehindEye;
+    low = {std::min(low.x, x), std::min(low.y, y)};
+    high = {std::max(high.x, at.w > 0 ? x : kBehindEye),
+            std::max(high.y, at.w > 0 ? y : kBehindEye)};
+  }
+  batch.low = low;
+  batch.high = high;
 }
 
 void Fade(Pixel& color, float factor) {
@@ -74,7 +92,7 @@ struct DrawList::Brush {
 };
 
 DrawList::Brush DrawList::BrushFor(const Mat4& pose, const Paint& paint) const {
-  Brush brush{pass_.worldToClip * pose, paint.texture};
+  Brush brush{Product(pass_.worldToClip, pose), paint.texture};
   if (const Material* material = paint.material) {
     if (!brush.texture) brush.texture = material->texture.get();
     brush.tint = material->Tint();
@@ -109,7 +127,9 @@ void DrawList::AddRect(const Brush& brush, const Rect& rect, Color color, const 
                                {corner + across, uvCorner + uvAcross, pixel},
                                {corner + across + up, uvCorner + uvAcross + uvUp, pixel},
                                {corner + up, uvCorner + uvUp, pixel}};
-  if (!IsOffTarget(placed)) AddClipped(brush, placed, 0);
+  if (IsOffTarget(placed)) return;
+  if (clips_.empty()) return Append(brush, placed);
+  AddClipped(brush, placed, 0);
 }
 
 void DrawList::AddQuads(const Mat4& pose, std::span<const DrawVertex> vertices,
@@ -239,17 +259,16 @@ void DrawList::Append(const Brush& brush, Corners corners) {
         Batch{kind, Use(brush.texture), mask, Batch::kNone, uint32_t(pass_.indices.size())});
   }
   if (brush.store) batch->texture.revision = brush.store->revision;
+  GrowArea(*batch, corners);
 
   const auto first = uint32_t(pass_.vertices.size());
-  pass_.vertices.insert(pass_.vertices.end(), corners.begin(), corners.end());
-  // A fan of triangles from the first corner, written in place.
-  const size_t start = pass_.indices.size();
-  pass_.indices.resize(start + (corners.size() - 2) * 3);
-  uint32_t* index = pass_.indices.data() + start;
-  for (uint32_t i = 2; i < corners.size(); ++i, index += 3) {
-    index[0] = first;
-    index[1] = first + i - 1;
-    index[2] = first + i;
+  // One by one: for the few corners of a polygon, a general insert costs more than the copies.
+  for (const PassVertex& corner : corners) pass_.vertices.push_back(corner);
+  // A fan of triangles from the first corner.
+  for (uint32_t i = 2; i < corners.size(); ++i) {
+    pass_.indices.push_back(first);
+    pass_.indices.push_back(first + i - 1);
+    pass_.indices.push_back(first + i);
   }
   batch->indexCount = uint32_t(pass_.indices.size()) - batch->firstIndex;
 }

@@ -2,6 +2,8 @@
 /// pictures, which is how a still frame is known. Internal to the renderer.
 #pragma once
 
+#include <limits>
+
 #include "engine/render/material.h"
 
 namespace tesslo {
@@ -80,6 +82,10 @@ struct Batch {
   int mesh = kNone;
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+  /// The corners of what it draws on the target, from -1 to 1, kept as it grows; -2 to 2 when a
+  /// point lies behind the eye, since it may then cover anything.
+  Vec2 low{std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest()};
 
   bool operator==(const Batch&) const = default;
 };

@@ -25,19 +25,10 @@ bool SameState(const Batch& a, const Batch& b) {
   return a.kind == b.kind && a.mask == b.mask && a.texture == b.texture;
 }
 
-/// What the batch covers, grown by a pixel for soft edges. A point behind the eye covers all.
+/// What the batch covers, grown by a pixel for soft edges.
 Rect AreaOf(const Pass& pass, const Batch& batch) {
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  for (uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
-    const Vec4& position = pass.vertices[pass.indices[i]].position;
-    if (position.w <= 0) return Rect::Between(Vec2(-2), Vec2(2));
-    const Vec2 point = Vec2(position) / position.w;
-    low = glm::min(low, point);
-    high = glm::max(high, point);
-  }
   const Vec2 pixel = 2.0f / glm::max(pass.pixelSize, Vec2(1));
-  return Rect::Between(low - pixel, high + pixel);
+  return Rect::Between(batch.low - pixel, batch.high + pixel);
 }
 
 /// Gives each batch of the run a depth: above every earlier batch that it overlaps, or level with

@@ -85,6 +85,7 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, TextureOptions op
 
 int Texture::Width() const { return Store()->size.x; }
 int Texture::Height() const { return Store()->size.y; }
+Vec2 Texture::Size() const { return Store()->size; }
 const TextureOptions& Texture::Options() const { return Store()->options; }
 
 const Bitmap* Texture::Pixels() const {

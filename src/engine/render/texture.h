@@ -51,7 +51,7 @@ class Texture : public Asset {
 
   int Width() const;
   int Height() const;
-  Vec2 Size() const { return Vec2(Width(), Height()); }
+  Vec2 Size() const;
   const TextureOptions& Options() const;
   /// None unless the texture is readable.
   const Bitmap* Pixels() const;

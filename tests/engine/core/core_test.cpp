@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/event.h"
@@ -67,15 +68,19 @@ TEST(Math, EulerAnglesTurnAboutYThenXThenZ) {
   }
 }
 
-TEST(Math, TheAffineProductIsTheProductOfTwoPoses) {
+TEST(Math, TheShortProductsAreTheProductsOfTwoMatrices) {
   const Mat4 parent = Compose({3, -2, 1}, FromEuler({10, 20, 30}), {2, 0.5f, 1});
+  const Mat4 perspective = glm::perspective(1.0f, 1.5f, 0.1f, 100.0f);
   for (const Mat4& child : {Compose({0, 0, 0}, kNoRotation, {1, 1, 1}),
                             Compose({-5, 4, 2}, FromEuler({0, 0, 90}), {0.25f, 3, -1})}) {
-    const Mat4 expected = parent * child;
-    const Mat4 product = AffineProduct(parent, child);
-    for (int column = 0; column < 4; ++column) {
-      EXPECT_LT(glm::distance(product[column], expected[column]), 1e-5f) << column;
-    }
+    const auto expectNear = [](const Mat4& product, const Mat4& expected) {
+      for (int column = 0; column < 4; ++column) {
+        EXPECT_LT(glm::distance(product[column], expected[column]), 1e-5f) << column;
+      }
+    };
+    expectNear(AffineProduct(parent, child), parent * child);
+    expectNear(Product(perspective, child), perspective * child);
+    expectNear(Product(child, perspective), child * perspective);
   }
 }
 
