@@ -96,6 +96,14 @@ std::string KeyOf(const std::string& requestLine) {
   return parts[0] == "POST" ? "POST " + parts[2] : "GET " + parts[1];
 }
 
+/// "WRITE" and the file's path in the data folder. A new child's file is named by an id that is
+/// new in every day, so ids read as "ID", and a later day's list still names the same write.
+std::string WriteKeyOf(const std::string& path, const std::string& dataDir) {
+  static const std::regex id("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  const std::string inData = path.starts_with(dataDir) ? path.substr(dataDir.size()) : path;
+  return "WRITE " + std::regex_replace(inData, id, "ID");
+}
+
 bool IsPost(const Target& target) { return target.key.starts_with("POST "); }
 
 Fault FaultFor(const Case& fault) {
@@ -271,8 +279,7 @@ class NetworkAndDisk : public testing::Test {
     std::map<std::string, int> writes;
     const std::string dataDir = day.DataDir() + "/";
     Files::Watch([&](const std::string& path) {
-      const std::string key =
-          "WRITE " + (path.starts_with(dataDir) ? path.substr(dataDir.size()) : path);
+      const std::string key = WriteKeyOf(path, dataDir);
       const int occurrence = writes[key]++;
       reports.Send(key);
       const bool strikes = fault && fault->kind == Kind::DiskFull && fault->target.key == key &&
