@@ -22,6 +22,9 @@ class AppManager : public CommonAppManager {
   void ReloadStorageController(Action onComplete) {
     StartTask(ReloadStorage(std::move(onComplete)));
   }
+  /// Keeps the current kid's progress in the device's file in place of the service's, for a kid
+  /// that the signed-in account does not hold.
+  void KeepProgressOnDevice(Action onComplete);
   /// Also remembers the scene to come back to.
   void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message) override;
 

@@ -158,6 +158,14 @@ void AppManager::InitStorageController() {
   }
 }
 
+void AppManager::KeepProgressOnDevice(Action onComplete) {
+  const std::string kid = ProfileManager::CurrentProfileId();
+  Log::Warning("The account holds no kid {}; its progress stays on the device", kid);
+  useStorageData = true;
+  dataController = std::make_shared<StorageDataController>(kid);
+  dataController->Load(std::move(onComplete));
+}
+
 Task AppManager::ReloadStorage(Action onComplete) {
   co_await Until(MasterDataLoader::IsLoaded);
   InitStorageController();
