@@ -6,11 +6,11 @@
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
 #include "shell/message_box_popup.h"
+#include "tests/faults/first_day.h"
 #include "tests/support/app_test.h"
 #include "tests/support/balloon_play.h"
 #include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
-#include "tests/support/number_lock.h"
 #include "tools/launcher/launcher_files.h"
 
 namespace tesslo {
@@ -34,27 +34,6 @@ class PartnerSignIn : public AppTest {
     launcher::WriteLauncherFiles({.dataDir = DataDir()});
   }
 
-  void SignInOnTheAccountPage() {
-    app->WaitAndTap("Profile");
-    app->WaitAndTap("SettingsButton");
-    PassNumberLock(*app);
-    app->WaitScene("Settings");
-    app->Step(0.5);
-    app->Tap("Family/Account");
-    app->WaitScene("Account");
-    app->Step(0.5);
-    app->Tap("Account/LogIn/User/EmailInput/EmailField");
-    app->Type("parent@example.com");
-    app->Tap("Account/LogIn/Password");
-    app->Type("Meadow123");
-    Shot("partner_sign_in_2_account_page");
-    app->Tap("Account/LogIn/LogInButton");
-    app->WaitScene("Settings");
-    app->Step(0.5);
-    app->Key("Escape");
-    app->WaitScene("MainScene");
-  }
-
   /// The topic screen, and no box on it, for a while after it came.
   void ExpectTopicsWithoutABox() {
     app->WaitScene("MainScene");
@@ -68,7 +47,7 @@ class PartnerSignIn : public AppTest {
     app->Open(kBalloonPop);
     app->WaitScene("Exercise_BalloonPop");
     app->Step(2);
-    Shot("partner_sign_in_5_balloon_pop");
+    Shot("partner_sign_in_4_balloon_pop");
     PlayBalloonPopWithItsTutorial(*app);
     app->Step(0.6);
     app->WaitAndTap("Done");
@@ -96,10 +75,11 @@ TEST_F(PartnerSignIn, KeepsTheDevicesKidPlayingAcrossRestarts) {
     app->Home();
     Shot("partner_sign_in_1_topics");
     EXPECT_TRUE(AccountManager::IsNullOrEmpty());
-    SignInOnTheAccountPage();
+    // As parent@example.com, through the number lock, the parents' menu and the account page.
+    FirstDay(*app).SignIn();
     EXPECT_FALSE(AccountManager::IsNullOrEmpty());
     ExpectTopicsWithoutABox();
-    Shot("partner_sign_in_3_signed_in");
+    Shot("partner_sign_in_2_signed_in");
   });
   EXPECT_THAT(Service().Journal(MsgType::GLOBAL_AUTH_LOGIN_REQ),
               ElementsAre(R"({"msgType":3201,"email":"parent@example.com","pw":"***",)"
@@ -114,10 +94,10 @@ TEST_F(PartnerSignIn, KeepsTheDevicesKidPlayingAcrossRestarts) {
   app->Home();
   ExpectTopicsWithoutABox();
   EXPECT_FALSE(AccountManager::IsNullOrEmpty());
-  Shot("partner_sign_in_4_next_start");
+  Shot("partner_sign_in_3_next_start");
   PlayBalloonPop();
   ASSERT_TRUE(app->StepUntil([] { return ShowsClearedMark("Exercise1"); }));
-  Shot("partner_sign_in_6_cleared");
+  Shot("partner_sign_in_5_cleared");
   EXPECT_TRUE(Files::IsFile(Storage::PersistentFolder() + "/device-lila.save"));
 
   // A restart within the process, as the launcher's message brings one, keeps the clear too.
@@ -125,7 +105,7 @@ TEST_F(PartnerSignIn, KeepsTheDevicesKidPlayingAcrossRestarts) {
   app->PauseAndResume();
   ASSERT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("IntroScene"); }));
   ExpectTopicsWithoutABox();
-  Shot("partner_sign_in_7_after_restart");
+  Shot("partner_sign_in_6_after_restart");
   app->OpenLesson(kBalloonPop);
   EXPECT_TRUE(app->StepUntil([] { return ShowsClearedMark("Exercise1"); }));
 
