@@ -39,6 +39,8 @@ class AppManager : public CommonAppManager {
   Task WaitForMasterDataAndLoginFinish();
   /// The file store of the current kid without a sign-in, else the service's.
   void InitStorageController();
+  /// The file store of the current kid.
+  void UseDeviceStore();
   Task ReloadStorage(Action onComplete);
   void OnCreate() override;
   void OnStart() override;

@@ -150,19 +150,20 @@ void AppManager::OnStart() {
 }
 
 void AppManager::InitStorageController() {
-  useStorageData = State::accessToken.empty();
-  if (useStorageData) {
-    dataController = std::make_shared<StorageDataController>(ProfileManager::CurrentProfileId());
-  } else {
-    dataController = std::make_shared<WebDataController>();
-  }
+  if (State::accessToken.empty()) return UseDeviceStore();
+  useStorageData = false;
+  dataController = std::make_shared<WebDataController>();
+}
+
+void AppManager::UseDeviceStore() {
+  useStorageData = true;
+  dataController = std::make_shared<StorageDataController>(ProfileManager::CurrentProfileId());
 }
 
 void AppManager::KeepProgressOnDevice(Action onComplete) {
-  const std::string kid = ProfileManager::CurrentProfileId();
-  Log::Warning("The account holds no kid {}; its progress stays on the device", kid);
-  useStorageData = true;
-  dataController = std::make_shared<StorageDataController>(kid);
+  Log::Warning("The account holds no kid {}; its progress stays on the device",
+               ProfileManager::CurrentProfileId());
+  UseDeviceStore();
   dataController->Load(std::move(onComplete));
 }
 
