@@ -2,6 +2,7 @@
 
 #include "content/masterdata/tables/course_tables.h"
 #include "engine/store/storage.h"
+#include "profiles/profile_manager.h"
 #include "service/web_server_manager.h"
 #include "shell/app_manager.h"
 #include "shell/global_state_data.h"
@@ -13,11 +14,25 @@ namespace tesslo {
 void WebDataController::Load(Action onComplete) {
   BeginWith({});
   // Whoever waits is answered, even if a change of kid has replaced this controller by then.
-  WebServerManager::Instance().LessonList([self = Ref(this), onComplete](const auto& list) {
+  const auto merge = [self = Ref(this), onComplete](const auto& list) {
     if (!list) return;
     if (self) self->Merge(*list);
     CallIfSet(onComplete);
-  });
+  };
+  // A kid that the edition keeps on the device, outside the account, has no progress there; a
+  // restart would only ask again and hear the same, so the device keeps it.
+  const IProfileManager* profiles = ProfileManager::Instance();
+  Action keepOnDevice;
+  if (profiles && !profiles->ListsTheAccountsKids()) {
+    keepOnDevice = [self = Ref(this), onComplete] {
+      AppManager* app = AppManager::instance.Get();
+      if (self && app && app->dataController.get() == self.Get()) {
+        return app->KeepProgressOnDevice(onComplete);
+      }
+      CallIfSet(onComplete);
+    };
+  }
+  WebServerManager::Instance().LessonList(merge, keepOnDevice);
 }
 
 void WebDataController::Merge(const StemLessonList& list) {

@@ -23,6 +23,7 @@ class PM_Common_Online final : public IProfileManager {
   void ProfileDelete(const ProfileInfo& info, FinishCallback onFinish) override;
   void ProfileEdit(const ProfileInfo& info, FinishCallback onFinish) override;
   ProfileFolder Folder() const override;
+  bool ListsTheAccountsKids() const override;
 
  private:
   CONFIGIDX CurrentKey() const override;

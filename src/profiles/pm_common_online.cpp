@@ -22,6 +22,8 @@ ProfileFolder PM_Common_Online::Folder() const {
                                    CommonGlobalStateData::AppDataRootFolder()));
 }
 
+bool PM_Common_Online::ListsTheAccountsKids() const { return IsSignedIn(); }
+
 CONFIGIDX PM_Common_Online::CurrentKey() const {
   return IsSignedIn() ? CONFIGIDX::CURRENT_PROFILE_ID_ONLINE : CONFIGIDX::CURRENT_PROFILE_ID_LOCAL;
 }

@@ -78,6 +78,9 @@ class IProfileManager : public Referable {
 
   /// For the present sign-in state, as is the key.
   virtual ProfileFolder Folder() const = 0;
+  /// Whether the kids are those that the signed-in account holds on the service, so that a new
+  /// start lists them afresh when the service no longer knows one.
+  virtual bool ListsTheAccountsKids() const { return false; }
 
   int MaxCreateLimit;
   int MinProfileCount = 1;

@@ -35,9 +35,11 @@ auto Reporting(FinishCallback response) {
 void GATessloStemEvent::LessonList(ListCallback response) {
   Call(ForCurrentKid(GAWuzzTesslo2StemListAllReq{}), kListCall,
        [response](CallOutcome outcome, const auto& reply) {
-         if (!outcome.Ok())
-           return CallIfSet(response, std::nullopt, ToLocalizedText(outcome.TextKey()));
-         CallIfSet(response, StemLessonList{reply.lessons1, reply.lessons2, reply.lessons3}, "");
+         if (!outcome.Ok()) {
+           return CallIfSet(response, std::nullopt, ToLocalizedText(outcome.TextKey()), outcome);
+         }
+         CallIfSet(response, StemLessonList{reply.lessons1, reply.lessons2, reply.lessons3}, "",
+                   outcome);
        });
 }
 

@@ -16,9 +16,9 @@ struct LessonQuizUnit {
 
 class ITessloStemStructure {
  public:
-  /// The lessons and no message, or no lessons and a message for the user.
-  using ListCallback =
-      std::function<void(const std::optional<StemLessonList>& lessons, const std::string& message)>;
+  /// The lessons and no message, or no lessons and a message for the user; and how the call went.
+  using ListCallback = std::function<void(const std::optional<StemLessonList>& lessons,
+                                          const std::string& message, CallOutcome outcome)>;
 
   virtual ~ITessloStemStructure() = default;
 

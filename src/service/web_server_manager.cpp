@@ -213,8 +213,13 @@ WebServerManager& WebServerManager::Instance() {
   return instance;
 }
 
-void WebServerManager::LessonList(ResponseCallback<std::optional<StemLessonList>> response) {
-  tessloStemStructure_->LessonList([response](const auto& lessons, const std::string& message) {
+void WebServerManager::LessonList(ResponseCallback<std::optional<StemLessonList>> response,
+                                  Action onUnknownKid) {
+  tessloStemStructure_->LessonList([response, onUnknownKid](const auto& lessons,
+                                                            const std::string& message,
+                                                            CallOutcome outcome) {
+    const bool isUnknownKid = outcome.transferred && outcome.errCode == ErrCode::PROFILE_NOT_FOUND;
+    if (isUnknownKid && onUnknownKid) return onUnknownKid();
     if (!message.empty()) ShowMessageBox(message);
     CallIfSet(response, lessons);
   });

@@ -57,8 +57,10 @@ class WebServerManager : public CommonWebServerManager {
   /// Lives as long as the process.
   static WebServerManager& Instance();
 
-  /// After a failure the restart box is up, and `response` gets no list.
-  void LessonList(ResponseCallback<std::optional<StemLessonList>> response);
+  /// After a failure the restart box is up, and `response` gets no list. When the account holds
+  /// no such kid and there is `onUnknownKid`, that is called in their place.
+  void LessonList(ResponseCallback<std::optional<StemLessonList>> response,
+                  Action onUnknownKid = {});
   void CompleteExercise(int64_t exerciseId, FinishCallback response);
   void CompleteLesson(int lessonId, int starCount, const std::vector<LessonQuizUnit>& answerPaper,
                       FinishCallback response);

@@ -63,7 +63,10 @@ std::vector<AndroidWifiScanResults> StrongestPerSSID(
   return strongest;
 }
 
-bool IsUsableWifiPassword(std::string_view typed) { return Trim(typed).size() >= kPasswordLength; }
+bool IsUsableWifiPassword(std::string_view typed) {
+  // Counted in characters as the field shows them, not in the bytes that spell them.
+  return Utf16Length(Trim(typed)) >= kPasswordLength;
+}
 
 void WifiListItem::SetWifiItem(const ScanWifiData& data,
                                std::function<void(const ScanWifiData&)> click) {

@@ -22,6 +22,9 @@ class AppManager : public CommonAppManager {
   void ReloadStorageController(Action onComplete) {
     StartTask(ReloadStorage(std::move(onComplete)));
   }
+  /// Keeps the current kid's progress in the device's file in place of the service's, for a kid
+  /// that the signed-in account does not hold.
+  void KeepProgressOnDevice(Action onComplete);
   /// Also remembers the scene to come back to.
   void GoToOpenUrl(UrlSchemeManager::SchemeMsgType type, const std::string& message) override;
 
@@ -36,6 +39,8 @@ class AppManager : public CommonAppManager {
   Task WaitForMasterDataAndLoginFinish();
   /// The file store of the current kid without a sign-in, else the service's.
   void InitStorageController();
+  /// The file store of the current kid.
+  void UseDeviceStore();
   Task ReloadStorage(Action onComplete);
   void OnCreate() override;
   void OnStart() override;

@@ -28,9 +28,9 @@ std::optional<KidsAppsMessage> UnpackPindoraIOSUrl(std::string_view url) {
     const std::string name = piece.substr(0, equals);
     // The rest is kept whole: further "=" signs are Base64 padding.
     const std::string data = piece.substr(equals + 1);
-    if (name == "auth") Unpack(data, message.authentication);
-    if (name == "prof") Unpack(data, message.profile);
-    if (name == "content") Unpack(data, message.content);
+    if (name == authenticationKey) Unpack(data, message.authentication);
+    if (name == profileKey) Unpack(data, message.profile);
+    if (name == contentKey) Unpack(data, message.content);
   }
   if (!message.authentication.HasAccountInfo()) return std::nullopt;
   return message;

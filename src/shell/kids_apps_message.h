@@ -58,6 +58,10 @@ namespace UnpackPindoraMessage {
 
 /// What the iOS launcher's addresses to this app contain.
 inline constexpr std::string_view kidsAppKey = "launch";
+/// The names of the address's three parts.
+inline constexpr std::string_view authenticationKey = "auth";
+inline constexpr std::string_view profileKey = "prof";
+inline constexpr std::string_view contentKey = "content";
 
 /// The message as the iOS launcher packs it into an address: "launch?auth=…&prof=…&content=…".
 /// None unless it names an account.

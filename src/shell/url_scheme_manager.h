@@ -10,7 +10,8 @@ namespace tesslo {
 class UrlSchemeManager : public Component {
  public:
   /// What a request to open the launcher is about.
-  enum class SchemeMsgType { None, Login, Profile, Payment, Option };
+  /// What a request to open the launcher is about; it does not change what is sent.
+  enum class SchemeMsgType { None = 0, Login = 1, Profile = 2, Option = 4 };
 
   struct IdentificationInfo {
     IdentificationType identificationType = IdentificationType::Portalo;
@@ -61,6 +62,8 @@ bool HasInstalled(const std::string& package);
 bool OpenLauncher(const std::string& package, const std::string& message);
 /// Opens whichever of the two belongs to the device's store; nothing where there is no store.
 void OpenStorePage(const std::string& googlePlayUri, const std::string& appStoreUri);
+/// The launcher's side needs nothing set up.
+inline void Initialize() {}
 
 }  // namespace UrlScheme
 }  // namespace tesslo

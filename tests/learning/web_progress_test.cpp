@@ -103,5 +103,19 @@ TEST_F(WebProgress, AClearThatDidNotArriveIsAskedAgain) {
   app->TakeErrors();
 }
 
+TEST_F(WebProgress, AKidThatTheAccountNoLongerHoldsEndsInTheBoxWhoseRestartListsTheKidsAgain) {
+  // The online edition's kids are the account's own list, which the restart fetches anew.
+  Service().AddFault({.msgType = MsgType::WUZZ_TESSLO2_STEM_GA_LIST_ALL_REQ,
+                      .errCode = ErrCode::PROFILE_NOT_FOUND});
+  auto progress = std::make_shared<WebDataController>();
+  AppManager::instance->dataController = progress;
+  const Completion<> loaded;
+  progress->Load(loaded);
+  app->WaitText(ToLocalizedText("PROFILE_NOT_FOUND"));
+  EXPECT_EQ(AppManager::instance->dataController, progress);
+  EXPECT_FALSE(loaded.IsDone());
+  app->TakeErrors();
+}
+
 }  // namespace
 }  // namespace tesslo

@@ -233,6 +233,8 @@ TEST_F(ProfileManagers, SignedInTheOnlineEditionAsksTheService) {
   EXPECT_THAT(Listed(), ElementsAre("Mia", "Leo"));
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_ONLINE), "sample-mia");
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_LOCAL), "");
+  // So the account's lesson progress knows each of them.
+  EXPECT_TRUE(Profiles().ListsTheAccountsKids());
 
   // What the service did shows with the next refresh.
   EXPECT_TRUE(Change(
@@ -310,6 +312,8 @@ TEST_F(ProfileManagers, TheKoreaEditionMirrorsTheLaunchersServerForStartsWithout
               ElementsAre("sample-minjun.profile", "sample-seoyeon.profile"));
   EXPECT_EQ(Current(), "서연");
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_ONLINE), "sample-seoyeon");
+  // The launcher's session lists them, whatever a token account holds.
+  EXPECT_FALSE(Profiles().ListsTheAccountsKids());
 
   EXPECT_TRUE(Change(
       [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Ben"), ok, failed); }));

@@ -226,6 +226,30 @@ TEST_F(Facade, TheDashboardAndTheLessonCallsSpeakForTheCurrentKid) {
   Service().ClearFaults();
 }
 
+TEST_F(Facade, AKidThatTheAccountLacksGoesToItsHandlerWhereOtherRefusalsRestart) {
+  State::accessToken = "t";
+  bool isUnknown = false;
+  const Action onUnknownKid = [&] { isUnknown = true; };
+  const Completion<std::optional<StemLessonList>> unanswered;
+  Service().AddFault({.msgType = MsgType::WUZZ_TESSLO2_STEM_GA_LIST_ALL_REQ,
+                      .errCode = ErrCode::PROFILE_NOT_FOUND});
+  Server().LessonList(unanswered, onUnknownKid);
+  StepUntil([&] { return isUnknown; });
+  app->Step(0.5);
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_FALSE(unanswered.IsDone());
+
+  isUnknown = false;
+  Service().AddFault({.msgType = MsgType::WUZZ_TESSLO2_STEM_GA_LIST_ALL_REQ,
+                      .errCode = ErrCode::VUMS_UNAUTHORIZED});
+  const Completion<std::optional<StemLessonList>> refused;
+  Server().LessonList(refused, onUnknownKid);
+  EXPECT_EQ(Box(), ToLocalizedText("VUMS_UNAUTHORIZED"));
+  EXPECT_FALSE(isUnknown);
+  EXPECT_FALSE(Await(refused).has_value());
+  ExpectRestartOnOk();
+}
+
 TEST_F(Facade, OnlyTheKoreaEditionHasAnEmbeddedServer) {
   EXPECT_EQ(EmbedWebServer::Instance(), nullptr);
 }

@@ -52,6 +52,7 @@ TEST(WifiRules, BarsSecurityAndPasswords) {
   EXPECT_FALSE(IsUsableWifiPassword("        "));
   EXPECT_FALSE(IsUsableWifiPassword("  1234567  "));
   EXPECT_TRUE(IsUsableWifiPassword(" sunflower "));
+  EXPECT_FALSE(IsUsableWifiPassword("과일과일과일과"));
 
   EXPECT_EQ(UnquotedSSID("\"My Home-5G\""), "My Home-5G");
   EXPECT_EQ(UnquotedSSID("\""), "\"");

@@ -150,12 +150,21 @@ void AppManager::OnStart() {
 }
 
 void AppManager::InitStorageController() {
-  useStorageData = State::accessToken.empty();
-  if (useStorageData) {
-    dataController = std::make_shared<StorageDataController>(ProfileManager::CurrentProfileId());
-  } else {
-    dataController = std::make_shared<WebDataController>();
-  }
+  if (State::accessToken.empty()) return UseDeviceStore();
+  useStorageData = false;
+  dataController = std::make_shared<WebDataController>();
+}
+
+void AppManager::UseDeviceStore() {
+  useStorageData = true;
+  dataController = std::make_shared<StorageDataController>(ProfileManager::CurrentProfileId());
+}
+
+void AppManager::KeepProgressOnDevice(Action onComplete) {
+  Log::Warning("The account holds no kid {}; its progress stays on the device",
+               ProfileManager::CurrentProfileId());
+  UseDeviceStore();
+  dataController->Load(std::move(onComplete));
 }
 
 Task AppManager::ReloadStorage(Action onComplete) {
