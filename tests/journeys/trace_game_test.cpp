@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -55,10 +53,8 @@ class TraceGame : public AppTest {
     for (size_t i = 0; i + 1 < way.size(); ++i) {
       if (!midwayShot.empty() && i == way.size() / 2) Shot(midwayShot);
       const float length = glm::distance(way[i], way[i + 1]);
-      // Counted in whole strides, so that no rounding adds or drops a frame.
-      const auto strides = static_cast<int>(std::ceil(length / stride));
-      for (int step = 1; step < strides; ++step) {
-        app->MoveTo(Lerp(way[i], way[i + 1], static_cast<float>(step) * stride / length));
+      for (float along = stride; along < length; along += stride) {
+        app->MoveTo(Lerp(way[i], way[i + 1], along / length));
         app->StepFrame();
       }
       app->MoveTo(way[i + 1]);
