@@ -23,7 +23,6 @@ namespace tesslo {
 namespace {
 
 using Records = CommonDataCollectionManager;
-using SortingJar::JarCounts;
 
 constexpr char kRowName[] = "MasterInfoTesslo2Sort";
 constexpr int kEffectSource = 0;
