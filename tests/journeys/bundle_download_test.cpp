@@ -186,7 +186,7 @@ TEST_F(WithoutWebService, TheContentComesFromTheFolderOnTheDeviceAndNoVersionIsA
   for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
     const std::optional<std::string> bytes =
         Files::Read(fmt::format("{}/served/Android/{}", ContentFolder(), file));
-    ASSERT_TRUE(bytes) << file;
+    if (!bytes) FAIL() << "cannot read " << file;
     Files::Replace(fmt::format("{}/{}", folder, file), *bytes);
   }
   Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
