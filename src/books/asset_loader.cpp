@@ -146,6 +146,7 @@ AssetLink::AssetLink(std::string assetPath, std::string assetGuid)
     : path(std::move(assetPath)), guid(std::move(assetGuid)) {}
 
 AssetLink& AssetLink::operator=(const AssetLink& other) {
+  if (this == &other) return *this;
   path = other.path;
   guid = other.guid;
   return *this;
@@ -262,6 +263,7 @@ AssetRequestPtr AssetLoader::LoadAssetAsync(const AssetLink& link, std::string_v
   }
 
   std::vector<std::string> names;
+  names.reserve(state.bundles.size());
   for (const RegisteredBundle& entry : state.bundles) {
     names.push_back(IsUsable(entry) ? entry.name : std::string());
   }

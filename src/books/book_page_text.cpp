@@ -68,6 +68,7 @@ void BookPageText::SplitIntoWords() {
     shown.push_back(character.index);
   }
   std::vector<int> drawn;
+  drawn.reserve(layout.glyphs.size());
   for (const TextLayout::Glyph& glyph : layout.glyphs) drawn.push_back(glyph.character);
   words_ = SplitWords(normal, shown, boxes, drawn);
 }

@@ -61,14 +61,13 @@ void BookSoundFade::OnUpdate() {
     if (obj) obj->Destroy();
     return;
   }
-  if (fadeTime <= 0) {
-    source->volume = 1;
-  } else if (timer < fadeTime) {
+  const bool fades = fadeTime > 0;
+  if (fades && timer < fadeTime) {
     source->volume = timer / fadeTime;
-  } else if (timer <= clipTime - fadeTime) {
-    source->volume = 1;
-  } else {
+  } else if (fades && timer > clipTime - fadeTime) {
     source->volume = 1 - (timer - (clipTime - fadeTime)) / fadeTime;
+  } else {
+    source->volume = 1;
   }
 }
 

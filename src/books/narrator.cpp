@@ -7,27 +7,23 @@
 #include "engine/core/log.h"
 
 namespace tesslo {
-namespace {
 
-/// Loads one recording into `into`; what fails is logged with the link's path.
-Task LoadRecording(AudioAssetLink& link, std::shared_ptr<AudioClip>& into, bool isWord) {
-  const AssetRequestPtr request = link.LoadAsync();
+// The sentence.
+
+Task NarratorSentence::LoadRecording(int word) {
+  const AssetRequestPtr request = LinkOf(word).LoadAsync();
   if (request) {
     co_await UntilDone(request);
     if (request->IsAborted()) co_return;
-    into = std::dynamic_pointer_cast<AudioClip>(link.Held());
+    ClipOf(word) = std::dynamic_pointer_cast<AudioClip>(LinkOf(word).Held());
   }
-  if (into) co_return;
-  if (isWord) {
-    Log::Error("Failed to load narrator sentence word audio clip: {}", link.path);
+  if (ClipOf(word)) co_return;
+  if (word >= 0) {
+    Log::Error("Failed to load narrator sentence word audio clip: {}", LinkOf(word).path);
   } else {
-    Log::Error("Failed to load narrator sentence audio clip: {}", link.path);
+    Log::Error("Failed to load narrator sentence audio clip: {}", LinkOf(word).path);
   }
 }
-
-}  // namespace
-
-// The sentence.
 
 const NarratorSentence::Word& NarratorSentence::GetWord(int index) const {
   if (index < 0 || index >= WordCount()) throw std::out_of_range("index");
@@ -36,6 +32,7 @@ const NarratorSentence::Word& NarratorSentence::GetWord(int index) const {
 
 std::vector<WordTime> NarratorSentence::Times() const {
   std::vector<WordTime> times;
+  times.reserve(words.size());
   for (const Word& word : words) times.push_back({word.startTime, word.endTime});
   return times;
 }
@@ -56,6 +53,7 @@ void NarratorSentence::Load() {
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the host owns this.
 Task NarratorSentence::LoadAsync(Component& host, bool loadConcurrently) {
   std::vector<TaskHandle> started;
   const auto run = [&](Task load) -> std::optional<Task> {
@@ -64,13 +62,13 @@ Task NarratorSentence::LoadAsync(Component& host, bool loadConcurrently) {
     return std::nullopt;
   };
   if (audioClip.IsSet()) {
-    if (std::optional<Task> load = run(LoadRecording(audioClip, loadedAudioClip, false))) {
+    if (std::optional<Task> load = run(LoadRecording(kSentence))) {
       co_await std::move(*load);
     }
   }
-  for (Word& word : words) {
-    if (!word.audioClip.IsSet()) continue;
-    if (std::optional<Task> load = run(LoadRecording(word.audioClip, word.loadedAudioClip, true))) {
+  for (int word = 0; word < WordCount(); ++word) {
+    if (!words[word].audioClip.IsSet()) continue;
+    if (std::optional<Task> load = run(LoadRecording(word))) {
       co_await std::move(*load);
     }
   }

@@ -44,6 +44,17 @@ struct NarratorSentence {
   std::vector<Word> words;
   std::shared_ptr<AudioClip> loadedAudioClip;
   TESSLO_DESCRIBE(NarratorSentence, (), audioClip, words)
+
+ private:
+  /// In place of a word's index: the whole sentence's recording.
+  static constexpr int kSentence = -1;
+  /// Loads one recording; what fails is logged with the link's path. The word is found again by
+  /// its index after each wait.
+  Task LoadRecording(int word);
+  AudioAssetLink& LinkOf(int word) { return word == kSentence ? audioClip : words[word].audioClip; }
+  std::shared_ptr<AudioClip>& ClipOf(int word) {
+    return word == kSentence ? loadedAudioClip : words[word].loadedAudioClip;
+  }
 };
 
 class Narrator : public Component {

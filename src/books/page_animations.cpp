@@ -13,7 +13,7 @@ void AnimationBase::Play() {
   isPlaying = true;
   if (isPaused) {
     isPaused = false;
-    OnResumed();
+    OnAnimationResumed();
   } else {
     OnStartAnimation();
   }
@@ -24,7 +24,7 @@ void AnimationBase::Pause() {
   if (!isPlaying || isPaused) return;
   isPlaying = false;
   isPaused = true;
-  OnPaused();
+  OnAnimationPaused();
 }
 
 void AnimationBase::Stop() {
@@ -122,7 +122,7 @@ void AnimationGroup::OnStartAnimation() {
   }
 }
 
-void AnimationGroup::OnPaused() {
+void AnimationGroup::OnAnimationPaused() {
   for (const Ref<AnimationBase>& child : children) {
     if (child && child->IsPlaying()) child->Pause();
   }
@@ -261,7 +261,7 @@ void AnimationParticles::OnStartAnimation() {
   if (particleSystem) particleSystem->Play();
 }
 
-void AnimationParticles::OnPaused() {
+void AnimationParticles::OnAnimationPaused() {
   if (particleSystem) particleSystem->Pause();
 }
 

@@ -57,8 +57,8 @@ class AnimationBase : public Component {
 
  protected:
   virtual void OnStartAnimation() {}
-  virtual void OnPaused() {}
-  virtual void OnResumed() {}
+  virtual void OnAnimationPaused() {}
+  virtual void OnAnimationResumed() {}
   virtual void OnStop() {}
   virtual void OnAnimationFinished() { onFinished.Invoke(); }
   virtual void OnAnimationRepeat() {}
@@ -142,8 +142,8 @@ class AnimationGroup : public AnimationBase {
 
  protected:
   void OnStartAnimation() override;
-  void OnPaused() override;
-  void OnResumed() override { OnStartAnimation(); }
+  void OnAnimationPaused() override;
+  void OnAnimationResumed() override { OnStartAnimation(); }
   void OnStop() override;
   void ApplyValue(float) override {}
 };
@@ -210,8 +210,8 @@ class AnimationParticles : public AnimationBase {
  protected:
   void OnCreate() override;
   void OnStartAnimation() override;
-  void OnPaused() override;
-  void OnResumed() override { OnStartAnimation(); }
+  void OnAnimationPaused() override;
+  void OnAnimationResumed() override { OnStartAnimation(); }
   void OnStop() override;
   void OnAnimationRepeat() override;
   void ApplyValue(float) override {}

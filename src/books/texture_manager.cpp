@@ -132,6 +132,7 @@ void TextureLoadRequest::UnloadAbortedAsset(const std::shared_ptr<Asset>& asset)
 // The link.
 
 TextureAssetLink& TextureAssetLink::operator=(const TextureAssetLink& other) {
+  if (this == &other) return *this;
   AssetLink::operator=(other);
   return *this;
 }

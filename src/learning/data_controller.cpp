@@ -6,7 +6,8 @@ namespace tesslo {
 
 void IDataController::Apply() {
   if (!onCompleteContent_ || !unreported_) return;
-  const FirstClear clear = *std::exchange(unreported_, std::nullopt);
+  const FirstClear clear = *unreported_;
+  unreported_.reset();
   std::exchange(onCompleteContent_, nullptr)(clear.lessonId, clear.exerciseInfo);
 }
 

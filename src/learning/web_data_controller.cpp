@@ -46,7 +46,7 @@ void WebDataController::Merge(const StemLessonList& list) {
 
 void WebDataController::AddLessonDataInfo(int lessonId, Action onComplete) {
   DataInfo().AddDataInfo(LessonDataInfo(lessonId));
-  CallIfSet(onComplete);
+  CallIfSet(std::move(onComplete));
 }
 
 void WebDataController::KeepClear(const FirstClear& clear, Action onComplete) {

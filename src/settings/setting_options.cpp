@@ -224,7 +224,7 @@ void Setting_Options::SetOptionsWindowSize() {
   if (Object* parent = optionParent->Parent()) parent->SetSize({parent->Size().x, height});
 }
 
-void Setting_Options::ClickLanguageButton(Ref<Object> languageObject) {
+void Setting_Options::ClickLanguageButton(const Ref<Object>& languageObject) {
   if (!languageObject) return;
   for (Button* button : langButtons) {
     const bool isChosen = &button->Owner() == languageObject.Get();

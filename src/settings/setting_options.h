@@ -47,7 +47,7 @@ class Setting_Options : public Component {
   static void RemoveDownloadBundle(const std::string& name,
                                    const std::vector<std::string>* names = nullptr);
 
-  void ClickLanguageButton(Ref<Object> languageObject);
+  void ClickLanguageButton(const Ref<Object>& languageObject);
   void ChangeCellularState();
   void ChangeBluetoothPenState();
   void ChangeWifiState();

@@ -75,9 +75,9 @@ void WifiListItem::SetWifiItem(const ScanWifiData& data,
   if (wifi_name) wifi_name->SetText(data.SSID);
   if (wifi_connected) wifi_connected->SetActive(data.current_wifi);
   const bool isOpen = data.securityType == AndroidWifiSecurityType::OPEN;
-  const size_t icon = static_cast<size_t>(data.wifi_level + (isOpen ? 0 : kSecuredIcons));
+  const int icon = data.wifi_level + (isOpen ? 0 : kSecuredIcons);
   Log::Info("############### SetWifiItem level : {}", data.wifi_level + kSecuredIcons);
-  if (wifi_icon && icon < GlobalStateData::wifiSprite.size()) {
+  if (wifi_icon && icon >= 0 && icon < std::ssize(GlobalStateData::wifiSprite)) {
     wifi_icon->sprite = GlobalStateData::wifiSprite[icon];
   }
   Owner().SetLocalScale(Vec3(1));
@@ -134,7 +134,7 @@ void Settings_WifiManager::GetWifiScanResult() {
 
   const std::optional<KnownWifi> current = CommonDeviceState::GetWifiConfiguration();
   const std::optional<std::string> currentSSID = CurrentSSID();
-  if (current) {
+  if (current && currentSSID) {
     Log::Info("CURRENT Network : {} / {}", current->bssid, *currentSSID);
     Log::Info("======= currentSSID : {}", *currentSSID);
   }
@@ -159,6 +159,7 @@ void Settings_WifiManager::GetWifiScanResult() {
 
 std::vector<ScanWifiData> Settings_WifiManager::Rows() const {
   std::vector<ScanWifiData> rows;
+  rows.reserve(l_wifiPrefabsList.size());
   for (const Object* row : l_wifiPrefabsList)
     rows.push_back(row->Require<WifiListItem>().wifi_data);
   return rows;

@@ -1,8 +1,9 @@
 #include "video/subtitle_srt_parser.h"
 
-#include <charconv>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/core/strings.h"
 
 namespace tesslo {
 namespace {
@@ -16,25 +17,10 @@ constexpr int kSecondsPerMinute = 60;
 /// Digits of a fraction beyond these are finer than the time lines can mean.
 constexpr size_t kMostFractionDigits = 7;
 
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\v\f");
-  if (first == text.npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\v\f") - first + 1);
-}
-
-template <class T>
-std::optional<T> WholeNumber(std::string_view text) {
-  T value{};
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
-}
-
 /// Digits only, below `limit`.
 std::optional<int> Field(std::string_view text, int limit) {
   if (text.empty() || text.find_first_not_of("0123456789") != text.npos) return std::nullopt;
-  const std::optional<int> value = WholeNumber<int>(text);
+  const std::optional<int> value = ParseNumber<int>(text);
   if (!value || *value >= limit) return std::nullopt;
   return value;
 }
@@ -168,7 +154,7 @@ void SubtitleSrtParser::Load(std::optional<std::string_view> textAsset) {
   for (size_t i = 0; i < all.size(); ++i) {
     const std::string_view line = all[i];
     if (state == eReadState::Index) {
-      if (const std::optional<int> number = WholeNumber<int>(Trim(line))) {
+      if (const std::optional<int> number = ParseNumber<int>(Trim(line))) {
         index = *number;
         state = eReadState::Time;
       }

@@ -327,52 +327,52 @@ const char* NameOf(Moment moment) {
   return "nothing";
 }
 
-TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
-  const uint64_t kills = FromEnvironment("TESSLO_KILLS", kShortFormKills);
-  const uint64_t seed = FromEnvironment(
-      "TESSLO_KILL_SEED", kills == kShortFormKills ? kShortFormSeed : std::random_device{}());
-  std::printf("kill seed %llu, %llu kills\n", static_cast<unsigned long long>(seed),
-              static_cast<unsigned long long>(kills));
-  std::mt19937_64 random(seed);
-  // Half the kills fall in the first seconds, where start-up and the first downloads are.
-  std::uniform_real_distribution<double> early(0.05, kEarlySeconds);
-  std::uniform_real_distribution<double> any(0.05, kLatestKillSeconds);
-  std::uniform_real_distribution<double> chance(0, 1);
-  const auto is = [&](double probability) { return chance(random) < probability; };
-  Shown shown;
-  for (uint64_t round = 0; round <= kills; ++round) {
-    const bool last = round == kills;
-    std::optional<double> moment;
-    if (!last) moment = is(0.5) ? early(random) : any(random);
-    if (round == 0 || (!last && is(kFreshChance))) {
-      // Also so that the intro and the downloads are killed again.
-      const bool isOffline = is(kOfflineChance);
-      NewFamily(isOffline);
-      shown = {};
-      std::printf("start %llu is a new family's, in the %s edition\n",
-                  static_cast<unsigned long long>(round), isOffline ? "partner" : "online");
+/// The seed's draws: when each start is killed, whether it is a new family's, and what it does.
+/// The order of the draws is the seed's meaning, so that a seed replays the same starts.
+class Draws {
+ public:
+  explicit Draws(uint64_t seed) : random_(seed) {}
+
+  bool Is(double probability) { return chance_(random_) < probability; }
+
+  /// Half the kills fall in the first seconds, where start-up and the first downloads are.
+  double KillMoment() { return Is(0.5) ? early_(random_) : any_(random_); }
+
+  Acts ActsOf(const Shown& shown, bool last) {
+    Acts acts{.signIn = Is(kSignInChance), .addChild = Is(kAddChildChance)};
+    acts.holdEvents = Is(kHoldChance);
+    if (last) return acts;
+    const double at = chance_(random_);
+    if (at < kAtClearChance) {
+      acts.killAt = Moment::Cleared;
+    } else if (at < kAtClearChance + kAtSignInChance) {
+      if (acts.signIn && !shown.signedIn) acts.killAt = Moment::SignedIn;
+    } else if (at < kAtClearChance + kAtSignInChance + kAtNewProfileChance) {
+      if (acts.addChild) acts.killAt = Moment::NewProfile;
     }
-    Acts acts{.signIn = is(kSignInChance), .addChild = is(kAddChildChance)};
-    acts.holdEvents = is(kHoldChance);
-    if (!last) {
-      const double at = chance(random);
-      if (at < kAtClearChance) {
-        acts.killAt = Moment::Cleared;
-      } else if (at < kAtClearChance + kAtSignInChance) {
-        if (acts.signIn && !shown.signedIn) acts.killAt = Moment::SignedIn;
-      } else if (at < kAtClearChance + kAtSignInChance + kAtNewProfileChance) {
-        if (acts.addChild) acts.killAt = Moment::NewProfile;
-      }
-    }
-    if (acts.killAt != Moment::None) moment = kLatestKillSeconds;
-    Service().ClearFaults();
-    bool checked = false;
-    bool atTheMoment = false;
-    std::string doing = "the start";
-    std::string note;
-    for (const std::string& line : RunAndKill(shown, acts, moment)) {
+    return acts;
+  }
+
+ private:
+  std::mt19937_64 random_;
+  std::uniform_real_distribution<double> early_{0.05, kEarlySeconds};
+  std::uniform_real_distribution<double> any_{0.05, kLatestKillSeconds};
+  std::uniform_real_distribution<double> chance_{0, 1};
+};
+
+/// What a start's reports told besides what it showed.
+struct Told {
+  bool checked = false;
+  bool atTheMoment = false;
+  std::string doing = "the start";
+  std::string note;
+  std::vector<std::string> failures;
+
+  /// Takes the run's lines, handing what it showed to `shown`.
+  Told(const std::vector<std::string>& lines, Shown& shown) {
+    for (const std::string& line : lines) {
       if (line.starts_with("fail ")) {
-        ADD_FAILURE() << "seed " << seed << ", start " << round << ": " << line.substr(5);
+        failures.push_back(line.substr(5));
       } else if (line == "checked") {
         checked = true;
       } else if (line == "at the moment") {
@@ -385,22 +385,59 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
         shown.Take(line);
       }
     }
-    const std::string what = fmt::format("{}{}{}", acts.signIn ? ", signs in" : "",
-                                         acts.addChild ? ", adds a child" : "",
-                                         acts.holdEvents ? ", holds the events" : "");
-    std::string when = moment ? fmt::format("killed after {:.2f}s", *moment) : "quit";
-    if (atTheMoment) {
-      when = fmt::format("killed at {}", NameOf(acts.killAt));
-    } else if (acts.killAt != Moment::None) {
-      when += fmt::format(" before {}", NameOf(acts.killAt));
+  }
+};
+
+/// One line on a start: what it did, how it ended and what had been shown by then.
+void PrintStart(uint64_t round, const Acts& acts, std::optional<double> moment, const Told& told,
+                const Shown& shown) {
+  const std::string what =
+      fmt::format("{}{}{}", acts.signIn ? ", signs in" : "", acts.addChild ? ", adds a child" : "",
+                  acts.holdEvents ? ", holds the events" : "");
+  std::string when = moment ? fmt::format("killed after {:.2f}s", *moment) : "quit";
+  if (told.atTheMoment) {
+    when = fmt::format("killed at {}", NameOf(acts.killAt));
+  } else if (acts.killAt != Moment::None) {
+    when += fmt::format(" before {}", NameOf(acts.killAt));
+  }
+  std::printf("start %llu%s: %s, in %s; shown %s%zu profiles, %zu clears, %zu events%s%s\n",
+              static_cast<unsigned long long>(round), what.c_str(), when.c_str(),
+              told.checked ? told.doing.c_str() : "the start before the check",
+              shown.signedIn ? "signed in, " : "", shown.profiles[shown.signedIn].size(),
+              shown.cleared.size(), shown.events, told.note.empty() ? "" : ", ", told.note.c_str());
+}
+
+TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
+  const uint64_t kills = FromEnvironment("TESSLO_KILLS", kShortFormKills);
+  const uint64_t seed = FromEnvironment(
+      "TESSLO_KILL_SEED", kills == kShortFormKills ? kShortFormSeed : std::random_device{}());
+  std::printf("kill seed %llu, %llu kills\n", static_cast<unsigned long long>(seed),
+              static_cast<unsigned long long>(kills));
+  Draws draws(seed);
+  Shown shown;
+  for (uint64_t round = 0; round <= kills; ++round) {
+    const bool last = round == kills;
+    std::optional<double> moment;
+    if (!last) moment = draws.KillMoment();
+    if (round == 0 || (!last && draws.Is(kFreshChance))) {
+      // Also so that the intro and the downloads are killed again.
+      const bool isOffline = draws.Is(kOfflineChance);
+      NewFamily(isOffline);
+      shown = {};
+      std::printf("start %llu is a new family's, in the %s edition\n",
+                  static_cast<unsigned long long>(round), isOffline ? "partner" : "online");
     }
-    std::printf("start %llu%s: %s, in %s; shown %s%zu profiles, %zu clears, %zu events%s%s\n",
-                static_cast<unsigned long long>(round), what.c_str(), when.c_str(),
-                checked ? doing.c_str() : "the start before the check",
-                shown.signedIn ? "signed in, " : "", shown.profiles[shown.signedIn].size(),
-                shown.cleared.size(), shown.events, note.empty() ? "" : ", ", note.c_str());
+    const Acts acts = draws.ActsOf(shown, last);
+    if (acts.killAt != Moment::None) moment = kLatestKillSeconds;
+    Service().ClearFaults();
+    const Told told(RunAndKill(shown, acts, moment), shown);
+    for (const std::string& failure : told.failures) {
+      ADD_FAILURE() << "seed " << seed << ", start " << round << ": " << failure;
+    }
+    PrintStart(round, acts, moment, told, shown);
     if (last) {
-      EXPECT_TRUE(checked) << "seed " << seed << ": the last start did not get through its checks";
+      EXPECT_TRUE(told.checked) << "seed " << seed
+                                << ": the last start did not get through its checks";
     }
     if (HasFailure()) break;
   }

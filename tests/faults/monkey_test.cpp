@@ -128,6 +128,34 @@ void SignIn(Driver& app) {
   app.WaitScene("MainScene");
 }
 
+void OpenLicense(Driver& app) {
+  OpenSettingsRow(app, "App/Licenses", "Settings_OpenSource");
+  app.WaitAndTap("License0");
+  app.WaitScene("Settings_OpenSourceInfo");
+}
+
+void OpenWifi(Driver& app) {
+  OpenSettingsRow(app, "Family/Options", "Settings_Options");
+  app.WaitAndTap("Networks");
+  app.WaitScene("Settings_Wifi");
+}
+
+void OpenDashboard(Driver& app) {
+  SignIn(app);
+  app.WaitAndTap("Profile");
+  app.WaitAndTap("Dashboard");
+  app.WaitScene("Pindora_DashboardPopupScene");
+}
+
+void OpenProfileSync(Driver& app) {
+  OpenSettingsRow(app, "Family/Options", "Settings_Options");
+  app.WaitAndTap("option_profilesync/Open");
+  // The count of profiles to sync comes in a box, and only while there are any.
+  app.StepUntil([&] { return app.CanTap("Single/Ok") || Scenes::IsLoaded("ProfileSync"); });
+  if (app.CanTap("Single/Ok")) app.Tap("Single/Ok");
+  app.WaitScene("ProfileSync");
+}
+
 struct Place {
   /// The test's name.
   std::string name;
@@ -153,6 +181,12 @@ Place Exercise(int64_t contentId) {
 
 constexpr bool kSignedIn = true;
 
+/// Every released exercise of the sample course. Its last key lies above 32 bits.
+constexpr int64_t kReleasedExercises[] = {
+    80101, 80103,  80201,  80301,  80302,  80303,  80304,  80305,  80306,  80401,  80402,
+    80403, 90101,  90102,  90103,  90201,  90202,  90203,  90204,  90205,  90301,  90302,
+    90303, 100101, 100102, 100103, 100104, 100201, 100202, 100203, 100301, 100302, 4294967396};
+
 /// A page of the parents' settings, for a guest or for the sample parent.
 Place SettingsPage(const std::string& name, const std::string& row, const std::string& scene,
                    bool signedIn = false) {
@@ -176,59 +210,23 @@ std::vector<Place> Places() {
       SettingsPage("Privacy", "App/Privacy", "Settings_TermsOfService"),
       SettingsPage("Licenses", "App/Licenses", "Settings_OpenSource"),
       SettingsPage("About", "App/About", "Settings_About"),
-      {.name = "License",
-       .scene = "Settings_OpenSourceInfo",
-       .way =
-           [](Driver& app) {
-             OpenSettingsRow(app, "App/Licenses", "Settings_OpenSource");
-             app.WaitAndTap("License0");
-             app.WaitScene("Settings_OpenSourceInfo");
-           }},
+      {.name = "License", .scene = "Settings_OpenSourceInfo", .way = OpenLicense},
       {.name = "Wifi",
        .scene = "Settings_Wifi",
-       .way =
-           [](Driver& app) {
-             OpenSettingsRow(app, "Family/Options", "Settings_Options");
-             app.WaitAndTap("Networks");
-             app.WaitScene("Settings_Wifi");
-           },
+       .way = OpenWifi,
        .config = R"({"optionRows": {"wifi": true}})"},
-      {.name = "Dashboard",
-       .scene = "Pindora_DashboardPopupScene",
-       .way =
-           [](Driver& app) {
-             SignIn(app);
-             app.WaitAndTap("Profile");
-             app.WaitAndTap("Dashboard");
-             app.WaitScene("Pindora_DashboardPopupScene");
-           }},
+      {.name = "Dashboard", .scene = "Pindora_DashboardPopupScene", .way = OpenDashboard},
       SettingsPage("Account", "Family/Account", "Account", kSignedIn),
       SettingsPage("Children", "Family/Children", "Settings_KidsInformation", kSignedIn),
       {.name = "ProfileSync",
        .scene = "ProfileSync",
-       .way =
-           [](Driver& app) {
-             OpenSettingsRow(app, "Family/Options", "Settings_Options");
-             app.WaitAndTap("option_profilesync/Open");
-             // The count of profiles to sync comes in a box, and only while there are any.
-             app.StepUntil(
-                 [&] { return app.CanTap("Single/Ok") || Scenes::IsLoaded("ProfileSync"); });
-             if (app.CanTap("Single/Ok")) app.Tap("Single/Ok");
-             app.WaitScene("ProfileSync");
-           },
+       .way = OpenProfileSync,
        .config =
            R"({"edition": "Durnwick", "embedded": true, "optionRows": {"profileSync": true}})",
        .launcher = true},
   };
-  // Every released exercise of the sample course.
-  for (const int64_t contentId :
-       {80101, 80103,  80201,  80301,  80302,  80303,  80304,  80305,  80306,  80401, 80402,
-        80403, 90101,  90102,  90103,  90201,  90202,  90203,  90204,  90205,  90301, 90302,
-        90303, 100101, 100102, 100103, 100104, 100201, 100202, 100203, 100301, 100302}) {
-    places.push_back(Exercise(contentId));
-  }
-  // Its last key lies above 32 bits.
-  places.push_back(Exercise(4294967396));
+  places.reserve(places.size() + std::size(kReleasedExercises));
+  for (const int64_t contentId : kReleasedExercises) places.push_back(Exercise(contentId));
   // The short form keeps one place of each kind.
   if (FromEnvironment("TESSLO_MONKEY_SECONDS", 0) == 0) {
     std::erase_if(places, [](const Place& place) {
@@ -534,6 +532,7 @@ TEST_P(Monkey, NeitherCrashesNorLogsAnErrorNorMeetsADeadEnd) {
     }
   }
   std::vector<std::string> counts;
+  counts.reserve(ends.size());
   for (const auto& [why, count] : ends) counts.push_back(fmt::format("{} {}", count, why));
   std::printf("%d lives (%s), %zu events, %.0fs in %s\n", lives, Join(counts, ", ").c_str(), events,
               played, place.name.c_str());

@@ -15,9 +15,7 @@
 ///
 /// TESSLO_FAULT_CASES picks faults by the numbers that the long form prints, as in "12,101-407",
 /// to replay one or to go on where a run stopped.
-#include <poll.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -31,6 +29,7 @@
 #include "engine/store/files.h"
 #include "profiles/profile_manager.h"
 #include "tests/faults/first_day.h"
+#include "tests/support/child_run.h"
 #include "tests/support/learning_events.h"
 #include "tests/support/local_service.h"
 #include "tests/support/temp_dir.h"
@@ -158,24 +157,6 @@ bool IsTableText(const std::string& shown) {
   return std::ranges::any_of(
       texts, [&](const std::string& text) { return Fills(ReplaceAll(text, "\\n", "\n"), shown); });
 }
-
-/// One line a report, from a run to the test that started it.
-class Reports {
- public:
-  explicit Reports(int descriptor) : descriptor_(descriptor) {}
-  void Send(std::string line) const {
-    std::ranges::replace(line, '\n', ' ');
-    line += '\n';
-    for (std::string_view left = line; !left.empty();) {
-      const ssize_t written = write(descriptor_, left.data(), left.size());
-      if (written <= 0) return;
-      left.remove_prefix(written);
-    }
-  }
-
- private:
-  int descriptor_;
-};
 
 /// What a run told.
 struct Told {
@@ -331,66 +312,42 @@ class NetworkAndDisk : public testing::Test {
   /// Runs `run` in a process of its own and gathers its reports. Takes the service down and brings
   /// it back when the run asks. A run that outlasts its time is killed.
   Told InChild(Day& day, const std::function<void(const Reports&)>& run) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      close(ends[0]);
-      {
-        const Reports reports(ends[1]);
-        try {
-          run(reports);
-          reports.Send("ended");
-        } catch (const std::exception& error) {
-          reports.Send(std::string("stuck ") + error.what());
-          reports.Send("ended");
-        }
-      }
-      std::_Exit(EXIT_SUCCESS);
-    }
-    close(ends[1]);
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::seconds(static_cast<int>(kLongestDaySeconds));
     std::optional<Clock::time_point> backUp;
     int restarts = 0;
-    std::string output;
-    for (bool open = true; open && Clock::now() < deadline;) {
-      if (backUp && Clock::now() >= *backUp) {
-        // While the service was away the app's own connections to its port may have been given
-        // that port as theirs; it is free again once they fail.
-        try {
-          day.service.Start();
-          backUp.reset();
-        } catch (const std::exception&) {
-          // Without its service the run can only stick; it ends below like one that did.
-          if (++restarts == kMostRestarts) break;
-          backUp = Clock::now() + std::chrono::seconds(1);
-        }
+    const auto takeDown = [&](const std::string& line) {
+      if (line != "down") return true;
+      day.service.Kill();
+      backUp = Clock::now() + std::chrono::seconds(static_cast<int>(kDownSeconds));
+      return false;
+    };
+    const auto bringBack = [&] {
+      if (!backUp || Clock::now() < *backUp) return true;
+      // While the service was away the app's own connections to its port may have been given
+      // that port as theirs; it is free again once they fail.
+      try {
+        day.service.Start();
+        backUp.reset();
+      } catch (const std::exception&) {
+        // Without its service the run can only stick; it ends like one that did.
+        if (++restarts == kMostRestarts) return false;
+        backUp = Clock::now() + std::chrono::seconds(1);
       }
-      pollfd waiting{.fd = ends[0], .events = POLLIN};
-      if (poll(&waiting, 1, 100) <= 0) continue;
-      char bytes[4096];
-      const ssize_t count = read(ends[0], bytes, sizeof bytes);
-      open = count > 0;
-      if (count <= 0) continue;
-      output.append(bytes, count);
-      if (Contains(output, "\ndown\n") || output.starts_with("down\n")) {
-        output = ReplaceAll(output, "down\n", "");
-        day.service.Kill();
-        backUp = Clock::now() + std::chrono::seconds(static_cast<int>(kDownSeconds));
+      return true;
+    };
+    const auto child = [&](const Reports& reports) {
+      try {
+        run(reports);
+      } catch (const std::exception& error) {
+        reports.Send(std::string("stuck ") + error.what());
       }
-    }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(ends[0]);
+      reports.Send("ended");
+      std::_Exit(EXIT_SUCCESS);
+    };
+    const ChildEnd end =
+        RunInChild(child, kLongestDaySeconds, {.onLine = takeDown, .onTick = bringBack});
     if (backUp) day.service.Start();
-    Told told;
-    told.lines = Split(output, '\n');
-    told.lines.pop_back();
-    told.hasEnded = WIFEXITED(status) && !told.lines.empty() && told.lines.back() == "ended";
-    return told;
+    return {.lines = end.lines,
+            .hasEnded = WIFEXITED(end.status) && !end.lines.empty() && end.lines.back() == "ended"};
   }
 };
 

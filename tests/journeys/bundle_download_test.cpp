@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <optional>
+
 #include "app/launch.h"
 #include "content/bundles/assetbundle_manager.h"
 #include "content/bundles/resources.h"
@@ -51,7 +55,7 @@ TEST_F(BundleDownload, ABundleIsStoredBesideItsHashAndOpensFromThereNextTime) {
     EXPECT_EQ(AssetbundleManager::DownloadIndex(), 2);
   });
   EXPECT_THAT(Files::ListFiles(Stored("Showcase")), ElementsAre("Showcase", "Showcase_hash"));
-  const std::string hashFile = Files::Read(Stored("Showcase/Showcase_hash")).value();
+  const std::string hashFile = Files::Read(Stored("Showcase/Showcase_hash")).value_or("");
   EXPECT_EQ(hashFile.size(), 33u);
   EXPECT_EQ(hashFile[0], 0x20);
 
@@ -180,8 +184,10 @@ class WithoutWebService : public BundleDownload {};
 TEST_F(WithoutWebService, TheContentComesFromTheFolderOnTheDeviceAndNoVersionIsAsked) {
   const std::string folder = DataDir() + "/TessloContent";
   for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
-    Files::Replace(folder + "/" + file,
-                   Files::Read(ContentFolder() + "/served/Android/" + file).value());
+    const std::optional<std::string> bytes =
+        Files::Read(fmt::format("{}/served/Android/{}", ContentFolder(), file));
+    if (!bytes) FAIL() << "cannot read " << file;
+    Files::Replace(fmt::format("{}/{}", folder, file), *bytes);
   }
   Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
       [{"TargetPlatform": "Android", "DownloadUri": "TessloContent", "ManifestName": "Android"}]}})");

@@ -95,7 +95,8 @@ TEST_F(ContentStart, AFailedDownloadKeepsTheStoredDatabaseAndSaysSoOnce) {
   const std::string stored =
       Files::Read(DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/" +
                   "master_data_prod.bytes")
-          .value();
+          .value_or("");
+  ASSERT_FALSE(stored.empty()) << "the first start stored no database";
   // A list that names another digest makes the app fetch the database, which is then refused.
   Service().AddFault({.path = "master_data_hash.txt",
                       .reply = "master_data_prod.bytes\t00000000000000000000000000000000\n"});

@@ -26,6 +26,7 @@ constexpr int64_t kDuckStory = 90103;
 constexpr int kDuckPages = 7;
 /// A parent who reads along lets each page stay this long.
 constexpr double kSecondsOnAPage = 10;
+constexpr const char* kAda = "ada@example.com";
 
 /// A family's first day: the parent signs up from the guest's tablet, the child reads a story, and
 /// the parent sees it on the dashboard before changing the password and signing out.
@@ -118,10 +119,14 @@ class ParentsJourney : public AppTest {
 
   /// `beforeSignOut` runs while the parent is still signed in, after the new password.
   void PlayTheFirstDay(const std::function<void()>& beforeSignOut = [] {});
+  void SignUpAndSignIn();
+  void AddABrother();
+  void LookAtTheWeek(int64_t minutes);
+  void ChangeThePasswordAndSignOut(const std::function<void()>& beforeSignOut);
+  void ExpectTheParentsPosts();
 };
 
 void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut) {
-  const std::string ada = "ada@example.com";
   Service().SetTime(startTime);
   Start();
   app->Home();
@@ -131,29 +136,51 @@ void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut)
   app->WaitAndTap("Dashboard");
   EXPECT_EQ(Ok(), "Sign in to your parent account to see the dashboard.");
 
-  // Sign-up by e-mail, confirmed through the link that the service mails.
+  SignUpAndSignIn();
+  if (HasFatalFailure()) return;
+  AddABrother();
+  if (HasFatalFailure()) return;
+
+  ReadTheDuckStory();
+  const std::vector<std::string> read =
+      Service().Journal(MsgType::DATACOLLECTION_CHIMSY_EXERCISE_REQ);
+  ASSERT_EQ(read.size(), 1u);
+  const Json record = Json::parse(read[0]);
+  EXPECT_EQ(record["contentsMid"], kDuckStory);
+  const int64_t minutes = record["playingDuration"].get<int64_t>() / 60'000;
+  EXPECT_GE(minutes, 1) << "seven pages of ten seconds and more";
+
+  LookAtTheWeek(minutes);
+  ChangeThePasswordAndSignOut(beforeSignOut);
+  ExpectTheParentsPosts();
+}
+
+/// By e-mail, confirmed through the link that the service mails.
+void ParentsJourney::SignUpAndSignIn() {
   OpenAccount();
   app->Tap("Account/LogIn/Create");
   app->Step(0.5);
-  Fill("Account/SignUp/User/EmailInput/EmailField", ada);
+  Fill("Account/SignUp/User/EmailInput/EmailField", kAda);
   app->Key("Tab");
   app->Type("Garden123");
   app->Key("Tab");
   app->Type("Garden123");
   app->Tap("Account/SignUp/CreateButton");
   app->WaitTappable("Account/VerifyLink/Done");
-  EXPECT_TRUE(app->Shows(ada));
-  ASSERT_EQ(Fetch(Service().LastLink(ada)).status, 200);
+  EXPECT_TRUE(app->Shows(kAda));
+  ASSERT_EQ(Fetch(Service().LastLink(kAda)).status, 200);
   app->Tap("Account/VerifyLink/Done");
   EXPECT_EQ(Ok(), "Your account is ready. Welcome to Tesslo!");
   app->WaitTappable("Account/LogIn/Create");
-  Fill("Account/LogIn/User/EmailInput/EmailField", ada);
+  Fill("Account/LogIn/User/EmailInput/EmailField", kAda);
   Fill("Account/LogIn/Password", "Garden123");
   app->Tap("Account/LogIn/LogInButton");
   LeaveSettings();
   EXPECT_TRUE(app->Shows("Kid"));
+}
 
-  // A brother joins the family on the children's page; the first child goes on playing.
+/// A brother joins the family on the children's page; the first child goes on playing.
+void ParentsJourney::AddABrother() {
   OpenParentsMenu();
   app->Tap("Family/Children");
   app->WaitScene("Settings_KidsInformation");
@@ -178,17 +205,10 @@ void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut)
   app->Key("Escape");
   LeaveSettings();
   EXPECT_TRUE(app->Shows("Kid"));
+}
 
-  ReadTheDuckStory();
-  const std::vector<std::string> read =
-      Service().Journal(MsgType::DATACOLLECTION_CHIMSY_EXERCISE_REQ);
-  ASSERT_EQ(read.size(), 1u);
-  const Json record = Json::parse(read[0]);
-  EXPECT_EQ(record["contentsMid"], kDuckStory);
-  const int64_t minutes = record["playingDuration"].get<int64_t>() / 60'000;
-  EXPECT_GE(minutes, 1) << "seven pages of ten seconds and more";
-
-  // On the learning screen the parent looks at the week.
+/// On the learning screen the parent looks at the week.
+void ParentsJourney::LookAtTheWeek(int64_t minutes) {
   app->WaitAndTap("Profile");
   app->WaitAndTap("Dashboard");
   app->WaitScene("Pindora_DashboardPopupScene");
@@ -210,8 +230,10 @@ void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut)
   app->WaitScene("LessonsScene");
   app->Key("Escape");
   app->WaitScene("MainScene");
+}
 
-  // A new password, then the sign-out.
+/// A new password, then the sign-out.
+void ParentsJourney::ChangeThePasswordAndSignOut(const std::function<void()>& beforeSignOut) {
   OpenAccount();
   app->Tap("Account/LogOut/ChangePasswordButton");
   app->Step(0.5);
@@ -230,10 +252,13 @@ void ParentsJourney::PlayTheFirstDay(const std::function<void()>& beforeSignOut)
   app->WaitAndTap("Profile");
   app->WaitAndTap("Dashboard");
   EXPECT_EQ(Ok(), "Sign in to your parent account to see the dashboard.");
+}
 
+/// What the parent's pages posted over the day, with the made-up values named.
+void ParentsJourney::ExpectTheParentsPosts() {
   const std::vector<std::string> posts = ParentsPosts({});
   const std::string accountId =
-      Service().LastLink(ada).substr(Service().LastLink(ada).find("account=") + 8, 36);
+      Service().LastLink(kAda).substr(Service().LastLink(kAda).find("account=") + 8, 36);
   const std::string token = Member(posts.back(), "accessToken");
   const std::string kid =
       Member(Service().Journal(MsgType::DASHBOARD_GA_APPPROGRESS_REQ)[0], "profId");

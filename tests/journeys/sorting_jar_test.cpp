@@ -12,8 +12,6 @@
 namespace tesslo {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr int kLesson = 804;
 
 /// Sorts the things into their homes by dragging them with the mouse.
@@ -138,6 +136,7 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
   }
   // The goal comes before the last drop's own record.
   std::vector<std::string> names;
+  names.reserve(events.size());
   for (const Json& event : events) names.push_back(Name(event));
   const auto goal = std::ranges::find(names, "goal_achieved");
   ASSERT_NE(goal, names.end());

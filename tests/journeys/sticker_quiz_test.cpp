@@ -110,6 +110,7 @@ class StickerQuizGame : public AppTest {
   }
   static std::vector<std::string> WithoutLines(const std::vector<std::string>& answers) {
     std::vector<std::string> stripped;
+    stripped.reserve(answers.size());
     for (const std::string& answer : answers) stripped.push_back(WithoutLine(answer));
     return stripped;
   }

@@ -13,7 +13,8 @@ namespace tesslo {
 class Reports {
  public:
   explicit Reports(int descriptor) : descriptor_(descriptor) {}
-  void Send(const std::string& line) const;
+  /// One line; a line end inside it becomes a space, so that it stays one report.
+  void Send(std::string line) const;
 
  private:
   int descriptor_;
@@ -28,8 +29,17 @@ struct ChildEnd {
   bool killed = false;
 };
 
+/// What the test does while the child runs. `onLine` sees each whole line as it comes, and the
+/// line is kept for the end unless it gives false. `onTick` runs at least every tenth of a second;
+/// once it gives false the child is killed.
+struct ChildWatch {
+  std::function<bool(const std::string& line)> onLine;
+  std::function<bool()> onTick;
+};
+
 /// Forks, runs `run` in the child and reads its reports until it ends or `seconds` of wall-clock
 /// time are over, when it is killed with SIGKILL. The child ends itself: `run` does not return.
-ChildEnd RunInChild(const std::function<void(const Reports&)>& run, double seconds);
+ChildEnd RunInChild(const std::function<void(const Reports&)>& run, double seconds,
+                    const ChildWatch& watch = {});
 
 }  // namespace tesslo

@@ -25,6 +25,7 @@ size_t AppendTo(char* bytes, size_t, size_t size, void* text) {
 
 pid_t Spawn(std::vector<std::string> arguments, int output) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   const pid_t parent = getpid();
@@ -127,7 +128,7 @@ bool LocalService::ReadOutput(int timeoutMs) {
 std::string LocalService::Post(const std::string& json) const { return Fetch(baseUrl_, json).body; }
 
 std::vector<std::string> LocalService::Journal() const {
-  return WholeLines(Files::Read(folder_ / "journal").value());
+  return WholeLines(Files::Read(folder_ / "journal").value_or(""));
 }
 
 std::vector<std::string> LocalService::Replies() const {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/audio/audio.h"
 #include "engine/store/files.h"
@@ -16,7 +18,9 @@ std::string Encode(const std::string& arguments, const std::string& extension) {
   const std::string file = folder / ("media." + extension);
   const std::string command = fmt::format("ffmpeg -nostdin -v error {} '{}'", arguments, file);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-  return Files::Read(file).value();
+  std::optional<std::string> bytes = Files::Read(file);
+  if (!bytes) throw std::runtime_error("no output from: " + command);
+  return std::move(*bytes);
 }
 
 std::string Tone(double seconds, const std::string& extension) {

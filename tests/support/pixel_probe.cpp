@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <stdexcept>
+
 namespace tesslo {
 namespace {
 
@@ -34,7 +37,9 @@ Pixel PixelFor(char letter) {
 }  // namespace
 
 testing::Matcher<Pixel> IsColor(std::string_view color, int tolerance) {
-  return IsNear(std::string(color), Color::Parse(color).value(), tolerance);
+  const std::optional<Color> parsed = Color::Parse(color);
+  if (!parsed) throw std::invalid_argument(fmt::format("no colour: {}", color));
+  return IsNear(std::string(color), *parsed, tolerance);
 }
 
 void PrintTo(Pixel pixel, std::ostream* out) {

@@ -1,5 +1,6 @@
 #include "tests/support/secret_scan.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -72,7 +73,8 @@ std::vector<std::string> SecretScan::InFiles(
 void SecretScan::Look(const std::string& where, const std::string& text,
                       std::vector<std::string>& found) const {
   for (const std::string& secret : secrets_) {
-    if (text.find(secret) != std::string::npos) found.push_back(where + ": " + secret);
+    if (text.find(secret) != std::string::npos)
+      found.push_back(fmt::format("{}: {}", where, secret));
   }
   static const std::regex kSigned(R"([?&]signature=[0-9a-fA-F]{16,})");
   if (std::smatch match; std::regex_search(text, match, kSigned)) {

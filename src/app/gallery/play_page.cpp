@@ -70,13 +70,14 @@ void PlayPage::OnUpdate() {
 }
 
 void PlayPage::ApplePressed(DragHandler* handler) {
-  if (handler != apple.Get()) return;
+  if (!handler || handler != apple.Get()) return;
   Say(appleStatus, "Lifted! Now let go over the basket");
   PlayOneShotSound("common_pick", 1);
 }
 
 void PlayPage::AppleReleased(DragHandler* handler, Object* target) {
-  if (handler != apple.Get()) return;
+  // Both are none once the apple is gone.
+  if (!handler || handler != apple.Get()) return;
   if (target && basket && target == basket.Get() && basketSpot) {
     handler->MoveTo(basketSpot->WorldPosition());
     Say(appleStatus, "In the basket!");

@@ -57,7 +57,9 @@ std::optional<BundleStorage> AssetbundleManager::Storage() {
 }
 
 const AssetbundleFileInfoManager* AssetbundleManager::FileInfos() {
-  return instance && instance->fileInfos_ ? &*instance->fileInfos_ : nullptr;
+  if (!instance) return nullptr;
+  const auto& infos = instance->fileInfos_;
+  return infos ? &*infos : nullptr;
 }
 
 void AssetbundleManager::Initialize(const AssetbundleSettings* settings) {
@@ -246,6 +248,7 @@ Task AssetbundleManager::SignBundles(std::vector<std::string> names) {
   // The folder of bundles needs no addresses.
   if (storage_ == BundleStorage::LocalStorage) co_return;
   std::vector<std::string> paths;
+  paths.reserve(names.size());
   for (const std::string& name : names) {
     paths.push_back(fmt::format("{}/{}", assetBundleUri, ToLowerAscii(name)));
   }

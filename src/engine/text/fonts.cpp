@@ -12,9 +12,12 @@
 #include "engine/store/files.h"
 
 #if __has_feature(address_sanitizer)
-/// Fontconfig links its live data by offsets, which the leak checker cannot follow.
+/// Fontconfig links its live data by offsets, which the leak checker cannot follow. The names are
+/// the hooks that the sanitizer's runtime looks for.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+// NOLINTEND(bugprone-reserved-identifier)
 #endif
 
 namespace tesslo::Fonts {

@@ -106,7 +106,8 @@ class Paragraphs {
   }
 
   float RelativeSize(int i) const {
-    return characters_[i].size ? *characters_[i].size / style_.fontSize : 1;
+    const std::optional<float>& size = characters_[i].size;
+    return size ? *size / style_.fontSize : 1;
   }
 
   /// Where a line starts in the source. Tags after a line feed belong to the new line.

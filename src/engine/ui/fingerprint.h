@@ -24,6 +24,8 @@ class Fingerprint {
   template <class T>
     requires std::is_trivially_copyable_v<T>
   void AddOne(const T& value) {
+    // A pointer counts by its own bytes, not by those of what it points to.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
   }
 

@@ -254,15 +254,14 @@ Task BaseBalloonPopManager::Tutorial() {
 
   co_await ShowIntro();
   co_await Seconds(0.3f);
-  co_await TutorialBalloon(first, info->Keywords[0]);
+  co_await TutorialBalloon(Ref<Balloon>(&first), info->Keywords[0]);
   clickedInTutorial = false;
-  co_await TutorialBalloon(second, info->Keywords[1]);
+  co_await TutorialBalloon(Ref<Balloon>(&second), info->Keywords[1]);
   waitingBalloons.clear();
   inTutorial = false;
 }
 
-Task BaseBalloonPopManager::TutorialBalloon(Balloon& balloon, const std::string& keyword) {
-  const Ref<Balloon> shown(&balloon);
+Task BaseBalloonPopManager::TutorialBalloon(Ref<Balloon> shown, std::string keyword) {
   indexToPop = GetIndexToPopupForTutorial(keyword);
   handRoutine = StartTask(ShowTutorialHand(shown));
   co_await Seconds(2.433f);

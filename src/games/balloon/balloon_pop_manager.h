@@ -133,7 +133,7 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager {
   void OnCreate() override;
   Task Play();
   Task Tutorial();
-  Task TutorialBalloon(Balloon& balloon, const std::string& keyword);
+  Task TutorialBalloon(Ref<Balloon> shown, std::string keyword);
   Task ShowTutorialHand(Ref<Balloon> balloon);
   Task Pop(Ref<Balloon> balloon);
   Task PopRight(Ref<Balloon> balloon);

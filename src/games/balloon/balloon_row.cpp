@@ -3,20 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
+
+#include "engine/core/strings.h"
 
 namespace tesslo::TessloExerciseBalloon {
 
 std::optional<std::vector<int>> NumberIndexes(std::span<const std::string> keywords) {
   std::vector<int> indexes;
   for (const std::string& keyword : keywords) {
-    int number = 0;
-    const auto [end, error] =
-        std::from_chars(keyword.data(), keyword.data() + keyword.size(), number);
-    if (error != std::errc() || end != keyword.data() + keyword.size() || number < 1) {
-      return std::nullopt;
-    }
-    indexes.push_back(number - 1);
+    const std::optional<int> number = ParseNumber<int>(keyword);
+    if (!number || *number < 1) return std::nullopt;
+    indexes.push_back(*number - 1);
   }
   return indexes;
 }

@@ -27,7 +27,8 @@ constexpr float kInstantMove = 1e-4f;
 void Cursor::OnCreate() {
   animator = Owner().Get<Animator>();
   for (Object* child : Owner().Children()) {
-    if ((image = child->FindBelow<Image>(Search::All))) break;
+    image = child->FindBelow<Image>(Search::All);
+    if (image) break;
   }
   SetCursor(eCursorType::None, kWakeFadeOut);
 }

@@ -20,7 +20,8 @@ bool IsFinishAllGame() {
 
 void ConstructionObject::OnCreate() {
   for (Object* child : Owner().Children()) {
-    if ((anim = child->FindBelow<Animator>(Search::All))) break;
+    anim = child->FindBelow<Animator>(Search::All);
+    if (anim) break;
   }
   if (anim && overController) {
     anim->controller = overController;

@@ -1,8 +1,9 @@
 #include "games/construction/construction_rules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/strings.h"
 
 namespace tesslo::Construction {
 namespace {
@@ -40,13 +41,7 @@ PartCount PartsToPlace(int countedFromImages, int places) {
   return {.count = places, .mismatch = countedFromImages != places};
 }
 
-std::optional<int> NumberInName(std::string_view name) {
-  int number = 0;
-  const char* end = name.data() + name.size();
-  const auto [stop, error] = std::from_chars(name.data(), end, number);
-  if (name.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return number;
-}
+std::optional<int> NumberInName(std::string_view name) { return ParseNumber<int>(name); }
 
 TimeState NextTimeState(TimeState state) {
   return state == TimeState::End ? state : static_cast<TimeState>(static_cast<int>(state) + 1);

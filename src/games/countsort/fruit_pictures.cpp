@@ -65,6 +65,7 @@ Task BubbleCounter::Show(FruitType type, int current, int total, float duration,
   const auto found = std::ranges::find_if(
       bubbles, [total](const Ref<Bubble>& bubble) { return bubble->SpriteCount() == total; });
   if (found == bubbles.end()) co_return;
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held across the waits below.
   const Ref<Bubble> bubble = *found;
   const auto sprite = std::ranges::find(fruitSprites, type, &FruitSprite::type);
   Owner().SetLocalScale(Vec3(0));

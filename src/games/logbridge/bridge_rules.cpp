@@ -18,6 +18,12 @@ constexpr float kCameraSmallest = 4.5f;
 constexpr float kCameraLargest = 6;
 constexpr float kWideScreen = 1.4f;
 
+/// The lowest and highest answer of a round: the ranges hold them two by two.
+std::pair<int, int> RangeOf(std::span<const int> randomRange, int round) {
+  const size_t at = 2 * static_cast<size_t>(round);
+  return {randomRange[at], randomRange[at + 1]};
+}
+
 }  // namespace
 
 GameType GameTypeOf(std::string_view type) {
@@ -34,8 +40,7 @@ std::optional<std::string> RangeProblem(GameType type, std::span<const int> rand
   const int rounds = RoundCount(randomRange);
   if (rounds == 0) return "its answer ranges hold no round";
   for (int round = 0; round < rounds; ++round) {
-    const int low = randomRange[2 * round];
-    const int high = randomRange[2 * round + 1];
+    const auto [low, high] = RangeOf(randomRange, round);
     if (low > high) return fmt::format("the range of round {} runs backwards", round + 1);
     if (low < SmallestAnswer(type)) {
       return fmt::format("round {} may ask for {}, but its type needs {} or more", round + 1, low,
@@ -46,7 +51,8 @@ std::optional<std::string> RangeProblem(GameType type, std::span<const int> rand
 }
 
 int DrawAnswer(std::span<const int> randomRange, int round) {
-  return Random::Int(randomRange[2 * round], randomRange[2 * round + 1] + 1);
+  const auto [low, high] = RangeOf(randomRange, round);
+  return Random::Int(low, high + 1);
 }
 
 std::vector<LogGroup> DrawGroups(GameType type, int answer) {

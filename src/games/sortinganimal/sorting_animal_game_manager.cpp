@@ -213,9 +213,11 @@ Task SortingAnimalGameManager::Play() {
   co_await AppearAnimal(kFirstAppear);
 }
 
-Task SortingAnimalGameManager::Lift(SortingAnimalMainTarget& target) {
-  if (Animator* animator = target.AnimationController()) animator->SetTrigger("jump");
-  Tweens::MoveLocal(target.Owner(), Tweens::Axis::Z, kJumpForward, kJumpMove).WithDelay(kJumpDelay);
+Task SortingAnimalGameManager::Lift(Ref<SortingAnimalMainTarget> target) {
+  if (!target) co_return;
+  if (Animator* animator = target->AnimationController()) animator->SetTrigger("jump");
+  Tweens::MoveLocal(target->Owner(), Tweens::Axis::Z, kJumpForward, kJumpMove)
+      .WithDelay(kJumpDelay);
   AfterDelay(kJumpSoundAfter, [manager = Ref<SortingAnimalGameManager>(this),
                                jump = SoundAt(mastertable->SoundDownUp, 2, "SoundDownUp")] {
     if (manager) PlayOneShotSound(jump, kSoundSource);
@@ -233,8 +235,8 @@ Task SortingAnimalGameManager::AppearAnimal(float delay) {
   Tweens::Move(*basket, Tweens::Axis::Y, basketAt(1), kBasketMove).WithEase(Ease::InOutQuad);
   PlayOneShotSound(SoundAt(mastertable->SoundDownUp, 0, "SoundDownUp"), kSoundSource);
   co_await Seconds(kBasketMove);
-  co_await Lift(*mainTarget);
-  if (isAdultBaby && mainBabyTarget) co_await Lift(*mainBabyTarget);
+  co_await Lift(mainTarget);
+  if (isAdultBaby && mainBabyTarget) co_await Lift(mainBabyTarget);
   co_await Seconds(kBeforeLeaving);
   for (const Ref<SortingAnimalMainTarget>& target : {mainTarget, mainBabyTarget}) {
     if (!target || (target == mainBabyTarget && !isAdultBaby)) continue;

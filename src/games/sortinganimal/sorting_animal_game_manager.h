@@ -158,7 +158,7 @@ class SortingAnimalGameManager : public Component {
   void CheckTutorial();
   Task Play();
   Task AppearAnimal(float delay);
-  Task Lift(SortingAnimalMainTarget& target);
+  Task Lift(Ref<SortingAnimalMainTarget> target);
   Task Tutorial();
   void BeginPlay();
   Task EndGame();

@@ -23,7 +23,6 @@ namespace tesslo {
 namespace {
 
 using Records = CommonDataCollectionManager;
-using SortingJar::JarCounts;
 
 constexpr char kRowName[] = "MasterInfoTesslo2Sort";
 constexpr int kEffectSource = 0;
@@ -318,8 +317,8 @@ void SortingJarGameManager::MakeObjects(const std::string& kind, int count) {
         hint->sprite = Resources::Load<Sprite>(picture + "_affordance");
       }
     }
-    auto& thing = made.Get<SortingJarDragableObject>() ? *made.Get<SortingJarDragableObject>()
-                                                       : made.Add<SortingJarDragableObject>();
+    auto* const existing = made.Get<SortingJarDragableObject>();
+    auto& thing = existing ? *existing : made.Add<SortingJarDragableObject>();
     thing.myName = kind;
     instanceList.emplace_back(&thing);
   }

@@ -36,8 +36,8 @@ void TracePointManager::CreatePoint(const TracePointGrid& grid, int halfWidth, i
       if (auto* image = made.Get<Image>(); image && marker.look < ssize(pointSprite)) {
         image->sprite = pointSprite[marker.look];
       }
-      auto& point = made.Get<TracePointObject>() ? *made.Get<TracePointObject>()
-                                                 : made.Add<TracePointObject>();
+      auto* const existing = made.Get<TracePointObject>();
+      auto& point = existing ? *existing : made.Add<TracePointObject>();
       point.id = stroke;
       made.SetLocalScale(Vec3(0));
       made.SetActive(false);

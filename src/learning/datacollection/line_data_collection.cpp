@@ -31,6 +31,7 @@ Task LineDataCollection::Sample() {
 std::vector<PosData> LineDataCollection::GetLineData() {
   samplingTask_.Stop();
   std::vector<PosData> line;
+  line.reserve(posList_.size());
   for (const Vec2 pos : posList_) line.push_back({GetDecimalPoint(pos.x), GetDecimalPoint(pos.y)});
   return line;
 }

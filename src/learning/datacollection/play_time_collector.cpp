@@ -35,6 +35,7 @@ double PlayTimeCollector::GetPlayingPercentage(double totalPlayTime) const {
   if (length <= 0 || covered == 0) return 0;
   Debug::Log("playTime / totalTime = {}", static_cast<double>(covered) / length);
   // In whole numbers, or 7 of 10 would be cut to 0.6999.
+  // NOLINTNEXTLINE(bugprone-integer-division): cutting to four decimals is the point.
   const double share = static_cast<double>(covered * kFourDecimals / length) / kFourDecimals;
   Debug::Log("Percent = {}", share);
   return share;

@@ -64,7 +64,7 @@ bool AccountPage::PasswordPasses(const std::string& pass, const std::string& reP
 
 void AccountPage::WhileLoading(Action request) { LoadingPopup::Show(std::move(request)); }
 
-void AccountPage::CheckOnChange(std::initializer_list<InputField*> fields, Action check) {
+void AccountPage::CheckOnChange(std::initializer_list<InputField*> fields, const Action& check) {
   for (InputField* field : fields) {
     if (field) field->onValueChanged.Add(this, [check](const std::string&) { check(); });
   }

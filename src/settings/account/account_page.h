@@ -61,7 +61,7 @@ class AccountPage : public Component {
   /// Runs `request` once the loading popup is up; the account manager hides it.
   static void WhileLoading(Action request);
   /// Runs `check` whenever one of the fields changes.
-  void CheckOnChange(std::initializer_list<InputField*> fields, Action check);
+  void CheckOnChange(std::initializer_list<InputField*> fields, const Action& check);
 
   std::string titleId;
   PageDataMessenger dataMessenger;

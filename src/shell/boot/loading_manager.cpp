@@ -76,6 +76,7 @@ Task LoadingManager::Loading() {
     HandOver();
   });
   AssetbundleManager::StartDownloadAssetbundle();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the wait above ends once it is set.
   DisplayMessage(!*downloads_);
   while (!AssetbundleManager::IsDone()) {
     const float count = std::max(1, AssetbundleManager::DownloadMaxCount());

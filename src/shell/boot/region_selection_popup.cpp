@@ -31,6 +31,7 @@ std::vector<RegionPing> SortedByPing(std::vector<RegionPing> pings) {
     return std::tie(pings[a].milliseconds, a) < std::tie(pings[b].milliseconds, b);
   });
   std::vector<RegionPing> sorted;
+  sorted.reserve(order.size());
   for (const size_t index : order) sorted.push_back(pings[index]);
   return sorted;
 }

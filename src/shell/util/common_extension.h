@@ -59,7 +59,7 @@ uint32_t ToUInt(std::string_view value);
 
 /// `below(n)` gives a number from 0 to n - 1.
 template <class List, class Below>
-void Shuffle(List& list, Below below) {
+void Shuffle(List& list, const Below& below) {
   for (int n = static_cast<int>(std::size(list)); n > 1; --n) {
     std::iter_swap(std::begin(list) + below(n), std::begin(list) + (n - 1));
   }

@@ -40,7 +40,8 @@ void AnimationClipEventController::AddAnimationEvent() {
   }
 }
 
-void AnimationClipEventController::CallBackAnimationClipEvent(Ref<Component> animationEvent) {
+void AnimationClipEventController::CallBackAnimationClipEvent(
+    const Ref<Component>& animationEvent) {
   if (!animationEvent) return Debug::LogError("objectReferenceParameter is null");
   auto* clipEvent = dynamic_cast<CommonAnimationClipEvent*>(animationEvent.Get());
   if (!clipEvent) return Debug::LogError("CommonAnimationClipEvent is null");

@@ -51,7 +51,7 @@ class AnimationClipEventController : public Component {
  public:
   void AddAnimationEvent();
   /// What the placed events call, with their event object.
-  void CallBackAnimationClipEvent(Ref<Component> animationEvent);
+  void CallBackAnimationClipEvent(const Ref<Component>& animationEvent);
 
   std::string clipName;
   std::vector<AnimationEventData> animationEventDatas;
