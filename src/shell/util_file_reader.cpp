@@ -38,6 +38,12 @@ std::string SaveFile(const std::string& filename, SaveType saveType) {
 
 }  // namespace
 
+void PrepareFolder(const std::string& folder) {
+  const bool existed = Files::IsFolder(folder);
+  Debug::Log("folder {} : {}", folder, existed ? "there" : "made");
+  if (!existed) Files::MakeFolder(folder);
+}
+
 std::string SavePath() {
   return fmt::format("{}/{}/Save", Storage::PersistentFolder(),
                      CommonGlobalStateData::AppDataRootFolder());
@@ -53,6 +59,7 @@ bool SDCardHasTextFile(const std::string& filename, SaveType saveType) {
 }
 
 void SDCardSaveTextFile(const std::string& text, const std::string& filename, SaveType saveType) {
+  PrepareFolder(SavePath());
   Files::Replace(SaveFile(filename, saveType), WithLength(text));
 }
 
@@ -67,11 +74,12 @@ std::string SDCardLoadTextFile(const std::string& filename, SaveType saveType) {
 
 void SDCardSaveTextLineFile(const std::string& text, const std::string& filename,
                             const std::string& folder) {
+  PrepareFolder(folder);
   Files::Replace(PathIn(folder, filename), text + "\n");
 }
 
 std::string SDCardLoadTextLineFile(const std::string& filename, const std::string& folder) {
-  Files::MakeFolder(folder);
+  PrepareFolder(folder);
   const std::string text = Files::Read(PathIn(folder, filename)).value_or("");
   return text.substr(0, text.find_first_of("\r\n"));
 }

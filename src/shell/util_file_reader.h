@@ -13,6 +13,8 @@ enum class SaveType { None, Language };
 TESSLO_DESCRIBE_ENUM(SaveType, None, Language)
 
 std::string SavePath();
+/// Makes the folder where it is missing, and logs which it was.
+void PrepareFolder(const std::string& folder);
 
 bool SDCardHasTextFile(const std::string& filename, SaveType saveType = SaveType::None);
 void SDCardSaveTextFile(const std::string& text, const std::string& filename,
@@ -33,6 +35,7 @@ std::string PathIn(std::string_view folder, std::string_view filename);
 template <class T>
 void SDCardSaveSerializableFile(const std::string& filename, const std::string& folder,
                                 const T& value) {
+  PrepareFolder(folder);
   SaveObject(PathIn(folder, filename), value);
 }
 

@@ -150,6 +150,21 @@ TEST_F(Intro, SkippingTheClipStartsTheIntroOnceThoughTheClipEndsLater) {
   EXPECT_THAT(log.lines, Contains("########### SetIntroState ###########").Times(1));
 }
 
+TEST_F(Intro, AnAppWhoseTermsAreAgreedElsewhereOffersTheTapWithoutTheTerms) {
+  Start();
+  app->WaitScene("IntroScene");
+  CommonGlobalStateData::appIdentificationMid = "Blinkets";
+  app->Key("Right");
+  app->WaitText(kDownloadQuestion);
+  app->Tap("Pair/Yes");
+  app->WaitTappable("TapToStart");
+  Shot("tap_without_terms");
+  EXPECT_FALSE(app->Shows("Terms of service"));
+  EXPECT_THAT(Service().Journal(MsgType::ACCEPT_TERMS_INFO_REQ), testing::IsEmpty());
+  app->Tap("TapToStart");
+  app->WaitScene("MainScene");
+}
+
 class BrokenPreload : public Intro, public testing::WithParamInterface<Fault> {};
 
 TEST_P(BrokenPreload, EndsInABoxWhoseOkStartsAgainAndThenGetsThrough) {

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input_feed.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -74,6 +75,17 @@ TEST_F(Navigation, BackSkipsARestartedSceneAndWithNoHistoryLeadsHome) {
   GoTo(Exercise_Trace);
   PressBack();
   EXPECT_EQ(Scenes::Active().Name(), "MainScene");
+}
+
+TEST_F(Navigation, AfterASceneChangeOnlyOneOfItsListenersHears) {
+  AddScene("LessonsScene", R"(
+    - {name: Ears1, AudioListener: {}}
+    - {name: Ears2, AudioListener: {}}
+    - {name: Ears3, AudioListener: {}})");
+  GoTo(LessonsScene);
+  const std::vector<AudioListener*> listeners = Scenes::FindAll<AudioListener>(Search::All);
+  ASSERT_EQ(listeners.size(), 3);
+  EXPECT_EQ(std::ranges::count_if(listeners, &AudioListener::IsEnabled), 1);
 }
 
 TEST_F(Navigation, OneReleaseOfTheBackKeyPressesOneButtonOnce) {

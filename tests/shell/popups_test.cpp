@@ -2,6 +2,7 @@
 #include "shell/kid_lock_popup.h"
 #include "shell/loading_popup.h"
 #include "shell/message_box_popup.h"
+#include "shell/popup_text_ani.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -79,6 +80,33 @@ TEST_F(Popups, TheWayOutOfTheOverlayComesAfterFiveSeconds) {
   app->Step(0.2);
   EXPECT_EQ(Copies("LoadingPopupScene"), 0);
   EXPECT_THAT(notes, ElementsAre("started"));
+}
+
+TEST_F(Popups, TheOverlaysWordCountsToThreeDotsAndStartsPlainEachTimeItShows) {
+  // The texts the word takes, frame by frame, each once until it changes.
+  const auto watch = [this](double seconds) {
+    std::vector<std::string> seen;
+    app->AfterEachFrame([&] {
+      for (const SeenObject& object : app->Look().objects) {
+        if (!object.path.ends_with("/Waiting")) continue;
+        if (seen.empty() || seen.back() != object.text) seen.push_back(object.text);
+      }
+    });
+    app->Step(seconds);
+    app->AfterEachFrame({});
+    return seen;
+  };
+  LoadingPopup::Show(Note("up"));
+  EXPECT_THAT(watch(0.9), ElementsAre("One moment", "One moment.", "One moment..", "One moment...",
+                                      "One moment"));
+  app->Step(0.3);
+  PopupTextAni* word = Scenes::Find<PopupTextAni>();
+  ASSERT_TRUE(word);
+  word->Owner().SetActive(false);
+  app->Step(0.5);
+  word->Owner().SetActive(true);
+  EXPECT_THAT(watch(0.3), ElementsAre("One moment", "One moment."));
+  LoadingPopup::Hide();
 }
 
 /// The three numbers on the lock's buttons, in button order.

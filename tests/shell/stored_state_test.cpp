@@ -9,6 +9,7 @@
 #include "shell/util/common_extension.h"
 #include "shell/util_file_reader.h"
 #include "tests/shell/shell_test.h"
+#include "tests/support/log_capture.h"
 
 namespace tesslo {
 namespace {
@@ -133,9 +134,14 @@ TEST_F(SaveFiles, ASaveLeavesNothingOfTheLastAndStaysInItsFolder) {
   const std::string profiles = folder / "profiles/";
   EXPECT_FALSE(SDCardLoadSerializableFile<KidsAppProfile>("a", profiles));
   EXPECT_FALSE(Files::IsFolder(profiles));
+  // The lines are for a developer, so they show only while the log is on.
+  Log::SetEnabled(true);
+  const LogCapture log;
   EXPECT_EQ(SDCardLoadTextLineFile("a", profiles), "");
   EXPECT_TRUE(Files::IsFolder(profiles));
   SDCardSaveTextLineFile("one\ntwo", "a", profiles);
+  EXPECT_THAT(log.lines,
+              ElementsAre("folder " + profiles + " : made", "folder " + profiles + " : there"));
   EXPECT_EQ(SDCardLoadTextLineFile("a", profiles), "one");
   EXPECT_THROW(SDCardSaveTextLineFile("x", "../a", profiles), FileError);
 }

@@ -26,6 +26,7 @@
 #include "shell/config_player_prefs.h"
 #include "shell/debug.h"
 #include "shell/global_state_data.h"
+#include "shell/identification_type.h"
 #include "shell/message_box_popup.h"
 #include "shell/util/common_extension.h"
 
@@ -37,6 +38,14 @@ namespace State = CommonGlobalStateData;
 /// The edition's embedded server, asked for only in the edition that has one.
 IEmbedWebServer* KoreaServer() {
   return State::accountType == AccountType::KoreaEmbed ? EmbedWebServer::Instance() : nullptr;
+}
+
+/// Apps of the family whose terms are agreed to elsewhere, so their intro goes straight to the tap.
+bool HasNoPrivacyGate() {
+  using enum IdentificationType;
+  const std::optional<IdentificationType> app =
+      EnumFromName<IdentificationType>(State::appIdentificationMid);
+  return app == Blinkets || app == Drizzlet || app == Refreshel;
 }
 
 }  // namespace
@@ -186,6 +195,7 @@ void CommonIntroManager::SetIntroState() {
     }
     return OnClickTapToStart();
   }
+  if (HasNoPrivacyGate()) return ShowTapToStartButton();
   const int agreeState = ConfigPlayerPrefs::getInt(CONFIGIDX::PRIVACY_POLICY);
   Debug::Log("############ agreeState : {}", agreeState);
   if (agreeState != 1) return ShowPrivacyPopup(Bind(this, [this] { ShowTapToStartButton(); }));
