@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/clock.h"
+
 namespace tesslo {
 namespace {
 
@@ -63,6 +65,16 @@ void ClearColor(Color color, const TextureStore* target) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+/// A driver with a thread of its own takes a few kilobytes along with the call, but has the app's
+/// thread wait for it to catch up, and then do its work, when handed more at once.
+void SendInPieces(GLenum buffer, size_t offset, std::span<const std::byte> bytes) {
+  constexpr size_t kPieceBytes = 4096;
+  for (size_t sent = 0; sent < bytes.size(); sent += kPieceBytes) {
+    glBufferSubData(buffer, GLintptr(offset + sent),
+                    GLsizeiptr(std::min(kPieceBytes, bytes.size() - sent)), bytes.data() + sent);
+  }
+}
+
 bool HasMeshes(std::span<const Pass> passes) {
   return std::ranges::any_of(passes, [](const Pass& pass) { return !pass.meshes.empty(); });
 }
@@ -95,7 +107,12 @@ GlPainter::~GlPainter() {
 }
 
 void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
+  // What a test sees must not depend on how fast a worker decodes.
+  BeginDrawing(Clock::IsStepped());
+  // Whole pictures wait until their pass's triangles are handed over; see DrawPass.
+  defersPictures_ = true;
   RefreshTexturesOf(passes);
+  defersPictures_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawPasses(passes, size, nullptr);
   meshShader_.ForgetUnused();
@@ -104,6 +121,7 @@ void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
 }
 
 Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {
+  BeginDrawing(true);
   Refresh(target).BindAsTarget(false);
   Bitmap bitmap{target->size.x, target->size.y};
   bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height);
@@ -114,19 +132,44 @@ Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {
 }
 
 void GlPainter::DropOrphans() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.IsOrphan(); });
+  for (auto entry = textures_.begin(); entry != textures_.end();) {
+    if (!entry->second.IsOrphan()) {
+      ++entry;
+      continue;
+    }
+    std::shared_ptr<GlPictureRing> ring = entry->second.TakeRing();
+    if (ring && ring->IsLent()) lentRings_.push_back(std::move(ring));
+    entry = textures_.erase(entry);
+  }
+  std::erase_if(lentRings_, [](const auto& ring) { return !ring->IsLent(); });
+}
+
+void GlPainter::BeginDrawing(bool waitsForPictures) {
+  waitsForPictures_ = waitsForPictures;
+  // Pictures handed over in an earlier frame are behind this point, where the driver's thread has
+  // little left to catch up with.
+  if (readBy_.use_count() == 1) return;
+  readBy_->Place();
+  readBy_ = std::make_shared<GlFence>();
 }
 
 GlTexture& GlPainter::Refresh(const std::shared_ptr<TextureStore>& store) {
   // An orphan's weak pointer pins its store's memory, so no new store can have that address.
   GlTexture& texture = textures_.try_emplace(store.get(), store).first->second;
+  // A picture that a worker is still decoding is left out of this frame instead of waited for.
+  texture.isAwaited = store->IsDecoding() && !waitsForPictures_;
+  if (texture.isAwaited) {
+    store->isAwaited = true;
+    return texture;
+  }
+  if (defersPictures_ && store->shownBuffer) return texture;
   if (!texture.TakeChange(*store)) return texture;
   if (store->source == TextureStore::Source::Passes) {
     RefreshTexturesOf(store->passes);
     texture.BindAsTarget(HasMeshes(store->passes));
     DrawPasses(store->passes, store->size, store.get());
   } else {
-    texture.Upload(*store);
+    texture.Upload(*store, readBy_);
   }
   return texture;
 }
@@ -160,6 +203,9 @@ void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
     meshShader_.Shade(pass);
   }
   Send(pass, hasDepth);
+  // A driver with a thread of its own takes the triangles in many small calls, which queue behind
+  // a picture's copy if that goes first.
+  RefreshTexturesOf({&pass, 1});
 
   for (const Batch& batch : pass.batches) {
     // A texture cannot be read while it is drawn into.
@@ -205,15 +251,11 @@ void GlPainter::DrawWaitingRims() {
 void GlPainter::Send(const Pass& pass, bool withMeshes) {
   // The meshes' triangles follow the pass's own in the same buffers, which spares a copy of both.
   const auto send = [withMeshes](GLenum buffer, const auto& own, const auto& meshes) {
-    const std::span first(own);
-    const std::span second(meshes);
-    if (!withMeshes) {
-      glBufferData(buffer, first.size_bytes(), first.data(), GL_STREAM_DRAW);
-      return;
-    }
-    glBufferData(buffer, first.size_bytes() + second.size_bytes(), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(buffer, 0, first.size_bytes(), first.data());
-    glBufferSubData(buffer, first.size_bytes(), second.size_bytes(), second.data());
+    const std::span first = std::as_bytes(std::span(own));
+    const std::span second = withMeshes ? std::as_bytes(std::span(meshes)) : first.first(0);
+    glBufferData(buffer, first.size() + second.size(), nullptr, GL_STREAM_DRAW);
+    SendInPieces(buffer, 0, first);
+    SendInPieces(buffer, first.size(), second);
   };
   send(GL_ARRAY_BUFFER, pass.vertices, meshShader_.vertices);
   send(GL_ELEMENT_ARRAY_BUFFER, pass.indices, meshShader_.indices);
@@ -221,9 +263,12 @@ void GlPainter::Send(const Pass& pass, bool withMeshes) {
 
 void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range) {
   if (range.count == 0) return;
-  programs_.Use(texture.store != nullptr, mask);
-  if (mask) textures_.at(mask->texture.store.get()).Bind(GlPrograms::kMaskUnit);
-  if (texture.store) textures_.at(texture.store.get()).Bind(0);
+  const GlTexture* picture = texture.store ? &textures_.at(texture.store.get()) : nullptr;
+  const GlTexture* cutout = mask ? &textures_.at(mask->texture.store.get()) : nullptr;
+  if ((picture && picture->isAwaited) || (cutout && cutout->isAwaited)) return;
+  programs_.Use(picture != nullptr, mask);
+  if (cutout) cutout->Bind(GlPrograms::kMaskUnit);
+  if (picture) picture->Bind(0);
   glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                  Offset(range.first * sizeof(uint32_t)));
   ++drawCalls_;
