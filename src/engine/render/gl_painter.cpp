@@ -205,7 +205,9 @@ void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
   Send(pass, hasDepth);
   // A driver with a thread of its own takes the triangles in many small calls, which queue behind
   // a picture's copy if that goes first.
+  const bool defers = std::exchange(defersPictures_, false);
   RefreshTexturesOf({&pass, 1});
+  defersPictures_ = defers;
 
   for (const Batch& batch : pass.batches) {
     // A texture cannot be read while it is drawn into.

@@ -225,6 +225,34 @@ TEST_F(Drawing, AWholePictureComesInTheDriversMemoryOnceItNoLongerReadsIt) {
   EXPECT_THROW(picture->LendPictureBuffer(), std::invalid_argument);
 }
 
+/// Shows what a test says to the cameras.
+class WorldSketch : public Sketch {
+ public:
+  DrawOrder Order() const override { return {}; }
+};
+
+TEST_F(Drawing, AWholePictureReachesTheWindowAlsoThroughACamerasTexture) {
+  const SurfacelessContext context;
+  Renderer::Open();
+  const auto stage = RenderTexture::Create(4, 4);
+  ShowScene("- {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 5}}");
+  Named("Eye").Require<Camera>().targetTexture = stage;
+  const auto screen = Texture::Blank(1, 1);
+  Object::Create("Stage").Add<WorldSketch>().draw = [=](DrawList& list) {
+    list.AddQuad(kInPlace, {-5, -5, 10, 10}, {}, {screen.get()});
+  };
+  Overlay([=](DrawList& list) { list.AddQuad(kInPlace, kScreen, {}, {stage.get()}); });
+  for (const auto& [color, pixel] :
+       {std::pair("#ff0000", Pixel{255, 0, 0, 255}), std::pair("#00ff00", Pixel{0, 255, 0, 255})}) {
+    std::shared_ptr<PictureBuffer> buffer = screen->LendPictureBuffer();
+    std::memcpy(buffer->pixels.data(), &pixel, sizeof(Pixel));
+    screen->Show(std::move(buffer));
+    StepFrames();
+    EXPECT_THAT(Renderer::Capture(*stage).At(1, 1), IsColor(color));
+  }
+  Renderer::Close();
+}
+
 /// Moves only when told to, but counts as real time, so that nothing waits for the workers.
 class HandClock : public SteppedClock {
  public:
