@@ -76,7 +76,7 @@ class Texture : public Asset {
   /// which a worker may fill while the app's thread goes on. Once the texture has been drawn, it is
   /// the driver's own memory, so that showing the picture costs the app's thread no copy.
   std::shared_ptr<PictureBuffer> LendPictureBuffer();
-  /// Shows a buffer that this texture lent, once it is filled. Throws for any other buffer.
+  /// Shows a buffer that this texture lent, once it is filled. Throws when it does not fit.
   void Show(std::shared_ptr<PictureBuffer> buffer);
 
   /// What the renderer draws from; it may outlive the texture by a frame.
