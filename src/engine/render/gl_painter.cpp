@@ -65,16 +65,6 @@ void ClearColor(Color color, const TextureStore* target) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-/// A driver with a thread of its own takes a few kilobytes along with the call, but has the app's
-/// thread wait for it to catch up, and then do its work, when handed more at once.
-void SendInPieces(GLenum buffer, size_t offset, std::span<const std::byte> bytes) {
-  constexpr size_t kPieceBytes = 4096;
-  for (size_t sent = 0; sent < bytes.size(); sent += kPieceBytes) {
-    glBufferSubData(buffer, GLintptr(offset + sent),
-                    GLsizeiptr(std::min(kPieceBytes, bytes.size() - sent)), bytes.data() + sent);
-  }
-}
-
 bool HasMeshes(std::span<const Pass> passes) {
   return std::ranges::any_of(passes, [](const Pass& pass) { return !pass.meshes.empty(); });
 }
@@ -203,8 +193,8 @@ void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
     meshShader_.Shade(pass);
   }
   Send(pass, hasDepth);
-  // A driver with a thread of its own takes the triangles in many small calls, which queue behind
-  // a picture's copy if that goes first.
+  // Pictures handed over in a buffer go last, so that no call that waits for the driver's thread,
+  // as a glyph atlas's update does, has the app's thread do their copy.
   const bool defers = std::exchange(defersPictures_, false);
   RefreshTexturesOf({&pass, 1});
   defersPictures_ = defers;
@@ -252,12 +242,17 @@ void GlPainter::DrawWaitingRims() {
 
 void GlPainter::Send(const Pass& pass, bool withMeshes) {
   // The meshes' triangles follow the pass's own in the same buffers, which spares a copy of both.
+  // A buffer made with its bytes has a driver with a thread of its own stop the app's thread until
+  // that thread has caught up, and then run its waiting calls there; one made empty and then filled
+  // does not.
   const auto send = [withMeshes](GLenum buffer, const auto& own, const auto& meshes) {
-    const std::span first = std::as_bytes(std::span(own));
-    const std::span second = withMeshes ? std::as_bytes(std::span(meshes)) : first.first(0);
-    glBufferData(buffer, first.size() + second.size(), nullptr, GL_STREAM_DRAW);
-    SendInPieces(buffer, 0, first);
-    SendInPieces(buffer, first.size(), second);
+    const std::span first(own);
+    const std::span second = withMeshes ? std::span(meshes) : std::span(meshes).first(0);
+    glBufferData(buffer, first.size_bytes() + second.size_bytes(), nullptr, GL_STREAM_DRAW);
+    if (!first.empty()) glBufferSubData(buffer, 0, first.size_bytes(), first.data());
+    if (!second.empty()) {
+      glBufferSubData(buffer, first.size_bytes(), second.size_bytes(), second.data());
+    }
   };
   send(GL_ARRAY_BUFFER, pass.vertices, meshShader_.vertices);
   send(GL_ELEMENT_ARRAY_BUFFER, pass.indices, meshShader_.indices);
