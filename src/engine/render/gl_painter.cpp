@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/clock.h"
+
 namespace tesslo {
 namespace {
 
@@ -95,7 +97,12 @@ GlPainter::~GlPainter() {
 }
 
 void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
+  // What a test sees must not depend on how fast a worker decodes.
+  BeginDrawing(Clock::IsStepped());
+  // Whole pictures wait until their pass's triangles are handed over; see DrawPass.
+  defersPictures_ = true;
   RefreshTexturesOf(passes);
+  defersPictures_ = false;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   DrawPasses(passes, size, nullptr);
   meshShader_.ForgetUnused();
@@ -104,6 +111,7 @@ void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
 }
 
 Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {
+  BeginDrawing(true);
   Refresh(target).BindAsTarget(false);
   Bitmap bitmap{target->size.x, target->size.y};
   bitmap.pixels.resize(size_t(bitmap.width) * bitmap.height);
@@ -114,19 +122,44 @@ Bitmap GlPainter::Read(const std::shared_ptr<TextureStore>& target) {
 }
 
 void GlPainter::DropOrphans() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second.IsOrphan(); });
+  for (auto entry = textures_.begin(); entry != textures_.end();) {
+    if (!entry->second.IsOrphan()) {
+      ++entry;
+      continue;
+    }
+    std::shared_ptr<GlPictureRing> ring = entry->second.TakeRing();
+    if (ring && ring->IsLent()) lentRings_.push_back(std::move(ring));
+    entry = textures_.erase(entry);
+  }
+  std::erase_if(lentRings_, [](const auto& ring) { return !ring->IsLent(); });
+}
+
+void GlPainter::BeginDrawing(bool waitsForPictures) {
+  waitsForPictures_ = waitsForPictures;
+  // Pictures handed over in an earlier frame are behind this point, where the driver's thread has
+  // little left to catch up with.
+  if (readBy_.use_count() == 1) return;
+  readBy_->Place();
+  readBy_ = std::make_shared<GlFence>();
 }
 
 GlTexture& GlPainter::Refresh(const std::shared_ptr<TextureStore>& store) {
   // An orphan's weak pointer pins its store's memory, so no new store can have that address.
   GlTexture& texture = textures_.try_emplace(store.get(), store).first->second;
+  // A picture that a worker is still decoding is left out of this frame instead of waited for.
+  texture.isAwaited = store->IsDecoding() && !waitsForPictures_;
+  if (texture.isAwaited) {
+    store->isAwaited = true;
+    return texture;
+  }
+  if (defersPictures_ && store->shownBuffer) return texture;
   if (!texture.TakeChange(*store)) return texture;
   if (store->source == TextureStore::Source::Passes) {
     RefreshTexturesOf(store->passes);
     texture.BindAsTarget(HasMeshes(store->passes));
     DrawPasses(store->passes, store->size, store.get());
   } else {
-    texture.Upload(*store);
+    texture.Upload(*store, readBy_);
   }
   return texture;
 }
@@ -160,6 +193,11 @@ void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
     meshShader_.Shade(pass);
   }
   Send(pass, hasDepth);
+  // Pictures handed over in a buffer go last, so that no call that waits for the driver's thread,
+  // as a glyph atlas's update does, has the app's thread do their copy.
+  const bool defers = std::exchange(defersPictures_, false);
+  RefreshTexturesOf({&pass, 1});
+  defersPictures_ = defers;
 
   for (const Batch& batch : pass.batches) {
     // A texture cannot be read while it is drawn into.
@@ -204,16 +242,17 @@ void GlPainter::DrawWaitingRims() {
 
 void GlPainter::Send(const Pass& pass, bool withMeshes) {
   // The meshes' triangles follow the pass's own in the same buffers, which spares a copy of both.
+  // A buffer made with its bytes has a driver with a thread of its own stop the app's thread until
+  // that thread has caught up, and then run its waiting calls there; one made empty and then filled
+  // does not.
   const auto send = [withMeshes](GLenum buffer, const auto& own, const auto& meshes) {
     const std::span first(own);
-    const std::span second(meshes);
-    if (!withMeshes) {
-      glBufferData(buffer, first.size_bytes(), first.data(), GL_STREAM_DRAW);
-      return;
-    }
+    const std::span second = withMeshes ? std::span(meshes) : std::span(meshes).first(0);
     glBufferData(buffer, first.size_bytes() + second.size_bytes(), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(buffer, 0, first.size_bytes(), first.data());
-    glBufferSubData(buffer, first.size_bytes(), second.size_bytes(), second.data());
+    if (!first.empty()) glBufferSubData(buffer, 0, first.size_bytes(), first.data());
+    if (!second.empty()) {
+      glBufferSubData(buffer, first.size_bytes(), second.size_bytes(), second.data());
+    }
   };
   send(GL_ARRAY_BUFFER, pass.vertices, meshShader_.vertices);
   send(GL_ELEMENT_ARRAY_BUFFER, pass.indices, meshShader_.indices);
@@ -221,9 +260,12 @@ void GlPainter::Send(const Pass& pass, bool withMeshes) {
 
 void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range) {
   if (range.count == 0) return;
-  programs_.Use(texture.store != nullptr, mask);
-  if (mask) textures_.at(mask->texture.store.get()).Bind(GlPrograms::kMaskUnit);
-  if (texture.store) textures_.at(texture.store.get()).Bind(0);
+  const GlTexture* picture = texture.store ? &textures_.at(texture.store.get()) : nullptr;
+  const GlTexture* cutout = mask ? &textures_.at(mask->texture.store.get()) : nullptr;
+  if ((picture && picture->isAwaited) || (cutout && cutout->isAwaited)) return;
+  programs_.Use(picture != nullptr, mask);
+  if (cutout) cutout->Bind(GlPrograms::kMaskUnit);
+  if (picture) picture->Bind(0);
   glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                  Offset(range.first * sizeof(uint32_t)));
   ++drawCalls_;

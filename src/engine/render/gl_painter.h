@@ -23,6 +23,8 @@ class GlPainter {
   int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
 
  private:
+  /// Before the first texture of a frame or of a picture read back.
+  void BeginDrawing(bool waitsForPictures);
   /// Uploads the texture, or draws it, if it has changed.
   GlTexture& Refresh(const std::shared_ptr<TextureStore>& store);
   void RefreshTexturesOf(std::span<const Pass> passes);
@@ -43,6 +45,14 @@ class GlPainter {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   int drawCalls_ = 0;
+  /// On a stepped clock, and for a picture read back, pictures are waited for.
+  bool waitsForPictures_ = true;
+  /// Leaves whole pictures handed over in a buffer for later in the frame.
+  bool defersPictures_ = false;
+  /// Placed at the start of the next frame, after the pictures that this one hands over.
+  std::shared_ptr<GlFence> readBy_ = std::make_shared<GlFence>();
+  /// Rings of textures that have gone, while a worker may still write into them.
+  std::vector<std::shared_ptr<GlPictureRing>> lentRings_;
 };
 
 }  // namespace tesslo

@@ -86,20 +86,27 @@ GLuint Build(bool isTextured, bool isMasked) {
 GlPrograms::~GlPrograms() {
   glUseProgram(0);
   for (const auto& pair : programs_) {
-    for (const GLuint program : pair) glDeleteProgram(program);
+    for (const Program& program : pair) glDeleteProgram(program.name);
   }
 }
 
 void GlPrograms::Use(bool isTextured, const ShapeMask* mask) {
-  GLuint& program = programs_[isTextured][mask != nullptr];
-  if (!program) program = Build(isTextured, mask != nullptr);
-  glUseProgram(program);
+  Program& program = programs_[isTextured][mask != nullptr];
+  if (!program.name) {
+    program.name = Build(isTextured, mask != nullptr);
+    // Asking the driver waits for its thread to catch up, so it is asked once.
+    const auto uniform = [&](const char* name) { return glGetUniformLocation(program.name, name); };
+    program.mask = uniform("mask");
+    program.clipToMask = uniform("clipToMask");
+    program.maskLines = uniform("maskLines");
+    program.maskUv = uniform("maskUv");
+  }
+  glUseProgram(program.name);
   if (!mask) return;
-  const auto uniform = [&](const char* name) { return glGetUniformLocation(program, name); };
-  glUniform1i(uniform("mask"), kMaskUnit);
-  glUniformMatrix4fv(uniform("clipToMask"), 1, GL_FALSE, &mask->clipToLocal[0].x);
-  glUniform2fv(uniform("maskLines"), 4, &mask->grid.lines[0].x);
-  glUniform2fv(uniform("maskUv"), 4, &mask->grid.uv[0].x);
+  glUniform1i(program.mask, kMaskUnit);
+  glUniformMatrix4fv(program.clipToMask, 1, GL_FALSE, &mask->clipToLocal[0].x);
+  glUniform2fv(program.maskLines, 4, &mask->grid.lines[0].x);
+  glUniform2fv(program.maskUv, 4, &mask->grid.uv[0].x);
 }
 
 }  // namespace tesslo

@@ -19,7 +19,14 @@ class GlPrograms {
   void Use(bool isTextured, const ShapeMask* mask);
 
  private:
-  unsigned programs_[2][2]{};
+  struct Program {
+    unsigned name = 0;
+    int mask = -1;
+    int clipToMask = -1;
+    int maskLines = -1;
+    int maskUv = -1;
+  };
+  Program programs_[2][2]{};
 };
 
 }  // namespace tesslo

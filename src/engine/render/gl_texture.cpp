@@ -46,22 +46,41 @@ GlTexture::~GlTexture() {
   glDeleteTextures(1, &texture_);
 }
 
-void GlTexture::Upload(TextureStore& store) {
+void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy) {
+  // Its bytes are gone once the driver has them; a later revision only asks for a new frame.
+  if (isFilled_ && store.source == Source::Picture) return;
   store.FinishDecoding();
   const size_t rowBytes = store.PixelBytes() * size_.x;
   // A damaged picture has no bytes, and shows as nothing.
   store.bytes.resize(rowBytes * size_.y);
   const int from = isFilled_ ? store.changedFrom : 0;
   const int to = isFilled_ ? store.changedTo : size_.y;
+  const GLenum format = store.PixelBytes() == 1 ? GL_RED : GL_RGBA;
   Bind(0);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from,
-                  store.PixelBytes() == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                  store.bytes.data() + rowBytes * from);
+  if (const std::shared_ptr<PictureBuffer> shown = std::exchange(store.shownBuffer, {})) {
+    Show(*shown, format, readBy);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
+                    store.bytes.data() + rowBytes * from);
+  }
+  if (store.lendsPictures && !ring_ && GlPictureRing::IsSupported()) {
+    ring_ = std::make_shared<GlPictureRing>(store.bytes.size());
+    store.lender = ring_;
+  }
   if (store.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   isFilled_ = true;
   store.changedFrom = store.changedTo = 0;
   if (store.source == Source::Picture) store.bytes = std::vector<uint8_t>();
+}
+
+void GlTexture::Show(const PictureBuffer& shown, unsigned format,
+                     const std::shared_ptr<GlFence>& readBy) {
+  if (ring_ && ring_->Holds(shown)) return ring_->CopyToTexture(shown, size_, format, readBy);
+  // A buffer of a renderer that has closed since is not the driver's any more.
+  if (shown.driverBuffer) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, format, GL_UNSIGNED_BYTE,
+                  shown.pixels.data());
 }
 
 void GlTexture::Bind(int unit) const {

@@ -32,6 +32,8 @@ void DecodeOnWorker(const std::shared_ptr<Texture>& texture) {
   Workers::Run([store = texture->Store(), weak = std::weak_ptr(texture)]() mutable -> Action {
     store->FinishDecoding();
     return [store = std::move(store), weak] {
+      // A frame that went without the picture is drawn again now that it is there.
+      if (std::exchange(store->isAwaited, false)) ++store->revision;
       const std::shared_ptr<Texture> owner = weak.lock();
       if (!owner || store->error.empty()) return;
       Log::Error("The Texture {} cannot be loaded: {}", owner->resourcePath, store->error);
@@ -49,6 +51,7 @@ std::shared_ptr<Asset> Texture::Decode(std::string bytes) {
   TextureStore& store = *texture->store_;
   store.encoded = std::move(bytes);
   if (std::this_thread::get_id() == mainThread) {
+    store.DecodeLater();
     DecodeOnWorker(texture);
   } else {
     store.FinishDecoding();
@@ -118,6 +121,29 @@ void Texture::Replace(std::vector<uint8_t>& pixels) {
   store.bytes.swap(pixels);
   store.changedFrom = 0;
   store.changedTo = store.size.y;
+  ++store.revision;
+}
+
+std::shared_ptr<PictureBuffer> Texture::LendPictureBuffer() {
+  TextureStore& store = *Store();
+  if (store.source != Source::Updates) throw std::invalid_argument("only a blank texture lends");
+  store.lendsPictures = true;
+  if (const auto lender = store.lender.lock()) {
+    if (auto buffer = lender->Lend()) return buffer;
+  }
+  // Until the texture is drawn, or while the driver holds all of its buffers.
+  auto buffer = std::make_shared<PictureBuffer>();
+  buffer->own.resize(store.bytes.size());
+  buffer->pixels = buffer->own;
+  return buffer;
+}
+
+void Texture::Show(std::shared_ptr<PictureBuffer> buffer) {
+  TextureStore& store = *Store();
+  if (!buffer || buffer->pixels.size() != store.bytes.size()) {
+    throw std::invalid_argument("the picture does not fit the texture");
+  }
+  store.shownBuffer = std::move(buffer);
   ++store.revision;
 }
 

@@ -36,6 +36,15 @@ struct TextureOptions {
 
 struct TextureStore;
 
+/// Room for one whole picture of a texture, which any one thread at a time may fill: rows from the
+/// bottom, packed as Update takes them. It may be memory that the graphics driver reads directly.
+struct PictureBuffer {
+  std::span<uint8_t> pixels;
+  /// The driver's buffer that holds `pixels`, or 0 when they are `own`.
+  unsigned driverBuffer = 0;
+  std::vector<uint8_t> own;
+};
+
 class Texture : public Asset {
  public:
   static constexpr std::string_view kAssetType = "Texture";
@@ -63,6 +72,12 @@ class Texture : public Asset {
   /// Takes the whole picture without copying it, leaving the one that it replaces in `pixels`.
   /// Throws unless its size is that of the texture.
   void Replace(std::vector<uint8_t>& pixels);
+  /// For a Blank texture whose whole picture changes often, as a video's: room for the next one,
+  /// which a worker may fill while the app's thread goes on. Once the texture has been drawn, it is
+  /// the driver's own memory, so that showing the picture costs the app's thread no copy.
+  std::shared_ptr<PictureBuffer> LendPictureBuffer();
+  /// Shows a buffer that this texture lent, once it is filled. Throws when it does not fit.
+  void Show(std::shared_ptr<PictureBuffer> buffer);
 
   /// What the renderer draws from; it may outlive the texture by a frame.
   virtual const std::shared_ptr<TextureStore>& Store() const { return store_; }

@@ -27,6 +27,7 @@ void TextureStore::FinishDecoding() {
     } catch (const std::exception& failure) {
       error = failure.what();
     }
+    isDecoding_.store(false, std::memory_order_release);
   });
 }
 

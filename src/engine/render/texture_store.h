@@ -1,11 +1,20 @@
 /// The contents of a texture on their way to the graphics driver. Internal to the renderer.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/render/pass.h"
 
 namespace tesslo {
+
+/// Lends memory of the driver's for the whole pictures of one texture. The renderer's.
+class PictureLender {
+ public:
+  virtual ~PictureLender() = default;
+  /// None while all of its memory is in use.
+  virtual std::shared_ptr<PictureBuffer> Lend() = 0;
+};
 
 struct TextureStore {
   enum class Source {
@@ -22,6 +31,10 @@ struct TextureStore {
   /// Decodes `encoded`, or waits for the thread that is doing so. Call it before reading `bytes`,
   /// `readable` or `error`.
   void FinishDecoding();
+  /// True while a worker has yet to finish decoding `encoded`. Any thread.
+  bool IsDecoding() const { return isDecoding_.load(std::memory_order_acquire); }
+  /// Hands `encoded` to a worker; FinishDecoding then waits for it.
+  void DecodeLater() { isDecoding_.store(true, std::memory_order_release); }
   void TakePicture(Bitmap bitmap);
   size_t PixelBytes() const { return options.format == PixelFormat::Alpha8 ? 1 : sizeof(Pixel); }
 
@@ -41,9 +54,18 @@ struct TextureStore {
   int changedFrom = 0;
   int changedTo = 0;
   std::vector<Pass> passes;
+  /// Its whole pictures come in buffers that it lends, which the renderer then backs through
+  /// `lender`, once it has drawn the texture. Main thread.
+  bool lendsPictures = false;
+  std::weak_ptr<PictureLender> lender;
+  /// A filled buffer that the driver has yet to take. It goes before `bytes`.
+  std::shared_ptr<PictureBuffer> shownBuffer;
+  /// The renderer drew a frame without it while it was decoded, and needs another. Main thread.
+  bool isAwaited = false;
 
  private:
   std::once_flag decoded_;
+  std::atomic<bool> isDecoding_ = false;
 };
 
 }  // namespace tesslo

@@ -37,6 +37,7 @@ const VertexStream& Graphic::Mesh() {
   if (inputs_ == builtFrom_) return mesh_;
 
   builtFrom_ = inputs_;
+  ++meshBuilds_;
   mesh_.clear();
   BuildMesh(mesh_);
   for (MeshEffect* effect : effects) effect->ModifyMesh(mesh_);
@@ -46,9 +47,14 @@ const VertexStream& Graphic::Mesh() {
 void Graphic::Draw(DrawList& list, const Mat4& pose, Color tint) {
   if (Mesh().empty()) return;
   if (tint == Color::White()) return list.AddTriangles(pose, mesh_, MeshPaint());
-  VertexStream tinted = mesh_;
-  for (DrawVertex& vertex : tinted) vertex.color = vertex.color * tint;
-  list.AddTriangles(pose, tinted, MeshPaint());
+  // A faded text or a pressed button keeps its tint for many frames.
+  if (tintedBuild_ != meshBuilds_ || tintedWith_ != tint) {
+    tinted_ = mesh_;
+    for (DrawVertex& vertex : tinted_) vertex.color = vertex.color * tint;
+    tintedBuild_ = meshBuilds_;
+    tintedWith_ = tint;
+  }
+  list.AddTriangles(pose, tinted_, MeshPaint());
 }
 
 }  // namespace tesslo

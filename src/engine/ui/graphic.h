@@ -54,6 +54,11 @@ class Graphic : public Component {
   std::vector<MeshEffect*> Effects() const;
 
   VertexStream mesh_;
+  /// Counts the builds of `mesh_`, so that `tinted_` knows when it is out of date.
+  uint64_t meshBuilds_ = 0;
+  VertexStream tinted_;
+  uint64_t tintedBuild_ = 0;
+  Color tintedWith_;
   Fingerprint builtFrom_;
   /// Kept for its memory.
   Fingerprint inputs_;

@@ -16,7 +16,10 @@ PictureFeed::PictureFeed(std::shared_ptr<VideoDecoder> decoder, VideoPicture fir
       onFailure_(std::move(onFailure)),
       texture_(Texture::Blank(first.size.x, first.size.y, {.format = PixelFormat::Rgb24})),
       decoded_(std::make_shared<VideoPicture>(std::move(first))) {
-  ShowDecoded();
+  texture_->Replace(decoded_->pixels);
+  decoded_->pixels = {};
+  shownStart_ = decoded_->start;
+  shownEnd_ = decoded_->end;
 }
 
 void PictureFeed::Follow(double time) {
@@ -32,7 +35,8 @@ void PictureFeed::Follow(double time) {
 void PictureFeed::ShowNow(double time) {
   if (isDecoding_ || Shows(time)) return;
   try {
-    decoder_->PictureAt(time, *decoded_);
+    decodedPixels_ = texture_->LendPictureBuffer();
+    decoder_->PictureAt(time, *decoded_, decodedPixels_->pixels);
     ShowDecoded();
   } catch (const std::exception& error) {
     CallIfSet(onFailure_, error.what());
@@ -40,8 +44,10 @@ void PictureFeed::ShowNow(double time) {
 }
 
 void PictureFeed::ShowDecoded() {
-  // The decoder fills the picture that the texture gives back next time.
-  if (Vec2(decoded_->size) == texture_->Size()) texture_->Replace(decoded_->pixels);
+  if (decodedPixels_ && Vec2(decoded_->size) == texture_->Size()) {
+    texture_->Show(std::move(decodedPixels_));
+  }
+  decodedPixels_.reset();
   shownStart_ = decoded_->start;
   shownEnd_ = decoded_->end;
   isDecodedNew_ = false;
@@ -49,9 +55,11 @@ void PictureFeed::ShowDecoded() {
 
 void PictureFeed::Request(double time) {
   isDecoding_ = true;
-  Workers::Run([self = Ref(this), decoder = decoder_, picture = decoded_, time]() -> Action {
+  decodedPixels_ = texture_->LendPictureBuffer();
+  Workers::Run([self = Ref(this), decoder = decoder_, picture = decoded_, pixels = decodedPixels_,
+                time]() -> Action {
     try {
-      decoder->PictureAt(time, *picture);
+      decoder->PictureAt(time, *picture, pixels->pixels);
     } catch (const std::exception& error) {
       return [self, reason = std::string(error.what())] {
         if (self) CallIfSet(self->onFailure_, reason);

@@ -1,4 +1,5 @@
-/// Keeps a texture showing the right picture of a video, decoding one picture ahead on a worker.
+/// Keeps a texture showing the right picture of a video, decoding one picture ahead on a worker
+/// straight into the room that the texture lends for it.
 #pragma once
 
 #include "engine/core/event.h"
@@ -30,8 +31,9 @@ class PictureFeed : public Referable {
   std::shared_ptr<Texture> texture_;
   double shownStart_ = 0;
   double shownEnd_ = 0;
-  /// Like the decoder, a worker's while `isDecoding_`.
+  /// Like the decoder, a worker's while `isDecoding_`. The pixels are in `decodedPixels_`.
   std::shared_ptr<VideoPicture> decoded_;
+  std::shared_ptr<PictureBuffer> decodedPixels_;
   bool isDecoding_ = false;
   bool isDecodedNew_ = false;
 };

@@ -83,7 +83,8 @@ class VideoDecoder::Pictures {
 
   double End() const { return next_ ? StartOf(*next_) : kForever; }
 
-  void Convert(VideoPicture& picture) {
+  /// Into `pixels`, or into the picture's own when they are empty.
+  void Convert(VideoPicture& picture, std::span<uint8_t> pixels) {
     const AVFrame& frame = *current_;
     picture.size = {frame.width, frame.height};
     scaler_ = av_.sws_getCachedContext(
@@ -103,9 +104,13 @@ class VideoDecoder::Pictures {
     uint8_t* const planes[4] = {padded_.data()};
     const int strides[4] = {static_cast<int>(stride)};
     av_.sws_scale(scaler_, frame.data, frame.linesize, 0, frame.height, planes, strides);
-    picture.pixels.resize(row * picture.size.y);
+    if (pixels.empty()) {
+      picture.pixels.resize(row * picture.size.y);
+      pixels = picture.pixels;
+    }
+    if (pixels.size() != row * picture.size.y) return;
     for (int y = 0; y < picture.size.y; ++y) {
-      std::copy_n(&padded_[stride * (picture.size.y - 1 - y)], row, &picture.pixels[row * y]);
+      std::copy_n(&padded_[stride * (picture.size.y - 1 - y)], row, &pixels[row * y]);
     }
   }
 
@@ -135,11 +140,13 @@ VideoDecoder::~VideoDecoder() = default;
 
 bool VideoDecoder::HasSound() const { return pictures_->track.Has(AVMEDIA_TYPE_AUDIO); }
 
-void VideoDecoder::PictureAt(double time, VideoPicture& picture) {
+void VideoDecoder::PictureAt(double time, VideoPicture& picture) { PictureAt(time, picture, {}); }
+
+void VideoDecoder::PictureAt(double time, VideoPicture& picture, std::span<uint8_t> pixels) {
   pictures_->MoveTo(time);
   picture.start = pictures_->start;
   picture.end = pictures_->End();
-  pictures_->Convert(picture);
+  pictures_->Convert(picture, pixels);
 }
 
 std::unique_ptr<SoundStream> VideoDecoder::OpenSound(std::shared_ptr<const std::string> bytes) {

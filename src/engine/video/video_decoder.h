@@ -3,6 +3,7 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/audio/sound.h"
@@ -32,6 +33,8 @@ class VideoDecoder {
   bool HasSound() const;
   /// Replaces `picture` by the one that shows at `time`, reusing its memory.
   void PictureAt(double time, VideoPicture& picture);
+  /// The same, but the pixels go to `pixels` instead, and only if they are of that size.
+  void PictureAt(double time, VideoPicture& picture, std::span<uint8_t> pixels);
 
   static std::unique_ptr<SoundStream> OpenSound(std::shared_ptr<const std::string> bytes);
 

@@ -1,8 +1,13 @@
+#include <future>
+
 #include "engine/assets/assets.h"
+#include "engine/core/workers.h"
 #include "engine/render/camera.h"
 #include "engine/render/pass.h"
 #include "engine/render/rebatch.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/surfaceless_context.h"
+#include "engine/runtime/runtime.h"
 #include "tests/engine/render/render_test.h"
 
 namespace tesslo {
@@ -190,6 +195,105 @@ TEST_F(Drawing, AReadableTextureIsLosslessAndADamagedOneIsLoggedByName) {
   EXPECT_THAT(Renderer::Capture().At(9, 9), IsColor("#000000"));
   EXPECT_THAT(TakeErrors(),
               testing::ElementsAre(testing::HasSubstr("Junk"), testing::HasSubstr("Torn")));
+}
+
+TEST_F(Drawing, AWholePictureComesInTheDriversMemoryOnceItNoLongerReadsIt) {
+  const auto screen = Texture::Blank(2, 1);
+  Overlay([=](DrawList& list) { list.AddQuad(kInPlace, {0, 0, 2, 1}, {}, {screen.get()}); });
+  const auto show = [&](const char* color, Pixel pixel) {
+    std::shared_ptr<PictureBuffer> buffer = screen->LendPictureBuffer();
+    const bool isDrivers = buffer->driverBuffer != 0;
+    for (size_t at = 0; at < buffer->pixels.size(); at += sizeof(Pixel)) {
+      std::memcpy(&buffer->pixels[at], &pixel, sizeof(Pixel));
+    }
+    screen->Show(std::move(buffer));
+    EXPECT_TRUE(NextFrameChanges());
+    EXPECT_THAT(Renderer::Capture().At(1, 0), IsColor(color));
+    return isDrivers;
+  };
+  // Before the texture is first drawn, the driver has no memory for it.
+  EXPECT_FALSE(show("#ff0000", {255, 0, 0, 255}));
+  EXPECT_TRUE(show("#00ff00", {0, 255, 0, 255}));
+  EXPECT_TRUE(show("#0000ff", {0, 0, 255, 255}));
+
+  // The driver may still be copying the blue picture, so that buffer is not lent again yet.
+  std::vector<std::shared_ptr<PictureBuffer>> lent(3);
+  std::ranges::generate(lent, [&] { return screen->LendPictureBuffer(); });
+  EXPECT_EQ(std::ranges::count(lent, 0u, &PictureBuffer::driverBuffer), 1);
+  EXPECT_THROW(screen->Show(std::make_shared<PictureBuffer>()), std::invalid_argument);
+  const auto picture = Texture::FromBitmap(Checkered({"r"}));
+  EXPECT_THROW(picture->LendPictureBuffer(), std::invalid_argument);
+}
+
+/// Shows what a test says to the cameras.
+class WorldSketch : public Sketch {
+ public:
+  DrawOrder Order() const override { return {}; }
+};
+
+TEST_F(Drawing, AWholePictureReachesTheWindowAlsoThroughACamerasTexture) {
+  const SurfacelessContext context;
+  Renderer::Open();
+  const auto stage = RenderTexture::Create(4, 4);
+  ShowScene("- {name: Eye, position: [0, 0, -10], Camera: {orthographicSize: 5}}");
+  Named("Eye").Require<Camera>().targetTexture = stage;
+  const auto screen = Texture::Blank(1, 1);
+  Object::Create("Stage").Add<WorldSketch>().draw = [=](DrawList& list) {
+    list.AddQuad(kInPlace, {-5, -5, 10, 10}, {}, {screen.get()});
+  };
+  Overlay([=](DrawList& list) { list.AddQuad(kInPlace, kScreen, {}, {stage.get()}); });
+  for (const auto& [color, pixel] :
+       {std::pair("#ff0000", Pixel{255, 0, 0, 255}), std::pair("#00ff00", Pixel{0, 255, 0, 255})}) {
+    std::shared_ptr<PictureBuffer> buffer = screen->LendPictureBuffer();
+    std::memcpy(buffer->pixels.data(), &pixel, sizeof(Pixel));
+    screen->Show(std::move(buffer));
+    StepFrames();
+    EXPECT_THAT(Renderer::Capture(*stage).At(1, 1), IsColor(color));
+  }
+  Renderer::Close();
+}
+
+/// Moves only when told to, but counts as real time, so that nothing waits for the workers.
+class HandClock : public SteppedClock {
+ public:
+  using SteppedClock::SteppedClock;
+  bool IsStepped() const override { return false; }
+};
+
+TEST_F(Drawing, AFrameGoesOnWithoutAPictureThatIsStillBeingDecoded) {
+  const auto clock = std::make_shared<HandClock>(0);
+  Clock::Use(clock);
+  const SurfacelessContext context;
+  Renderer::Open();
+  // Every worker waits, so that the picture cannot be decoded before the frame is drawn.
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  for (int worker = 0; worker < 8; ++worker) {
+    Workers::Run([released]() -> Action {
+      released.wait();
+      return {};
+    });
+  }
+  AddAsset("Red", "Texture", Texture::WithOptions(Checkered({"r"}).ToPng(), {.readable = true}));
+  const auto red = Assets::Load<Texture>("Red");
+  Overlay([=](DrawList& list) { list.AddQuad(kInPlace, kScreen, {}, {red.get()}); });
+  clock->Advance(kFrameTime);
+  Runtime::Frame();
+  EXPECT_TRUE(Renderer::LastFrame().drew);
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 0);
+
+  // Once the worker has delivered it, a frame is drawn with it.
+  release.set_value();
+  red->Pixels();
+  constexpr int kPatience = 100000;
+  for (int frame = 0; frame < kPatience && Renderer::LastFrame().drawCalls == 0; ++frame) {
+    clock->Advance(kFrameTime);
+    Runtime::Frame();
+  }
+  EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+  EXPECT_THAT(Renderer::Capture().At(9, 9), IsColor("#ff0000"));
+  Workers::Shutdown();
+  Renderer::Close();
 }
 
 TEST_F(Drawing, ACamerasSumsAgreeWithItsPicture) {
