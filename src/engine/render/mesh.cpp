@@ -1,5 +1,11 @@
 #include "engine/render/mesh.h"
 
+#include <fmt/format.h>
+
+#include <mutex>
+#include <unordered_map>
+
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/render/mesh_shapes.h"
 
@@ -46,15 +52,87 @@ void AddPart(MeshGeometry& geometry, const MeshPart& part) {
   }
 }
 
+/// What was built of the meshes, by their fields and level, shared by every mesh with the same
+/// ones: each load of a scene reads its models anew, and the same characters and props come back
+/// in scene after scene. What was used last stays up to a budget after its meshes are gone.
+class BuiltMeshes {
+ public:
+  std::shared_ptr<const MeshGeometry> Find(const std::string& key) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = built_.find(key);
+    if (found == built_.end()) return nullptr;
+    found->second.lastUse = ++uses_;
+    return found->second.geometry;
+  }
+
+  void Keep(const std::string& key, std::shared_ptr<const MeshGeometry> geometry) {
+    const std::scoped_lock lock(mutex_);
+    const size_t bytes = BytesOf(*geometry);
+    if (bytes > kKeptBytes) return;
+    // Two threads may have built the same one.
+    if (const auto same = built_.find(key); same != built_.end()) {
+      keptBytes_ -= same->second.bytes;
+      built_.erase(same);
+    }
+    while (keptBytes_ + bytes > kKeptBytes) DropOldest();
+    keptBytes_ += bytes;
+    built_[key] = {std::move(geometry), ++uses_, bytes};
+  }
+
+ private:
+  /// About the models of two busy scenes.
+  static constexpr size_t kKeptBytes = size_t(16) << 20;
+
+  struct Built {
+    std::shared_ptr<const MeshGeometry> geometry;
+    uint64_t lastUse = 0;
+    size_t bytes = 0;
+  };
+
+  static size_t BytesOf(const MeshGeometry& geometry) {
+    return geometry.vertices.size() * sizeof(MeshVertex) +
+           geometry.smoothNormals.size() * sizeof(Vec3) + geometry.soleBones.size() * sizeof(int) +
+           (geometry.indices.size() + geometry.neighbours.size()) * sizeof(uint32_t) +
+           geometry.toBone.size() * sizeof(Mat4);
+  }
+
+  void DropOldest() {
+    const auto oldest = std::ranges::min_element(
+        built_, {}, [](const auto& entry) { return entry.second.lastUse; });
+    keptBytes_ -= oldest->second.bytes;
+    built_.erase(oldest);
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, Built> built_;
+  size_t keptBytes_ = 0;
+  uint64_t uses_ = 0;
+};
+
+BuiltMeshes& SharedBuilds() {
+  static BuiltMeshes builds;
+  return builds;
+}
+
 }  // namespace
 
 const std::shared_ptr<const MeshGeometry>& Mesh::Geometry(float pixelsPerUnit) const {
-  if (!levels_[0]) levels_[0] = Build(1);
+  if (!levels_[0]) levels_[0] = BuildOrFind(0);
   if (!(pixelsPerUnit > 1) || parts.empty() || levels_[0]->indices.empty()) return levels_[0];
   const float level = std::min<float>(std::round(std::log2(pixelsPerUnit)), levels_.size() - 1);
   auto& geometry = levels_[size_t(level)];
-  if (!geometry) geometry = Build(std::exp2(level));
+  if (!geometry) geometry = BuildOrFind(int(level));
   return geometry;
+}
+
+std::shared_ptr<const MeshGeometry> Mesh::BuildOrFind(int level) const {
+  if (fields_.empty()) fields_ = ToJson(*this);
+  const std::string key = fmt::format("{} {}", level, fields_);
+  if (auto found = SharedBuilds().Find(key)) return found;
+  auto built = Build(std::exp2(float(level)));
+  // A faulty mesh is built, and logged, each time.
+  if (!built->indices.empty()) SharedBuilds().Keep(key, built);
+  return built;
 }
 
 std::shared_ptr<const MeshGeometry> Mesh::Build(float pixelsPerUnit) const {

@@ -78,7 +78,10 @@ class Mesh : public Asset {
   /// and is empty.
   const std::shared_ptr<const MeshGeometry>& Geometry(float pixelsPerUnit = 0) const;
   /// Call after changing the fields of a mesh that has been used.
-  void Rebuild() { levels_ = {}; }
+  void Rebuild() {
+    levels_ = {};
+    fields_.clear();
+  }
   /// The corners of the box around it, at rest.
   Vec3 Min() const;
   Vec3 Max() const;
@@ -94,9 +97,13 @@ class Mesh : public Asset {
 
  private:
   std::shared_ptr<const MeshGeometry> Build(float pixelsPerUnit) const;
+  /// Finds it among what was built for meshes with the same fields, or builds it.
+  std::shared_ptr<const MeshGeometry> BuildOrFind(int level) const;
 
   /// Level n suits two to the power of n pixels to the unit.
   mutable std::array<std::shared_ptr<const MeshGeometry>, 13> levels_;
+  /// The fields as text, which tells meshes with the same shape.
+  mutable std::string fields_;
 };
 
 }  // namespace tesslo
