@@ -80,8 +80,9 @@ class BuiltMeshes {
   }
 
  private:
-  /// About the models of two busy scenes.
-  static constexpr size_t kKeptBytes = size_t(16) << 20;
+  /// About what the topic screen's models, the learning screen's and an exercise's take together.
+  /// Kept shapes add to what every later scene holds, so the budget stays small.
+  static constexpr size_t kKeptBytes = size_t(6) << 20;
 
   struct Built {
     std::shared_ptr<const MeshGeometry> geometry;
