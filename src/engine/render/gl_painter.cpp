@@ -59,6 +59,18 @@ void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) 
                         Offset(offset));
 }
 
+/// A driver that takes the calls on a thread of its own copies a small upload along with its call,
+/// but for a large one it stops and runs everything queued so far on the app's thread, drawing
+/// included. Pieces of this size keep the app's thread out of the driver's work.
+constexpr size_t kUploadPieceBytes = 4096;
+
+void SendInPieces(GLenum buffer, size_t offset, std::span<const std::byte> bytes) {
+  for (size_t sent = 0; sent < bytes.size(); sent += kUploadPieceBytes) {
+    const size_t piece = std::min(kUploadPieceBytes, bytes.size() - sent);
+    glBufferSubData(buffer, GLintptr(offset + sent), GLsizeiptr(piece), bytes.data() + sent);
+  }
+}
+
 void ClearColor(Color color, const TextureStore* target) {
   if (!target || target->options.IsOpaque()) color.a = 1;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -246,13 +258,11 @@ void GlPainter::Send(const Pass& pass, bool withMeshes) {
   // that thread has caught up, and then run its waiting calls there; one made empty and then filled
   // does not.
   const auto send = [withMeshes](GLenum buffer, const auto& own, const auto& meshes) {
-    const std::span first(own);
-    const std::span second = withMeshes ? std::span(meshes) : std::span(meshes).first(0);
-    glBufferData(buffer, first.size_bytes() + second.size_bytes(), nullptr, GL_STREAM_DRAW);
-    if (!first.empty()) glBufferSubData(buffer, 0, first.size_bytes(), first.data());
-    if (!second.empty()) {
-      glBufferSubData(buffer, first.size_bytes(), second.size_bytes(), second.data());
-    }
+    const auto first = std::as_bytes(std::span(own));
+    const auto second = withMeshes ? std::as_bytes(std::span(meshes)) : decltype(first){};
+    glBufferData(buffer, GLsizeiptr(first.size() + second.size()), nullptr, GL_STREAM_DRAW);
+    SendInPieces(buffer, 0, first);
+    SendInPieces(buffer, first.size(), second);
   };
   send(GL_ARRAY_BUFFER, pass.vertices, meshShader_.vertices);
   send(GL_ELEMENT_ARRAY_BUFFER, pass.indices, meshShader_.indices);

@@ -56,6 +56,22 @@ std::vector<uint32_t> FindNeighbours(const std::vector<uint32_t>& indices,
   return neighbours;
 }
 
+int SoleBone(const MeshVertex& vertex) {
+  // Past this, a bone number is left to the weighing, which passes over what no pose has.
+  constexpr float kMostBones = 1 << 20;
+  int sole = MeshGeometry::kNoBone;
+  for (int i = 0; i < 4; ++i) {
+    if (!(vertex.weights[i] > 0)) continue;
+    const float bone = vertex.bones[i];
+    const bool isWhole = vertex.weights[i] == 1 && bone >= 0 && bone < kMostBones;
+    if (sole != MeshGeometry::kNoBone || !isWhole || float(int(bone)) != bone) {
+      return MeshGeometry::kWeighed;
+    }
+    sole = int(bone);
+  }
+  return sole;
+}
+
 }  // namespace
 
 void MeshGeometry::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
@@ -84,6 +100,7 @@ void MeshGeometry::Finish() {
   for (size_t i = 0; i < vertices.size(); ++i) sums[welded[i]] += vertices[i].normal;
   for (const uint32_t first : welded) smoothNormals.push_back(Unit(sums[first]));
   neighbours = FindNeighbours(indices, welded);
+  std::ranges::transform(vertices, std::back_inserter(soleBones), SoleBone);
 }
 
 }  // namespace tesslo

@@ -7,6 +7,9 @@ namespace tesslo {
 
 struct MeshGeometry {
   static constexpr uint32_t kNoTriangle = ~0u;
+  /// A vertex's `soleBones` when it follows none, and when it weighs several or a share of one.
+  static constexpr int kNoBone = -1;
+  static constexpr int kWeighed = -2;
 
   /// Adds the triangle, turned to face the way of its normals, unless it has no area.
   void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
@@ -19,6 +22,9 @@ struct MeshGeometry {
   std::vector<Vec3> smoothNormals;
   /// For each index, the triangle across the edge that starts there.
   std::vector<uint32_t> neighbours;
+  /// For each vertex, the one bone that it follows wholly, or kNoBone or kWeighed. Most vertices
+  /// follow one, which spares weighing their poses each time they are shaded.
+  std::vector<int> soleBones;
   /// For each bone, from the mesh's space into the bone's.
   std::vector<Mat4> toBone;
   Vec3 min{0};

@@ -33,7 +33,18 @@ Pose PoseOf(const Mat4& matrix) {
   return {matrix, IsMirror(matrix) ? -cofactors : cofactors};
 }
 
-Surface Place(const MeshVertex& vertex, Vec3 normal, const std::vector<Pose>& poses) {
+/// How a vertex would be placed by the weighing below, in fewer steps, when it follows one pose.
+Surface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
+  const Vec3 turned = pose.normals * normal;
+  return {Apply(pose.points, vertex.position), turned / std::max(glm::length(turned), 1e-30f)};
+}
+
+Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::vector<Pose>& poses) {
+  if (soleBone != MeshGeometry::kWeighed) {
+    // A bone that has no pose leaves the vertex with the object, as it would in the weighing.
+    const auto pose = size_t(soleBone + 1);
+    return PlaceOnOne(vertex, normal, poses[pose < poses.size() ? pose : 0]);
+  }
   Surface surface;
   float placed = 0;
   const auto add = [&](const Pose& pose, float weight) {
@@ -51,16 +62,42 @@ Surface Place(const MeshVertex& vertex, Vec3 normal, const std::vector<Pose>& po
   return {surface.point / placed, surface.normal / std::max(glm::length(surface.normal), 1e-30f)};
 }
 
-Color Lit(Color color, Vec3 normal, Vec3 towardsViewer, const MeshDraw& mesh,
-          const Lighting& lighting) {
-  Vec3 light = lighting.ambient;
-  Vec3 added = Rgb(mesh.emission);
+/// What lights one mesh, worked out once for all of its vertices.
+struct MeshLight {
+  struct Beam {
+    Vec3 towardsLight;
+    Vec3 color;
+    /// Between the light and the viewer, where the highlight is brightest.
+    Vec3 halfway;
+  };
+
+  Vec3 ambient{0};
+  Vec3 emission{0};
+  bool isGlossy = false;
+  float highlight = 0;
+  std::vector<Beam> beams;
+};
+
+MeshLight LightFor(const MeshDraw& mesh, const Lighting& lighting, Vec3 towardsViewer) {
+  MeshLight light{.ambient = lighting.ambient,
+                  .emission = Rgb(mesh.emission),
+                  .isGlossy = !(mesh.gloss <= 0),
+                  .highlight = mesh.gloss * kHighlightStrength};
   for (const Lighting::Beam& beam : lighting.beams) {
+    light.beams.push_back(
+        {beam.towardsLight, beam.color, glm::normalize(beam.towardsLight + towardsViewer)});
+  }
+  return light;
+}
+
+Color Lit(Color color, Vec3 normal, const MeshLight& meshLight) {
+  Vec3 light = meshLight.ambient;
+  Vec3 added = meshLight.emission;
+  for (const MeshLight::Beam& beam : meshLight.beams) {
     light += beam.color * glm::smoothstep(-kLightWrap, 1.0f, glm::dot(normal, beam.towardsLight));
-    if (mesh.gloss <= 0) continue;
-    const float facing = glm::dot(normal, glm::normalize(beam.towardsLight + towardsViewer));
-    if (facing > 0)
-      added += mesh.gloss * kHighlightStrength * std::pow(facing, kHighlightSharpness);
+    if (!meshLight.isGlossy) continue;
+    const float facing = glm::dot(normal, beam.halfway);
+    if (facing > 0) added += meshLight.highlight * std::pow(facing, kHighlightSharpness);
   }
   const Vec3 lit = Rgb(color) * light + added;
   return {lit.r, lit.g, lit.b, color.a};
@@ -78,18 +115,34 @@ float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
 void MeshShader::Shade(const Pass& pass) {
   const auto firstVertex = uint32_t(pass.vertices.size());
   const auto firstIndex = uint32_t(pass.indices.size());
-  vertices.clear();
-  indices.clear();
-  meshes.clear();
+  shadedNow_.clear();
+  size_t vertexCount = 0;
+  size_t indexCount = 0;
   for (const MeshDraw& mesh : pass.meshes) {
     const Shaded& shaded = ShadedFor(pass, mesh);
-    const auto offset = firstVertex + uint32_t(vertices.size());
+    // By place, as a mesh shaded after it may move what is kept.
+    shadedNow_.push_back(size_t(&shaded - kept_.data()));
+    vertexCount += shaded.vertices.size();
+    indexCount += shaded.body.size() + shaded.rim.size();
+  }
+  // Sized once, which fills only what is more than the last pass had.
+  vertices.resize(vertexCount);
+  indices.resize(indexCount);
+  meshes.clear();
+  auto vertex = vertices.begin();
+  auto index = indices.begin();
+  for (const size_t kept : shadedNow_) {
+    const Shaded& shaded = kept_[kept];
+    const auto offset = firstVertex + uint32_t(vertex - vertices.begin());
     const auto add = [&](const std::vector<uint32_t>& corners) {
-      const IndexRange range{firstIndex + uint32_t(indices.size()), uint32_t(corners.size())};
-      for (const uint32_t corner : corners) indices.push_back(offset + corner);
+      const IndexRange range{firstIndex + uint32_t(index - indices.begin()),
+                             uint32_t(corners.size())};
+      index = std::ranges::transform(corners, index, [offset](uint32_t corner) {
+                return offset + corner;
+              }).out;
       return range;
     };
-    vertices.insert(vertices.end(), shaded.vertices.begin(), shaded.vertices.end());
+    vertex = std::ranges::copy(shaded.vertices, vertex).out;
     const IndexRange body = add(shaded.body);
     meshes.push_back({body, add(shaded.rim)});
   }
@@ -119,7 +172,6 @@ const MeshShader::Shaded& MeshShader::ShadedFor(const Pass& pass, const MeshDraw
   shaded.pixelSize = pass.pixelSize;
   shaded.lighting = pass.lighting;
   shaded.vertices.clear();
-  shaded.body.clear();
   shaded.rim.clear();
   shaded.isUsed = true;
   AddVertices(pass, shaded);
@@ -134,6 +186,7 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
   std::vector<Pose> poses;
   for (const Mat4& matrix : mesh.poses) poses.push_back(PoseOf(matrix));
   const Vec3 towardsViewer = -glm::normalize(Vec3(glm::row(pass.worldToClip, 2)));
+  const MeshLight light = LightFor(mesh, pass.lighting, towardsViewer);
   const bool isOutline = mesh.shader == Shader::OutlineFill;
   // In world units for each unit of w, so that it is equally wide at any distance.
   const float growth = mesh.outlineWidth * 2 / Screen::kDesignHeight /
@@ -142,12 +195,12 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
   shaded.vertices.reserve(geometry.vertices.size());
   for (size_t i = 0; i < geometry.vertices.size(); ++i) {
     const MeshVertex& vertex = geometry.vertices[i];
-    const Surface at = Place(vertex, isOutline ? geometry.smoothNormals[i] : vertex.normal, poses);
+    const Vec3 normal = isOutline ? geometry.smoothNormals[i] : vertex.normal;
+    const Surface at = Place(vertex, geometry.soleBones[i], normal, poses);
     Vec4 position = pass.worldToClip * Vec4(at.point, 1);
     if (isOutline) position += pass.worldToClip * Vec4(at.normal * growth * position.w, 0);
     Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
-    if (mesh.shader == Shader::Lit)
-      color = Lit(color, at.normal, towardsViewer, mesh, pass.lighting);
+    if (mesh.shader == Shader::Lit) color = Lit(color, at.normal, light);
     shaded.vertices.push_back(
         {position, vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
     if (mesh.shader == Shader::Additive) shaded.vertices.back().color.a = 0;
@@ -159,12 +212,15 @@ void MeshShader::AddBody(Shaded& shaded) {
   const float front = IsMirror(shaded.mesh.poses.back()) ? -1 : 1;
   const bool isTwoSided = IsTwoSided(shaded.mesh.shader);
   const auto at = [&](size_t corner) { return shaded.vertices[corners[corner]].position; };
-  facesViewer_.clear();
+  facesViewer_.resize(corners.size() / 3);
+  shaded.body.resize(corners.size());
+  auto kept = shaded.body.begin();
   for (size_t i = 0; i < corners.size(); i += 3) {
-    facesViewer_.push_back(Winding(at(i), at(i + 1), at(i + 2)) * front > 0);
-    if (!facesViewer_.back() && !isTwoSided) continue;
-    shaded.body.insert(shaded.body.end(), corners.begin() + i, corners.begin() + i + 3);
+    const bool facesViewer = Winding(at(i), at(i + 1), at(i + 2)) * front > 0;
+    facesViewer_[i / 3] = facesViewer;
+    if (facesViewer || isTwoSided) kept = std::copy_n(corners.begin() + ptrdiff_t(i), 3, kept);
   }
+  shaded.body.erase(kept, shaded.body.end());
 }
 
 void MeshShader::AddRim(const Pass& pass, Shaded& shaded) {

@@ -50,6 +50,8 @@ class MeshShader {
   static void AddRimQuad(Shaded& shaded, uint32_t from, uint32_t to, Vec2 pixelSize);
 
   std::vector<Shaded> kept_;
+  /// The places in `kept_` of what the pass being shaded shows, in its order.
+  std::vector<size_t> shadedNow_;
   std::vector<uint8_t> facesViewer_;
 };
 

@@ -114,6 +114,38 @@ TEST_F(Meshes, SkinFollowsItsBonesAndSurvivesLosingOne) {
   EXPECT_EQ(drawn(), (Rect{70, 45, 20, 10}));
 }
 
+TEST_F(Meshes, AVertexFollowsItsBonesByTheirSharesOrTheObjectWhenItsBoneHasNoPose) {
+  // A square of four vertices, each with these bone numbers and shares.
+  const auto square = [](std::string_view bones, std::string_view weights) {
+    std::string vertices;
+    for (const char* corner : {"[1, 0, 0]", "[3, 0, 0]", "[3, 2, 0]", "[1, 2, 0]"}) {
+      vertices += fmt::format("{{position: {}, bones: {}, weights: {}}}, ", corner, bones, weights);
+    }
+    return fmt::format("vertices: [{}], triangles: [0, 1, 2, 0, 2, 3]", vertices);
+  };
+  const std::tuple<std::string_view, std::string_view, Rect> cases[] = {
+      {"[1, 0, 0, 0]", "[1, 0, 0, 0]", {130, 50, 20, 20}},
+      {"[1, 1, 0, 0]", "[0.5, 0.5, 0, 0]", {130, 50, 20, 20}},
+      {"[0, 1, 0, 0]", "[0.5, 0.5, 0, 0]", {115, 50, 20, 20}},
+      {"[7, 0, 0, 0]", "[1, 0, 0, 0]", {110, 40, 20, 20}},
+      {"[0, 0, 0, 0]", "[0, 0, 0, 0]", {110, 40, 20, 20}},
+  };
+  for (const auto& [bones, weights, drawn] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", bones, weights));
+    ShowScene(kEye + fmt::format(R"(
+    - {{name: Hip, position: [-1, 0, 0]}}
+    - {{name: Knee, position: [2, 0, 0]}}
+    - name: Skin
+      position: [0, -1, 0]
+      SkinnedMeshRenderer:
+        bones: [Hip, Knee]
+        material: {{shader: Flat}}
+        mesh: {{bones: [{{position: 0}}, {{position: 0}}], {}}})",
+                                 square(bones, weights)));
+    EXPECT_EQ(BoundsOf(Renderer::Capture(), IsColor("#ffffff")), drawn);
+  }
+}
+
 TEST_F(Meshes, KeepTheirShadingOnlyWhileTheyLookTheSame) {
   ShowScene(kEye + R"(
     - {name: Ball, MeshRenderer: {mesh: {parts: [{shape: Sphere, size: 6, color: "#806040"}]}}}
