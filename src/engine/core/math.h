@@ -133,12 +133,11 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 Mat4 Inverse(const Mat4& matrix);
 namespace lanes {
 /// Four floats in one register. The matrix library leaves its products to the compiler, which
-/// makes of them four times as many steps as need be.
+/// makes of them about twice as many steps as need be.
 using Float4 = float __attribute__((ext_vector_type(4)));
 struct Columns {
   Float4 column[4];
 };
-inline Float4 Of(const Vec4& v) { return std::bit_cast<Float4>(v); }
 inline Columns Of(const Mat4& m) { return std::bit_cast<Columns>(m); }
 }  // namespace lanes
 

@@ -43,19 +43,13 @@ bool IsBoxOffTarget(const Mat4& toClip, Vec3 min, Vec3 max) {
 }
 
 void GrowArea(Batch& batch, Corners corners) {
-  Vec2 low = batch.low;
-  Vec2 high = batch.high;
   for (const PassVertex& corner : corners) {
     const Vec4& at = corner.position;
-    const float inverse = at.w > 0 ? 1 / at.w : 0;
-    const float x = at.w > 0 ? at.x * inverse : -kBehindEye;
-    const float y = at.w > 0 ? at.y * inverse : -kBehindEye;
-    low = {std::min(low.x, x), std::min(low.y, y)};
-    high = {std::max(high.x, at.w > 0 ? x : kBehindEye),
-            std::max(high.y, at.w > 0 ? y : kBehindEye)};
+    const Vec2 low = at.w > 0 ? Vec2(at) / at.w : Vec2(-kBehindEye);
+    const Vec2 high = at.w > 0 ? Vec2(at) / at.w : Vec2(kBehindEye);
+    batch.low = {std::min(batch.low.x, low.x), std::min(batch.low.y, low.y)};
+    batch.high = {std::max(batch.high.x, high.x), std::max(batch.high.y, high.y)};
   }
-  batch.low = low;
-  batch.high = high;
 }
 
 void Fade(Pixel& color, float factor) {
