@@ -40,8 +40,13 @@ bool GlFence::IsPassed() {
 }
 
 bool GlPictureRing::IsSupported() {
-  const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return StorageCall() && extensions && std::strstr(extensions, "GL_EXT_buffer_storage");
+  // Asked once: each question to a driver with a thread of its own waits for that thread, and a
+  // texture asks at every upload until it has a ring.
+  static const bool isSupported = [] {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return StorageCall() && extensions && std::strstr(extensions, "GL_EXT_buffer_storage");
+  }();
+  return isSupported;
 }
 
 GlPictureRing::GlPictureRing(size_t bytes) {
