@@ -32,8 +32,8 @@ bool EditKidsPopup::Initialized() {
   if (textLimit) textLimit->Owner().SetActive(false);
   SetYear(kid->birthYear());
   if (yearPlaceholder) yearPlaceholder->SetActive(false);
-  imageFilename = std::string(ProfileInfo::kAvatarPrefix) +
-                  std::to_string(std::max(kid->profileImage_packet(), 0));
+  // A kid without an avatar keeps a name that no picture has, so that the form asks for one.
+  imageFilename = ProfileInfo::AvatarName(kid->profileImage_packet());
   ShowPicture(characterImg.Get(), imageFilename);
   CloseParts();
   return true;

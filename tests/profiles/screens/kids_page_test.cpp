@@ -1,5 +1,7 @@
 #include "profiles/screens/kids_information.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/core/task.h"
 #include "engine/scene/scenes.h"
 #include "profiles/profile_manager.h"
@@ -78,6 +80,27 @@ TEST_F(KidsPage, WithoutANetworkTheKoreaEditionChangesNoKid) {
   }
   EXPECT_FALSE(app->CanTap("EditKidsInfo/Panel/Frame/save_btn"));
   EXPECT_EQ(Profiles().ProfileCount(), 2);
+}
+
+TEST_F(KidsPage, AKidWithoutAnAvatarMustBeGivenOneBeforeItIsChanged) {
+  Open();
+  Boot();
+  // As a service hands over a kid whose avatar is -1.
+  Profiles().CurrentProfile()->SetSelectProfileImage("g_ic_pa_chimg_-1");
+  OpenPage();
+  app->Tap("Row0/editBtn");
+  app->Step(0.5);
+  app->TakeErrors();
+  app->Tap("SelectKidsInfo/Panel/Frame/eidt_btn");
+  app->Step(0.5);
+  EXPECT_THAT(app->TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr(
+                  "Could not find profile image with g_ic_pa_chimg_-1 from profilePictures")));
+  Shot("kid-without-avatar");
+  app->Tap("EditKidsInfo/Panel/Frame/save_btn");
+  EXPECT_EQ(Box(), ToLocalizedText("CHOOSE_AVATAR"));
+  Ok();
+  EXPECT_EQ(Profiles().CurrentProfile()->profileImage(), "g_ic_pa_chimg_-1");
 }
 
 }  // namespace
