@@ -63,6 +63,9 @@ void Bench::Open() {
 Driver& Bench::Drive() {
   window_ = std::make_unique<Window>("Tesslo bench");
   driver_ = std::make_unique<Driver>(arguments, 1, 0, [this] { RunFrame(); });
+  // The clock is stepped, so that every run plays alike, but the pictures come as they do in the
+  // app: a frame does not wait for a worker's decoding.
+  Renderer::WaitForPictures(false);
   return *driver_;
 }
 

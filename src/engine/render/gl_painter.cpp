@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/clock.h"
-
 namespace tesslo {
 namespace {
 
@@ -108,9 +106,8 @@ GlPainter::~GlPainter() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size) {
-  // What a test sees must not depend on how fast a worker decodes.
-  BeginDrawing(Clock::IsStepped());
+void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures) {
+  BeginDrawing(waitsForPictures);
   // Whole pictures wait until their pass's triangles are handed over; see DrawPass.
   defersPictures_ = true;
   RefreshTexturesOf(passes);
@@ -144,6 +141,7 @@ void GlPainter::DropOrphans() {
     entry = textures_.erase(entry);
   }
   std::erase_if(lentRings_, [](const auto& ring) { return !ring->IsLent(); });
+  pool_.Age();
 }
 
 void GlPainter::BeginDrawing(bool waitsForPictures) {
@@ -157,7 +155,7 @@ void GlPainter::BeginDrawing(bool waitsForPictures) {
 
 GlTexture& GlPainter::Refresh(const std::shared_ptr<TextureStore>& store) {
   // An orphan's weak pointer pins its store's memory, so no new store can have that address.
-  GlTexture& texture = textures_.try_emplace(store.get(), store).first->second;
+  GlTexture& texture = textures_.try_emplace(store.get(), store, pool_).first->second;
   // A picture that a worker is still decoding is left out of this frame instead of waited for.
   texture.isAwaited = store->IsDecoding() && !waitsForPictures_;
   if (texture.isAwaited) {

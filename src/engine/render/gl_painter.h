@@ -14,7 +14,8 @@ class GlPainter {
   GlPainter();
   ~GlPainter();
 
-  void DrawWindow(std::span<const Pass> passes, glm::ivec2 size);
+  /// With `waitsForPictures`, every picture is decoded before the frame is drawn.
+  void DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures);
   /// The picture of a render texture's store.
   Bitmap Read(const std::shared_ptr<TextureStore>& target);
   /// Frees the driver's copies of the textures that are gone.
@@ -38,6 +39,8 @@ class GlPainter {
   void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range);
 
   GlPrograms programs_;
+  /// Before the textures, which go back to it.
+  GlTexturePool pool_;
   std::unordered_map<const TextureStore*, GlTexture> textures_;
   MeshShader meshShader_;
   /// A rim blends with what lies behind it, so it waits until the solid meshes are all there.
@@ -45,7 +48,7 @@ class GlPainter {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   int drawCalls_ = 0;
-  /// On a stepped clock, and for a picture read back, pictures are waited for.
+  /// As the renderer asks for the window, and always for a picture read back.
   bool waitsForPictures_ = true;
   /// Leaves whole pictures handed over in a buffer for later in the frame.
   bool defersPictures_ = false;

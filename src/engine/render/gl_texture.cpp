@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace tesslo {
@@ -15,35 +16,90 @@ GLenum StorageFormat(const TextureStore& store) {
   return isSmall && store.source == Source::Passes ? GL_RGB565 : GL_RGBA8;
 }
 
+/// A few screens' worth of pictures, for a second or two.
+constexpr size_t kPoolBytes = size_t(16) << 20;
+constexpr int64_t kPoolFrames = 90;
+
 void Set(GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); }
 
 }  // namespace
 
-GlTexture::GlTexture(const std::shared_ptr<TextureStore>& store)
-    : store_(store), size_(store->size) {
+GlTexturePool::~GlTexturePool() { Free(kept_.size()); }
+
+unsigned GlTexturePool::Take(const Kind& kind) {
+  const auto found = std::ranges::find(kept_, kind, &Kept::kind);
+  if (found == kept_.end()) return 0;
+  const unsigned texture = found->texture;
+  bytes_ -= BytesOf(kind);
+  kept_.erase(found);
+  return texture;
+}
+
+void GlTexturePool::Keep(const Kind& kind, unsigned texture) {
+  if (BytesOf(kind) > kPoolBytes) {
+    glDeleteTextures(1, &texture);
+    return;
+  }
+  kept_.push_back({kind, texture, frame_});
+  bytes_ += BytesOf(kind);
+  size_t oldest = 0;
+  for (size_t bytes = bytes_; bytes > kPoolBytes; ++oldest) bytes -= BytesOf(kept_[oldest].kind);
+  Free(oldest);
+}
+
+void GlTexturePool::Age() {
+  ++frame_;
+  const auto fresh = std::ranges::find_if(
+      kept_, [&](const Kept& kept) { return frame_ - kept.keptAt <= kPoolFrames; });
+  Free(size_t(fresh - kept_.begin()));
+}
+
+void GlTexturePool::Free(size_t count) {
+  for (size_t i = 0; i < count; ++i) {
+    glDeleteTextures(1, &kept_[i].texture);
+    bytes_ -= BytesOf(kept_[i].kind);
+  }
+  kept_.erase(kept_.begin(), kept_.begin() + ptrdiff_t(count));
+}
+
+size_t GlTexturePool::BytesOf(const Kind& kind) {
+  const size_t pixelBytes = kind.format == GL_R8 ? 1 : kind.format == GL_RGB565 ? 2 : 4;
+  // The smaller levels add a third at most.
+  const size_t levels = kind.levels > 1 ? 4 : 3;
+  return size_t(kind.size.x) * kind.size.y * pixelBytes * levels / 3;
+}
+
+GlTexture::GlTexture(const std::shared_ptr<TextureStore>& store, GlTexturePool& pool)
+    : store_(store), pool_(pool), isPooled_(store->source == Source::Picture), size_(store->size) {
   const TextureOptions& options = store->options;
-  const int levels = options.mipmaps ? std::bit_width(unsigned(std::max(size_.x, size_.y))) : 1;
-  glGenTextures(1, &texture_);
+  kind_ = {size_, options.mipmaps ? int(std::bit_width(unsigned(std::max(size_.x, size_.y)))) : 1,
+           StorageFormat(*store)};
+  texture_ = isPooled_ ? pool_.Take(kind_) : 0;
+  const bool isNew = texture_ == 0;
+  if (isNew) glGenTextures(1, &texture_);
   Bind(0);
-  glTexStorage2D(GL_TEXTURE_2D, levels, StorageFormat(*store), size_.x, size_.y);
+  if (isNew) glTexStorage2D(GL_TEXTURE_2D, kind_.levels, kind_.format, size_.x, size_.y);
   Set(GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     Set(axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
-  if (options.format == PixelFormat::Alpha8) {
-    for (const GLenum channel :
-         {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-      Set(channel, GL_RED);
-    }
-  } else if (options.IsOpaque()) {
-    Set(GL_TEXTURE_SWIZZLE_A, GL_ONE);
+  const bool isAlpha = options.format == PixelFormat::Alpha8;
+  Set(GL_TEXTURE_SWIZZLE_R, GL_RED);
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    Set(channel, isAlpha ? GL_RED : channel == GL_TEXTURE_SWIZZLE_G ? GL_GREEN : GL_BLUE);
   }
+  Set(GL_TEXTURE_SWIZZLE_A, isAlpha ? GL_RED : options.IsOpaque() ? GL_ONE : GL_ALPHA);
 }
 
 GlTexture::~GlTexture() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depth_);
-  glDeleteTextures(1, &texture_);
+  // One that never got its picture has nothing worth keeping.
+  if (isPooled_ && isFilled_) {
+    pool_.Keep(kind_, texture_);
+  } else {
+    glDeleteTextures(1, &texture_);
+  }
 }
 
 void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy) {

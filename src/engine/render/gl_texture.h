@@ -5,9 +5,44 @@
 
 namespace tesslo {
 
+/// The driver's textures of whole pictures that have gone, kept a little while for new ones of the
+/// same size and format. A screen that opens again brings the same pictures, and a driver clears
+/// and maps the memory of every texture it makes.
+class GlTexturePool {
+ public:
+  struct Kind {
+    glm::ivec2 size;
+    int levels = 1;
+    unsigned format = 0;
+    bool operator==(const Kind&) const = default;
+  };
+
+  GlTexturePool() = default;
+  GlTexturePool(const GlTexturePool&) = delete;
+  ~GlTexturePool();
+  /// A kept texture of that kind, or 0.
+  unsigned Take(const Kind& kind);
+  void Keep(const Kind& kind, unsigned texture);
+  /// Once a frame: lets go of what has waited too long.
+  void Age();
+
+ private:
+  struct Kept {
+    Kind kind;
+    unsigned texture;
+    int64_t keptAt;
+  };
+  void Free(size_t count);
+  static size_t BytesOf(const Kind& kind);
+
+  std::vector<Kept> kept_;
+  size_t bytes_ = 0;
+  int64_t frame_ = 0;
+};
+
 class GlTexture {
  public:
-  explicit GlTexture(const std::shared_ptr<TextureStore>& store);
+  GlTexture(const std::shared_ptr<TextureStore>& store, GlTexturePool& pool);
   GlTexture(const GlTexture&) = delete;
   ~GlTexture();
 
@@ -19,6 +54,7 @@ class GlTexture {
   /// A picture shown through a buffer of the driver's is read by the time `readBy` is passed.
   void Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy);
   void Bind(int unit) const;
+
   /// Makes it what is drawn into. It gets depth and stencil only once it needs them.
   void BindAsTarget(bool needsDepth);
 
@@ -32,6 +68,10 @@ class GlTexture {
   void Show(const PictureBuffer& shown, unsigned format, const std::shared_ptr<GlFence>& readBy);
 
   std::weak_ptr<TextureStore> store_;
+  GlTexturePool& pool_;
+  GlTexturePool::Kind kind_;
+  /// Only whole pictures go back to the pool; what was drawn into keeps its attachments.
+  bool isPooled_;
   glm::ivec2 size_;
   uint64_t revision_ = 0;
   bool isFilled_ = false;

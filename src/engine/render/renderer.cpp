@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/collector.h"
 #include "engine/render/gl_painter.h"
@@ -28,6 +29,8 @@ struct State {
 
 /// Never destroyed by the end of the process, when the driver may already be gone.
 State* state = nullptr;
+/// None: as the clock is.
+std::optional<bool> waitsForPictures;
 
 State& Current() {
   if (!state) state = new State;
@@ -91,13 +94,18 @@ bool Draw() {
   if (!stats.changed || !current.hasWindow) return false;
 
   stats.drawSeconds = SecondsSpentOn([&] {
-    Guarded("drawing", [&] { current.painter->DrawWindow(current.shown, Screen::Size()); });
+    Guarded("drawing", [&] {
+      current.painter->DrawWindow(current.shown, Screen::Size(),
+                                  waitsForPictures.value_or(Clock::IsStepped()));
+    });
   });
   stats.drawCalls = current.painter->TakeDrawCalls();
   return stats.drew = true;
 }
 
 void Invalidate() { Current().shown.clear(); }
+
+void WaitForPictures(std::optional<bool> waits) { waitsForPictures = waits; }
 
 const FrameStats& LastFrame() { return Current().stats; }
 

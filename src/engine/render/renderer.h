@@ -18,6 +18,11 @@ void Close();
 bool Draw();
 /// Has the next frame drawn even if it is the same, for a window that has lost its picture.
 void Invalidate();
+/// Whether a frame waits for the pictures that workers are still decoding. Otherwise such a picture
+/// is left out until a later frame, as the app does. By default only a stepped clock waits, so that
+/// what a test sees does not depend on how fast a worker is; the bench plays on a stepped clock but
+/// measures the app as it runs. None goes back to the default.
+void WaitForPictures(std::optional<bool> waits);
 
 struct FrameStats {
   /// It differs from the frame before; also known without a window.

@@ -296,6 +296,30 @@ TEST_F(Drawing, AFrameGoesOnWithoutAPictureThatIsStillBeingDecoded) {
   Renderer::Close();
 }
 
+TEST_F(Drawing, APictureThatTakesOverTheDriversTextureOfAnotherShowsOnlyItself) {
+  const SurfacelessContext context;
+  Renderer::Open();
+  const std::shared_ptr<Texture> blue = Texture::FromBitmap(Checkered({"b"}));
+  std::shared_ptr<Texture> picture;
+  Overlay([&](DrawList& list) {
+    list.AddQuad(kInPlace, kScreen, {}, {blue.get()});
+    if (picture) list.AddQuad(kInPlace, kScreen, {}, {picture.get()});
+  });
+  // An opaque picture ignores its alpha; a clear one of the same size that comes after it, once
+  // the first has gone, must not.
+  picture = Texture::FromBitmap(Checkered({"r"}, 64), {.format = PixelFormat::Rgb24});
+  StepFrames();
+  EXPECT_THAT(Renderer::Capture().At(9, 9), IsColor("#ff0000"));
+  picture = nullptr;
+  StepFrames(2);
+  Bitmap clear{64, 64};
+  clear.pixels.assign(size_t(64) * 64, Pixel{255, 255, 255, 0});
+  picture = Texture::FromBitmap(clear);
+  StepFrames();
+  EXPECT_THAT(Renderer::Capture().At(9, 9), IsColor("#0000ff"));
+  Renderer::Close();
+}
+
 TEST_F(Drawing, ACamerasSumsAgreeWithItsPicture) {
   Screen::Resize(200, 150);
   ShowScene(R"(
