@@ -60,7 +60,7 @@ void Options_ClearContents::InitilizeClearPanel() {
     row.SetItemName(info.titleName);
     row.SetBundleName(info.bundleName);
     row.RegistSelectEvent(Bind(this, [this](bool isOn) { SetClearButton(isOn); }));
-    Items.push_back(&row);
+    Items.emplace_back(&row);
   }
 }
 
@@ -76,7 +76,8 @@ void Options_ClearContents::SetClearButton(bool success) {
 }
 
 bool Options_ClearContents::IsSelectedAnyItems() const {
-  return std::ranges::any_of(Items, &Options_DownloadItem::IsSelected);
+  return std::ranges::any_of(
+      Items, [](const Ref<Options_DownloadItem>& row) { return row && row->IsSelected(); });
 }
 
 void Options_ClearContents::ClickClearSelectedItems() {
@@ -86,7 +87,12 @@ void Options_ClearContents::ClickClearSelectedItems() {
 
 void Options_ClearContents::ClearSelectedItems() {
   for (size_t index = 0; index < Items.size();) {
-    Options_DownloadItem* row = Items[index];
+    const Ref<Options_DownloadItem> row = Items[index];
+    // A row that has gone some other way only leaves the list.
+    if (!row) {
+      Items.erase(Items.begin() + static_cast<ptrdiff_t>(index));
+      continue;
+    }
     if (!row->IsSelected()) {
       ++index;
       continue;

@@ -57,7 +57,7 @@ class Options_ClearContents : public Component {
   Ref<Object> itemParent;
   Ref<Button> clearButton;
   std::vector<ItemInfo> loadedItemInfo;
-  std::vector<Options_DownloadItem*> Items;
+  std::vector<Ref<Options_DownloadItem>> Items;
 
   TESSLO_DESCRIBE(Options_ClearContents, (Component), itemObject, itemParent, clearButton,
                   ClickClearSelectedItems, HidePanel)

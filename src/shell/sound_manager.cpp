@@ -11,17 +11,21 @@ namespace {
 
 constexpr int kMaxIndex = 100;
 constexpr const char* kClickSound = "Sounds/common_click";
+/// What a fade of no length has passed after its first frame.
+constexpr float kPastTheEnd = 2;
 
 Ref<SoundManager> instance;
 
 Task Fade(Ref<AudioSource> source, float duration, float volume, Action onComplete) {
   const float start = source->volume;
-  float elapsed = 0;
-  do {
-    elapsed += Clock::Delta();
-    source->volume = duration > 0 ? Lerp(start, volume, elapsed / duration) : volume;
+  // The share of the fade that has passed. The frame that reaches the end still shows its volume
+  // before the fade completes, so a fade of no length completes on the frame after it began.
+  float passed = 0;
+  while (passed <= 1) {
+    passed += duration > 0 ? Clock::Delta() / duration : kPastTheEnd;
+    source->volume = Lerp(start, volume, passed);
     co_await NextFrame();
-  } while (elapsed < duration);
+  }
   source->volume = volume;
   CallIfSet(onComplete);
 }

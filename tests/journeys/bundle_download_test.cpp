@@ -130,6 +130,23 @@ TEST_F(BundleDownload, TheDevicesBundleCacheFetchesEachVersionOnce) {
   app->TakeErrors();
 }
 
+TEST_F(BundleDownload, WithoutAFileListBothStoresAskTheServerForEachSize) {
+  Service().AddFault({.path = "/Android/fileInfo", .times = Fault::kAlways, .corrupt = true});
+  Boot();
+  ASSERT_EQ(AssetbundleManager::FileInfos(), nullptr);
+  const int64_t served = Files::Size(ContentFolder() + "/served/Android/showcase");
+  for (const bool useCache : {false, true}) {
+    AssetbundleManager::useCacheStorage = useCache;
+    AssetbundleManager::Initialize(nullptr);
+    ASSERT_TRUE(app->StepUntil([] { return AssetbundleManager::HasStartUpEnded(); }));
+    std::optional<int64_t> total;
+    AssetbundleManager::CheckAllAssetbundleSize({"Showcase", "Showcase"},
+                                                [&](int64_t bytes) { total = bytes; });
+    ASSERT_TRUE(app->StepUntil([&] { return total.has_value(); }));
+    EXPECT_EQ(total, 2 * served) << "cache: " << useCache;
+  }
+}
+
 TEST_F(BundleDownload, AFolderOfBundlesIsReadInPlaceAndNeverEmptied) {
   const std::string folder = ContentFolder() + "/served/Android";
   Configure(R"({"content":{"settingsInfos":[{"TargetPlatform":"Android","DownloadUri":"file://)" +

@@ -1,4 +1,5 @@
 #include "content/bundles/assetbundle_manager.h"
+#include "content/masterdata/master_data_loader.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
@@ -188,10 +189,14 @@ TEST_F(Intro, AContentStartUpThatFailedShowsItsBoxAndTheRestartGetsThrough) {
   Start();
   app->Key("Right");
   app->WaitText("We can’t reach the internet");
+  ASSERT_TRUE(app->StepUntil([] { return MasterDataLoader::IsLoaded(); }));
   app->TakeErrors();
   app->Tap("OK");
   app->Home();
   EXPECT_TRUE(AssetbundleManager::IsReady());
+  // The database that the failed attempt loaded is not fetched or read again.
+  EXPECT_THAT(Service().Journal(MsgType::BUCKET_GA_ASSET_GET_SIGNED_URL_REQ),
+              testing::Contains(testing::HasSubstr("master_data_hash.txt")).Times(1));
 }
 
 }  // namespace

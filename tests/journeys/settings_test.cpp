@@ -353,7 +353,7 @@ TEST_F(ParentSettings, WithAListOfDownloadsOnlyTheChosenOnesAreClearedAndNothing
   app->Step(0.5);
   std::vector<std::string> left;
   left.reserve(panel.Items.size());
-  for (const Options_DownloadItem* row : panel.Items) left.push_back(row->ItemName());
+  for (const Ref<Options_DownloadItem>& row : panel.Items) left.push_back(row->ItemName());
   EXPECT_THAT(left, ElementsAre("Showcase"));
   EXPECT_FALSE(panel.clearButton->interactable);
   EXPECT_FALSE(AssetbundleManager::IsCached("BalloonPop_Scenes"));

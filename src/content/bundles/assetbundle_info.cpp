@@ -45,6 +45,15 @@ Task IAssetbundleInfo::LoadAsset(std::string path, std::string bundleName) {
   isDone = true;
 }
 
+Task IAssetbundleInfo::AskSize(std::string bundleName) {
+  const HttpRequest request = Http::Send(
+      {.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)), .headersOnly = true});
+  co_await Poll(request);
+  const HttpResponse& response = request.Result();
+  if (response.Ok()) assetbundleSize = response.ContentLength();
+  errorMessage = response.error;
+}
+
 bool IAssetbundleInfo::RefuseUnsafeName(const std::string& bundleName) {
   if (Files::IsSafeSegment(bundleName)) return false;
   errorMessage = fmt::format("The bundle name \"{}\" cannot name a file", bundleName);
@@ -120,16 +129,9 @@ void StorageAssetbundleInfo::CheckFileSize(const std::string& bundleName, const 
 Task StorageAssetbundleInfo::CheckAssetbundleSize(std::string bundleName, std::string hash) {
   ResetState();
   if (RefuseUnsafeName(bundleName)) co_return;
-  const HttpRequest request = Http::Send(
-      {.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)), .headersOnly = true});
-  co_await Poll(request);
-  const HttpResponse& response = request.Result();
-  Log::Info("request.error : {}", response.error);
-  if (response.Ok()) {
-    assetbundleSize = response.ContentLength();
-    CheckFileSize(bundleName, hash, assetbundleSize);
-  }
-  errorMessage = response.error;
+  co_await AskSize(bundleName);
+  Log::Info("request.error : {}", errorMessage);
+  if (errorMessage.empty()) CheckFileSize(bundleName, hash, assetbundleSize);
   isDone = true;
 }
 
@@ -244,8 +246,10 @@ bool CacheAssetbundleInfo::IsDownloaded(const std::string& bundleName, const std
   return BundleCache::IsCached(AddressOf(bundleName), hash);
 }
 
-Task CacheAssetbundleInfo::CheckAssetbundleSize(std::string, std::string) {
-  co_await NextFrame();
+Task CacheAssetbundleInfo::CheckAssetbundleSize(std::string bundleName, std::string) {
+  ResetState();
+  if (RefuseUnsafeName(bundleName)) co_return;
+  co_await AskSize(bundleName);
   isDone = true;
 }
 

@@ -37,6 +37,9 @@ class IAssetbundleInfo {
   void ResetState();
   /// Follows the request's progress until it is done.
   Task Poll(HttpRequest request);
+  /// Asks the server for the bundle's size, which only the headers of a GET tell; leaves the size
+  /// or the request's error in the state.
+  Task AskSize(std::string bundleName);
   /// Opens the file; a file that is no bundle leaves `assetBundle` none and no error.
   Task LoadAsset(std::string path, std::string bundleName);
   /// A name that cannot stand as one path segment is an ordinary failure.

@@ -170,7 +170,9 @@ void AssetbundleManager::AddDownloadList(const std::string& bundleName, bool Add
   if (!IsReady()) return;
   Log::Info("############# bundleName : {}", bundleName);
   Log::Info("############# AddtiveDependencies : {}", AddtiveDependencies);
-  const BundleManifest::Entry* entry = instance->assetBundleManifest_->Find(bundleName);
+  // With bundles off the manager is ready without a manifest, and a bundle has no dependencies.
+  const auto& manifest = instance->assetBundleManifest_;
+  const BundleManifest::Entry* entry = manifest ? manifest->Find(bundleName) : nullptr;
   if (AddtiveDependencies && entry) {
     for (const std::string& dependency : entry->dependencies) {
       instance->downloadList_.push_back(dependency);

@@ -32,6 +32,9 @@ bool MatchesList(const std::string& bytes, const std::string& listed) {
 
 void MasterDataLoader::Initialize(const std::string& phase) {
   Log::Info("######### MasterDataLoader Initialize phase : {}", phase);
+  // Rows are kept by pointer for the rest of the process, so a loaded database is never read
+  // again, also when a later start-up of the content succeeds after a failed one.
+  if (isLoaded) return;
   StopAllTasks();
   StartTask(useAssetbundle ? LoadAssetBundle(phase) : LoadWebServer(phase));
 }

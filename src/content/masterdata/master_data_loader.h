@@ -15,7 +15,8 @@ class MasterDataLoader : public Component {
   static inline bool isLoaded = false;
   static bool IsLoaded() { return isLoaded; }
 
-  /// Starts the chosen route. It ends in a loaded database, or in a box whose OK restarts.
+  /// Starts the chosen route. It ends in a loaded database, or in a box whose OK restarts. Once the
+  /// database is loaded, nothing.
   void Initialize(const std::string& phase);
 
   TESSLO_DESCRIBE(MasterDataLoader, (Component))
