@@ -5,9 +5,12 @@
 #include "engine/store/digest.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "profiles/profile_manager.h"
 #include "profiles/screens/profile_sync_ui.h"
+#include "profiles/screens/rename_profile_popup.h"
 #include "profiles/sync/data_sync.h"
 #include "service/messages/sync_messages.h"
 #include "shell/kid_lock_popup.h"
@@ -112,6 +115,11 @@ class ProfileSyncJourney : public AppTest {
 
   static constexpr char kSignedIn[] =
       R"("session":"sample-durnwick-session","logAccId":"sample-durnwick")";
+
+  /// An edit of a kid, as it goes out under the launcher's session.
+  static std::string Edit(const std::string& fields) {
+    return std::string("{\"msgType\":1309,") + kSignedIn + "," + fields + "}";
+  }
 
   static std::string Launcher(const std::string& below) {
     return std::filesystem::weakly_canonical(Storage::PersistentFolder() + "/../../../").string() +
@@ -240,9 +248,8 @@ TEST_F(ProfileSyncJourney, DeletingTheServersCopyFirstWaitsAndKeepingTheTabletsG
   AnswerEverything();
   EXPECT_THAT(
       Sent(MsgType::PROFILE_EDIT_REQ),
-      ElementsAre(
-          std::string("{\"msgType\":1309,") + kSignedIn +
-          R"(,"profId":"sample-ravi","profName":"Ravi","avatar":3,"birthYear":2018,"gender":2,"updateTm":1700000000000})"));
+      ElementsAre(Edit(
+          R"("profId":"sample-ravi","profName":"Ravi","avatar":3,"birthYear":2018,"gender":2,"updateTm":1700000000000)")));
 
   for (const char* name : {"Ana", "Kasun", "Lila"}) TapRow(name, true, "/Select");
   app->Tap("Keep");
@@ -282,6 +289,62 @@ TEST_F(ProfileSyncJourney, DeletingBothCopiesOfAKidSendsTheWaitingDeleteWithTheS
       Sent(MsgType::PROFILE_DELETE_REQ),
       ElementsAre(std::string("{\"msgType\":1307,") + kSignedIn + R"(,"profId":"sample-ravi"})"));
   EXPECT_FALSE(app->Shows("Ravi"));
+}
+
+TEST_F(ProfileSyncJourney,
+       KeepingANameThatIsKeptAlreadyAsksForOneOfLettersAndDigitsUntilItIsGiven) {
+  OpenSync();
+  TapRow("Kasun", true, "/Select");
+  app->Tap("Keep");
+  AnswerEverything();
+  TapRow("Kasun", false, "/Select");
+  app->Tap("Keep");
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("ProfileRenamePopupScene"); }));
+  app->Step(0.5);
+  const std::string panel = "RenameProfilePopup/Dialog/Panel/";
+  const auto popup = [] { return Scenes::Find<RenameProfilePopup>(); };
+  EXPECT_EQ(popup()->prevNameText->text, "Kasun");
+  const auto okTakesIt = [&] { return popup()->okButton->IsInteractable(); };
+  EXPECT_FALSE(okTakesIt());
+
+  // Each change of the text is judged at once; a space counts as a special character.
+  const auto typed = [&](const std::string& name) {
+    app->Tap(panel + "Field");
+    app->Key("End");
+    for (int letter = 0; letter < 24; ++letter) app->Key("Backspace");
+    if (!name.empty()) app->Type(name);
+    app->Step(0.2);
+  };
+  for (const auto& [name, verdict] : {std::pair("Kasun Two", "Use only letters and numbers."),
+                                      {"Lila", "A profile on this tablet already has this name."},
+                                      {"lila", "This name is free."},
+                                      {"", "Please enter your child’s name."}}) {
+    typed(name);
+    EXPECT_EQ(popup()->resultText->text, verdict) << name;
+    EXPECT_EQ(okTakesIt(), std::string_view(verdict) == "This name is free.") << name;
+  }
+  typed("ABCDEFGHIJKLMNOPQRSTU");
+  EXPECT_EQ(popup()->inputField->text, "ABCDEFGHIJKLMNOPQRST") << "twenty letters at most";
+  EXPECT_EQ(popup()->inputLengthText->text, "20/20");
+  typed("Kasun2");
+  EXPECT_EQ(popup()->inputLengthText->text, "6/20");
+  Shot("rename");
+
+  // A keep cannot be cancelled: the popup comes back until a name is given.
+  app->Tap(panel + "Cancel");
+  ASSERT_TRUE(app->StepUntil([] { return !Scenes::IsLoaded("ProfileRenamePopupScene"); }));
+  ASSERT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("ProfileRenamePopupScene"); }));
+  app->Step(0.5);
+  typed("Kasun2");
+  app->Tap(panel + "Ok");
+  app->WaitText("Keep the profile Kasun2 (BOY, 2019)?");
+  AnswerEverything();
+  EXPECT_FALSE(app->Shows("Kasun2")) << "kept, and so off the list";
+  // The new name reached the server once, before the keep found it there as it stands.
+  EXPECT_THAT(
+      Sent(MsgType::PROFILE_EDIT_REQ),
+      ElementsAre(Edit(
+          R"("profId":"sample-kasun","profName":"Kasun2","avatar":5,"birthYear":2019,"gender":2,"updateTm":1600000004000)")));
 }
 
 TEST_F(ProfileSyncJourney, TheCheckingPopupsCancelEndsAHangingListAndTheSyncCanStartAgain) {

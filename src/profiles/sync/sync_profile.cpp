@@ -21,10 +21,12 @@ SyncProfile::SyncProfile(std::string id, int32_t avatar, ProfileInfo::Gender gen
       createTime(createTime),
       updateTime(updateTime) {}
 
+// The birth year reads as it goes on the wire, so that a kid stored without one ("") and the
+// server's copy of it (0) are the same kid.
 SyncProfile::SyncProfile(const ProfileInfo& info, bool isLocal)
     : SyncProfile(info.profile_ID(), info.profileImage_packet(), info.gender(), info.name(),
-                  info.birthYear(), isLocal, info.CreateTime_packet(), info.UpdateTime_packet(),
-                  eSyncedType::NONE) {}
+                  std::to_string(info.birthYear_packet()), isLocal, info.CreateTime_packet(),
+                  info.UpdateTime_packet(), eSyncedType::NONE) {}
 
 SyncProfile::SyncProfile(const Profile& profile, bool isLocal)
     : SyncProfile(profile.profId, profile.avatar, static_cast<ProfileInfo::Gender>(profile.gender),

@@ -53,6 +53,13 @@ TEST(SyncProfile, TravelsBetweenRecordAndWireUnchanged) {
   EXPECT_EQ(fromRecord.updateTime, 2000);
   EXPECT_TRUE(Equals(wire, Profile{wire.profId, "Mia", 2019, 2, 3, 0, 0}));
   EXPECT_FALSE(Equals(wire, Profile{wire.profId, "Mia", 2019, 2, 4, 1000, 2000}));
+
+  // A kid kept without a birth year comes back from the server with year 0: still the same kid.
+  const ProfileInfo stored("p2", ProfileInfo::AvatarName(3), Gender::BOY, "Leo", "", 1000, 2000);
+  const SyncProfile fromServer(CreateProfile(stored), false);
+  EXPECT_EQ(CreateProfile(stored).birthYear, 0);
+  EXPECT_EQ(SyncProfile(stored, true), fromServer);
+  EXPECT_THAT(Compare({SyncProfile(stored, true)}, {fromServer}).profilesToSync, IsEmpty());
 }
 
 TEST(SyncCompare, SettlesWhatMatchesAndOffersBothCopiesOfWhatDiffers) {
