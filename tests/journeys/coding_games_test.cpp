@@ -14,7 +14,9 @@
 #include "games/coding/coding_robo.h"
 #include "games/coding/coding_start_end_manager.h"
 #include "games/coding/tile_map_item.h"
+#include "learning/data_controller.h"
 #include "learning/datacollection/data_collection_sender.h"
+#include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
 #include "tools/drive/view.h"
@@ -27,18 +29,25 @@ using testing::ElementsAre;
 constexpr int kLesson = 1001;
 constexpr int64_t kBlockContent = 100101;
 constexpr int64_t kDragContent = 100102;
+/// An exercise that the coding table does not hold.
+constexpr int kRowless = 99;
 
 /// Plays the coding games through drags and taps where things are seen.
 class CodingGames : public AppTest {
  protected:
-  void OpenExercise(int64_t content, int exercise, SceneLevel level) {
+  /// As from the lesson's screen, which gives the lesson its place in the progress first; a
+  /// lesson not yet `begun` has none.
+  void OpenExercise(int64_t content, int exercise, SceneLevel level, bool begun = true) {
+    if (begun) AppManager::instance->dataController->DataInfo().GetOrAddDataInfo(kLesson);
+    std::vector<std::string> bundles = {"StemCoding_MapItem", "StemCoding_Scenes"};
+    // An exercise without a row has no bundle of its own either.
+    if (exercise != kRowless) bundles.push_back(fmt::format("StemCoding_{}", exercise));
     OpenThroughLoading(*app, {.lesson = kLesson,
                               .subject = 10,
                               .subjectGroup = 23,
                               .exercise = {content, ExerciseType::tesslo2_stem_coding, exercise},
                               .scene = level,
-                              .bundles = {"StemCoding_MapItem", "StemCoding_Scenes",
-                                          fmt::format("StemCoding_{}", exercise)}});
+                              .bundles = std::move(bundles)});
   }
   void OpenDragGame() { OpenExercise(kDragContent, 201, SceneLevel::Exercies_Coding_StartEnd); }
   void OpenBlockGame() { OpenExercise(kBlockContent, 101, SceneLevel::Exercies_Coding); }
@@ -300,6 +309,9 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
   app->Home();
   OpenDragGame();
   app->WaitText("Put each robot on a start! It will find the way home.");
+  // The first visit shows the way to the first START.
+  ASSERT_TRUE(app->StepUntil(
+      [] { return CodingStartEndManager::_instance->handTransform->IsActiveInTree(); }, 30));
   const auto ready = [] {
     const auto* game = CodingStartEndManager::_instance.Get();
     return game && game->IsBoardReady() && !game->Robots().empty() && game->Robots()[0]->isPlay_;
@@ -454,6 +466,58 @@ TEST_F(CodingGames, OnceClearedTheBlockGameGoesFromTheIntroStraightToPlay) {
       },
       30));
   EXPECT_FALSE(handShown);
+}
+
+TEST_F(CodingGames, NeitherGameShowsTheWayInALessonWithoutProgress) {
+  Start();
+  app->Home();
+  for (const SceneLevel level :
+       {SceneLevel::Exercies_Coding, SceneLevel::Exercies_Coding_StartEnd}) {
+    SCOPED_TRACE(EnumName(level));
+    const bool blocks = level == SceneLevel::Exercies_Coding;
+    if (blocks) {
+      OpenExercise(kBlockContent, 101, level, false);
+    } else {
+      OpenExercise(kDragContent, 201, level, false);
+    }
+    const auto playable = [blocks] {
+      if (blocks) {
+        const Object* block = Scenes::FindObject("Block0");
+        return block && block->Get<Block>()->isDragging;
+      }
+      const auto& robots = CodingStartEndManager::_instance->Robots();
+      return !robots.empty() && robots[0] && robots[0]->isPlay_;
+    };
+    bool handShown = false;
+    ASSERT_TRUE(app->StepUntil(
+        [&] {
+          const Object* hand = blocks ? Game().dragHandTransform.Get()
+                                      : CodingStartEndManager::_instance->handTransform.Get();
+          handShown = handShown || (hand && hand->IsActiveInTree());
+          return playable();
+        },
+        30));
+    EXPECT_FALSE(handShown);
+    app->Key("Escape");
+    app->WaitScene("MainScene");
+  }
+}
+
+TEST_F(CodingGames, WithoutItsRowEitherGameSaysSoGoesBackAndRecordsNoResult) {
+  Start();
+  app->Home();
+  for (const SceneLevel level :
+       {SceneLevel::Exercies_Coding, SceneLevel::Exercies_Coding_StartEnd}) {
+    SCOPED_TRACE(EnumName(level));
+    OpenExercise(kBlockContent, kRowless, level);
+    app->WaitScene("MainScene");
+    app->Step(1);
+    EXPECT_THAT(app->TakeErrors(), ElementsAre("not found MasterInfoTessloCounting id : 99"));
+  }
+  // Only the openings are recorded: no result, no answer, no close.
+  const std::vector<Json> events = Events();
+  EXPECT_EQ(events.size(), 2u);
+  for (const Json& event : events) EXPECT_EQ(event.value("eventName", ""), "unit_open");
 }
 
 TEST_F(CodingGames, ABeltCarriesARobotUpToThePathHome) {

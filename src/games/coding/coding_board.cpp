@@ -13,6 +13,8 @@ namespace tesslo {
 namespace {
 
 constexpr char kRowName[] = "MasterInfoTesslo2StemCoding";
+/// The line that the coding scenes log for a missing row, which their logs are read for.
+constexpr char kMissingRowLabel[] = "MasterInfoTessloCounting id";
 /// The model's stage is flat in depth, as the camera films it.
 constexpr Vec3 kModelScale(2, 2, 1);
 constexpr int kMusicSource = 1;
@@ -21,7 +23,7 @@ constexpr int kMusicSource = 1;
 
 const MasterInfoTesslo2StemCoding* FindCodingRow() {
   Log::Info("exerciseID : {}", GlobalStateData::exerciseInfo.exerciseID);
-  const auto* row = FindExerciseRow<MasterInfoTesslo2StemCoding>(kRowName);
+  const auto* row = FindExerciseRow<MasterInfoTesslo2StemCoding>(kMissingRowLabel);
   if (!row) return nullptr;
   if (row->RepeatTime < 1) {
     Log::Error("{} {} has {} stages", kRowName, row->Tesslo2StemCodingMid, row->RepeatTime);

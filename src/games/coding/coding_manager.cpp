@@ -97,7 +97,8 @@ void CodingManager::OnCreate() {
 Task CodingManager::Play() {
   StartCodingMusic(*masterDataInfo);
   if (timer) timer->Initialize(kTimerMaximum);
-  isTutorial = !ExerciseHelper::IsClearedExercise();
+  // Only a child known to be new to the exercise in this lesson is shown the way.
+  isTutorial = ExerciseHelper::IsUnclearedInStartedLesson();
   // An unusable map has been logged; the scene stays without a board.
   if (!GameInitialize()) co_return;
   co_await SayCodingIntro(*masterDataInfo);

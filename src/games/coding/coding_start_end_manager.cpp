@@ -44,7 +44,8 @@ void CodingStartEndManager::OnCreate() {
 Task CodingStartEndManager::Play() {
   StartCodingMusic(*masterDataInfo);
   if (timer) timer->Initialize(kTimerMaximum);
-  isTutorial = !ExerciseHelper::IsClearedExercise();
+  // Only a child known to be new to the exercise in this lesson is shown the way.
+  isTutorial = ExerciseHelper::IsUnclearedInStartedLesson();
   if (!GameInitialize()) co_return;
   co_await SayCodingIntro(*masterDataInfo);
   co_await Until([this] { return boardReady; });
