@@ -58,8 +58,13 @@ Task PrepareProfileSync() {
   const auto [success, reply, error] = co_await answered;
   LoadingPopup::Hide();
   if (!success) co_return Tell("DNS_FAILURE_RECONNECT");
-  if (reply.errCode == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) co_return Tell("NEW_VERSION");
-  if (reply.errCode != ErrCode::NONE) co_return Tell(EnumName(reply.errCode));
+  if (reply.errCode != ErrCode::NONE) {
+    Log::Error("WebRequestManager {0} error message : {1}, errCode : {2}", DescribedName(&reply),
+               error, EnumName(reply.errCode));
+    if (reply.errCode == ErrCode::SYS_VERSION_UPGRADE_REQUIRED) co_return Tell("NEW_VERSION");
+    co_return Tell(EnumName(reply.errCode));
+  }
+  Log::Info("WebServerManager VersionCheck success : {0}", EnumName(reply.errCode));
   const double askedAt = Clock::Now();
   const Completion<> shown;
   ProfileSyncCheckingPopup::Show(shown);
