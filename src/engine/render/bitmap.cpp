@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <pthread.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -69,6 +70,26 @@ Pixel* RowFromBottom(const SDL_Surface& surface, int row) {
                                   static_cast<ptrdiff_t>(surface.h - 1 - row) * surface.pitch);
 }
 
+/// Of the size that the header gives, in RGBA.
+Surface DecodeSurface(std::string_view bytes, glm::ivec2 size) {
+  if (bytes.starts_with(kPngStart)) CheckPngChunks(bytes);
+  StartCodecs();
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface || surface->w != size.x || surface->h != size.y) ThrowDamaged();
+  return surface;
+}
+
+/// Into room for all of its pixels.
+void CopyRowsFromBottom(const SDL_Surface& surface, void* into) {
+  const size_t rowBytes = size_t(surface.w) * sizeof(Pixel);
+  for (int y = 0; y < surface.h; ++y) {
+    std::memcpy(static_cast<char*>(into) + rowBytes * y, RowFromBottom(surface, y), rowBytes);
+  }
+}
+
 }  // namespace
 
 glm::ivec2 Bitmap::Measure(std::string_view bytes) {
@@ -82,21 +103,19 @@ glm::ivec2 Bitmap::Measure(std::string_view bytes) {
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
   const glm::ivec2 size = Measure(bytes);
-  if (bytes.starts_with(kPngStart)) CheckPngChunks(bytes);
-  StartCodecs();
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface || surface->w != size.x || surface->h != size.y) ThrowDamaged();
-
+  const Surface surface = DecodeSurface(bytes, size);
   Bitmap bitmap{size.x, size.y};
-  bitmap.pixels.reserve(size_t(size.x) * size.y);
-  for (int y = 0; y < size.y; ++y) {
-    const Pixel* row = RowFromBottom(*surface, y);
-    bitmap.pixels.insert(bitmap.pixels.end(), row, row + size.x);
-  }
+  bitmap.pixels.resize(size_t(size.x) * size.y);
+  CopyRowsFromBottom(*surface, bitmap.pixels.data());
   return bitmap;
+}
+
+glm::ivec2 Bitmap::DecodeInto(std::string_view bytes, std::vector<uint8_t>& into) {
+  const glm::ivec2 size = Measure(bytes);
+  const Surface surface = DecodeSurface(bytes, size);
+  into.resize(size_t(size.x) * size.y * sizeof(Pixel));
+  CopyRowsFromBottom(*surface, into.data());
+  return size;
 }
 
 std::string Bitmap::ToPng() const {

@@ -23,6 +23,8 @@ struct Bitmap {
   /// These two take PNG or JPEG data and throw when it is damaged. Measure reads only the header.
   static Bitmap Decode(std::string_view bytes);
   static glm::ivec2 Measure(std::string_view bytes);
+  /// Decodes straight into `into`, four bytes a pixel in the order of `pixels`, and gives the size.
+  static glm::ivec2 DecodeInto(std::string_view bytes, std::vector<uint8_t>& into);
   std::string ToPng() const;
 
   /// From the lower left corner; a point outside gives the nearest pixel.

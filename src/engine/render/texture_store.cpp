@@ -23,7 +23,14 @@ void TextureStore::FinishDecoding() {
   std::call_once(decoded_, [this] {
     if (encoded.empty()) return;
     try {
-      TakePicture(Bitmap::Decode(std::exchange(encoded, {})));
+      const std::string picture = std::exchange(encoded, {});
+      // A picture that nobody reads back goes straight where the driver takes it from.
+      if (options.readable || options.format == PixelFormat::Alpha8) {
+        TakePicture(Bitmap::Decode(picture));
+      } else {
+        Bitmap::DecodeInto(picture, bytes);
+        PrepareBytes();
+      }
     } catch (const std::exception& failure) {
       error = failure.what();
     }
@@ -40,9 +47,17 @@ void TextureStore::TakePicture(Bitmap bitmap) {
   } else {
     const auto* first = reinterpret_cast<const uint8_t*>(bitmap.pixels.data());
     bytes.assign(first, first + bitmap.pixels.size() * sizeof(Pixel));
-    if (!isOpaque) Premultiply(bytes.data(), bitmap.pixels.size());
+    PrepareBytes();
   }
   if (options.readable) readable = std::move(bitmap);
+}
+
+void TextureStore::PrepareBytes() {
+  if (isOpaque) {
+    for (size_t alpha = 3; alpha < bytes.size(); alpha += sizeof(Pixel)) bytes[alpha] = 255;
+  } else {
+    Premultiply(bytes.data(), bytes.size() / sizeof(Pixel));
+  }
 }
 
 }  // namespace tesslo

@@ -36,6 +36,8 @@ struct TextureStore {
   /// Hands `encoded` to a worker; FinishDecoding then waits for it.
   void DecodeLater() { isDecoding_.store(true, std::memory_order_release); }
   void TakePicture(Bitmap bitmap);
+  /// Makes `bytes`, four a pixel as decoded, what the driver takes: opaque or premultiplied.
+  void PrepareBytes();
   size_t PixelBytes() const { return options.format == PixelFormat::Alpha8 ? 1 : sizeof(Pixel); }
 
   const Source source;
