@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "games/balloon/balloon.h"
@@ -233,6 +234,46 @@ TEST_F(BalloonGames, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
     }
   }
   EXPECT_EQ(results, 3u);
+}
+
+TEST_F(BalloonGames, ABalloonLetGoOfAsTheChildGoesBackIsNeitherPoppedNorRecorded) {
+  Start();
+  app->Home();
+  for (const bool isReview : {false, true}) {
+    SCOPED_TRACE(isReview);
+    MarkJournal();
+    if (isReview) {
+      OpenReview();
+      ASSERT_NO_FATAL_FAILURE(TapTheHangingBalloon());
+    } else {
+      OpenBalloonPop();
+      TapBalloon(3);
+      TapBalloon(5);
+    }
+    TessloExercise::Balloon* rising = nullptr;
+    ASSERT_TRUE(app->StepUntil(
+        [&] {
+          for (int number = 1; number <= 10 && !rising; ++number) {
+            if (!TappableBalloons(number).empty()) rising = TappableBalloons(number).front();
+          }
+          return rising != nullptr;
+        },
+        30));
+    // The finger is on a balloon when the back key is pressed, and lifts just after.
+    const Vec3 seen = Camera::Main()->WorldToScreen(rising->Owner().WorldPosition());
+    app->Press(Vec2(seen.x, 720 - seen.y));
+    app->Key("Escape");
+    app->Release();
+    app->WaitScene("LearningScene");
+    app->Step(1);
+    EXPECT_THAT(NamesAfterClose(Events()), testing::IsEmpty());
+    // Back to the topics, since the review is in the next lesson.
+    ASSERT_TRUE(app->StepUntil([&] {
+      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
+      if (!Scenes::IsPending()) app->Key("Escape");
+      return false;
+    }));
+  }
 }
 
 TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {

@@ -172,6 +172,7 @@ void AbstractBalloonPopManager::HideTutorialHand() {
 }
 
 void AbstractBalloonPopManager::StopAll() {
+  isLeaving = true;
   SoundManager::AllStop();
   StopAllTasks();
 }
@@ -285,6 +286,7 @@ Task BaseBalloonPopManager::ShowTutorialHand(Ref<Balloon> balloon) {
 }
 
 void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
+  if (isLeaving) return;
   const int index = GetIndexToPop(balloon);
   if (inTutorial) {
     if (index == indexToPop) clickedInTutorial = true;

@@ -123,6 +123,7 @@ void NumbersReviewManager::BalloonReachedTop(Balloon& balloon) {
 }
 
 void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
+  if (isLeaving) return;
   if (inTutorial) {
     clickedInTutorial = true;
     return;
