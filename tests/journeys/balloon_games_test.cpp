@@ -45,8 +45,9 @@ class BalloonGames : public AppTest {
     return counter ? counter->Get<Text>()->text : "";
   }
   /// Pops whatever is asked for until the outro comes.
-  void PopUntilTheEnd() {
-    while (!OutroIsUp()) {
+  void PopUntilTheEnd() { PopUntil(OutroIsUp); }
+  void PopUntil(const std::function<bool()>& isDone) {
+    while (!isDone()) {
       // A patient child: the question is heard out before the tap.
       ASSERT_TRUE(app->StepUntil(
           [] { return (AskedNumber() != 0 && !SoundManager::IsPlaying(1)) || OutroIsUp(); }));
@@ -234,6 +235,25 @@ TEST_F(BalloonGames, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
     }
   }
   EXPECT_EQ(results, 3u);
+}
+
+TEST_F(BalloonGames, OnceTheLastBalloonIsPoppedFurtherTapsCountForNothing) {
+  Start();
+  app->Home();
+  OpenBalloonPop();
+  TapBalloon(3);
+  TapBalloon(5);
+  ASSERT_NO_FATAL_FAILURE(PopUntil([] { return Popped() == "6"; }));
+  // Every balloon in sight is tapped while the last one bursts and until the outro.
+  for (int frame = 0; frame < 600 && !OutroIsUp(); ++frame) {
+    for (int number = 1; number <= 9; ++number) {
+      if (!TappableBalloons(number).empty()) TapBalloon(number);
+    }
+    app->Step(0.05);
+  }
+  ASSERT_TRUE(OutroIsUp());
+  const std::vector<std::string> answers = Specifics(Events(), "action_response");
+  EXPECT_EQ(answers.size(), 6u) << "one for each question, and none once the last was popped";
 }
 
 TEST_F(BalloonGames, ABalloonLetGoOfAsTheChildGoesBackIsNeitherPoppedNorRecorded) {

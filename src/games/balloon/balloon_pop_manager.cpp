@@ -292,6 +292,10 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
     if (index == indexToPop) clickedInTutorial = true;
     return;
   }
+  // Once the last balloon has been popped the game is over, and later taps count for nothing.
+  const bool isOver =
+      currentCount >= totalCount || (currentCount + 1 >= totalCount && isPlayingCorrectSound);
+  if (isOver) return;
   const bool isRight = index == indexToPop;
   BalloonPopData{.coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
                  .answer = fmt::format("{}", index + 1),
