@@ -172,7 +172,6 @@ void AbstractBalloonPopManager::HideTutorialHand() {
 }
 
 void AbstractBalloonPopManager::StopAll() {
-  isLeaving = true;
   SoundManager::AllStop();
   StopAllTasks();
 }
@@ -286,7 +285,7 @@ Task BaseBalloonPopManager::ShowTutorialHand(Ref<Balloon> balloon) {
 }
 
 void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
-  if (isLeaving) return;
+  if (HasGoneBack()) return;
   const int index = GetIndexToPop(balloon);
   if (inTutorial) {
     if (index == indexToPop) clickedInTutorial = true;

@@ -87,8 +87,10 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   Task BlinkHand(std::optional<int> askedFirst);
   /// Fades the hand and leaves it where it is, no longer following its balloon.
   void HideTutorialHand();
-  /// The child has gone back: nothing more plays, and balloons let go of now are not heard.
+  /// The child has gone back: nothing more plays.
   void StopAll();
+  /// Balloons let go of once the child has gone back are not heard.
+  bool HasGoneBack() const { return backButton && backButton->WasPressed(); }
   void OnDestroy() override;
 
   static constexpr int kSignalSource = 0;
@@ -111,7 +113,6 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   bool isComplete = false;
   /// The row was fit to play, so the scene's close writes the result.
   bool isStarted = false;
-  bool isLeaving = false;
 };
 
 /// Two target numbers take turns among distractors; the child pops the one that is asked for.

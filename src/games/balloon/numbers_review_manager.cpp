@@ -123,7 +123,7 @@ void NumbersReviewManager::BalloonReachedTop(Balloon& balloon) {
 }
 
 void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
-  if (isLeaving) return;
+  if (HasGoneBack()) return;
   if (inTutorial) {
     clickedInTutorial = true;
     return;

@@ -249,7 +249,6 @@ void SortingJarGameManager::OnCreate() {
       SoundManager::AllStop();
       StopAllTasks();
       isDoSomeThingNow = true;
-      isLeaving = true;
     });
   }
 }

@@ -122,7 +122,7 @@ class SortingJarGameManager : public Component {
   LineDataCollection* GetLineDataCollection() const { return lineDataCollection.Get(); }
   void SetBusy(bool busy) { isDoSomeThingNow = busy; }
   /// The child has gone back: a thing let go of now is neither sorted nor recorded.
-  bool IsLeaving() const { return isLeaving; }
+  bool IsLeaving() const { return backButton && backButton->WasPressed(); }
 
   bool isFieldIntroGo = false;
 
@@ -170,7 +170,6 @@ class SortingJarGameManager : public Component {
   float affordnaceTimaer = kAffordanceDelay;
   bool isComplete = false;
   bool isStarted = false;
-  bool isLeaving = false;
   Completion<> introOver_;
 
   static constexpr float kAffordanceDelay = 6;
