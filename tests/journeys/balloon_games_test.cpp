@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "games/balloon/balloon.h"
@@ -44,8 +45,9 @@ class BalloonGames : public AppTest {
     return counter ? counter->Get<Text>()->text : "";
   }
   /// Pops whatever is asked for until the outro comes.
-  void PopUntilTheEnd() {
-    while (!OutroIsUp()) {
+  void PopUntilTheEnd() { PopUntil(OutroIsUp); }
+  void PopUntil(const std::function<bool()>& isDone) {
+    while (!isDone()) {
       // A patient child: the question is heard out before the tap.
       ASSERT_TRUE(app->StepUntil(
           [] { return (AskedNumber() != 0 && !SoundManager::IsPlaying(1)) || OutroIsUp(); }));
@@ -233,6 +235,65 @@ TEST_F(BalloonGames, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
     }
   }
   EXPECT_EQ(results, 3u);
+}
+
+TEST_F(BalloonGames, OnceTheLastBalloonIsPoppedFurtherTapsCountForNothing) {
+  Start();
+  app->Home();
+  OpenBalloonPop();
+  TapBalloon(3);
+  TapBalloon(5);
+  ASSERT_NO_FATAL_FAILURE(PopUntil([] { return Popped() == "6"; }));
+  // Every balloon in sight is tapped while the last one bursts and until the outro.
+  for (int frame = 0; frame < 600 && !OutroIsUp(); ++frame) {
+    for (int number = 1; number <= 9; ++number) {
+      if (!TappableBalloons(number).empty()) TapBalloon(number);
+    }
+    app->Step(0.05);
+  }
+  ASSERT_TRUE(OutroIsUp());
+  const std::vector<std::string> answers = Specifics(Events(), "action_response");
+  EXPECT_EQ(answers.size(), 6u) << "one for each question, and none once the last was popped";
+}
+
+TEST_F(BalloonGames, ABalloonLetGoOfAsTheChildGoesBackIsNeitherPoppedNorRecorded) {
+  Start();
+  app->Home();
+  for (const bool isReview : {false, true}) {
+    SCOPED_TRACE(isReview);
+    MarkJournal();
+    if (isReview) {
+      OpenReview();
+      ASSERT_NO_FATAL_FAILURE(TapTheHangingBalloon());
+    } else {
+      OpenBalloonPop();
+      TapBalloon(3);
+      TapBalloon(5);
+    }
+    TessloExercise::Balloon* rising = nullptr;
+    ASSERT_TRUE(app->StepUntil(
+        [&] {
+          for (int number = 1; number <= 10 && !rising; ++number) {
+            if (!TappableBalloons(number).empty()) rising = TappableBalloons(number).front();
+          }
+          return rising != nullptr;
+        },
+        30));
+    // The finger is on a balloon when the back key is pressed, and lifts just after.
+    const Vec3 seen = Camera::Main()->WorldToScreen(rising->Owner().WorldPosition());
+    app->Press(Vec2(seen.x, 720 - seen.y));
+    app->Key("Escape");
+    app->Release();
+    app->WaitScene("LearningScene");
+    app->Step(1);
+    EXPECT_THAT(NamesAfterClose(Events()), testing::IsEmpty());
+    // Back to the topics, since the review is in the next lesson.
+    ASSERT_TRUE(app->StepUntil([&] {
+      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
+      if (!Scenes::IsPending()) app->Key("Escape");
+      return false;
+    }));
+  }
 }
 
 TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {

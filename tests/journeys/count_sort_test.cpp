@@ -358,6 +358,23 @@ TEST_F(CountSortGame, BackWorksAtAnyMomentStopsTheTuneAndAThrowCutShortLeavesThe
       << "the bubble counts the fruit aloud once, and the look into the cart is silent";
 }
 
+TEST_F(CountSortGame, APileTappedAsTheChildGoesBackIsNotRecorded) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenStall(kTwoCarts);
+  ASSERT_TRUE(app->StepUntil(Ready, 40));
+  // A wrong pile, whose answer would be recorded at once, tapped just after the back key.
+  const PileOfFruits& pile = *Tappable(CurrentCart()->Type(), false).front();
+  const Vec2 fruit = Seen(pile.Fruits().front()->Owner().WorldPosition());
+  app->Key("Escape");
+  app->Tap(fruit);
+  app->WaitScene("MainScene");
+  app->Step(1);
+  EXPECT_THAT(NamesAfterClose(ReceivedLearningEvents(*app, Service(), earlier)),
+              testing::IsEmpty());
+}
+
 TEST_F(CountSortGame, WithoutItsRowTheStallIsLeftWithAReasonAndNothingRecorded) {
   Start();
   app->Home();

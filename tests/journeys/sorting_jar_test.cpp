@@ -217,6 +217,23 @@ TEST_F(SortingJarGame, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
   EXPECT_EQ(results, 3u);
 }
 
+TEST_F(SortingJarGame, AThingDroppedAsTheChildGoesBackIsNeitherSortedNorRecorded) {
+  Start();
+  app->Home();
+  const size_t earlier = Service().Journal().size();
+  OpenJar(102);
+  ASSERT_TRUE(app->StepUntil(IsPlaying, 40));
+  SortingJarDragableObject& thing = *Waiting().front();
+  app->Press(Seen(thing.Owner()));
+  app->MoveTo(Seen(HomeOf(thing.MyName())->Owner()), 0.4);
+  app->Key("Escape");
+  app->Release();
+  app->WaitScene("MainScene");
+  app->Step(1);
+  EXPECT_THAT(NamesAfterClose(ReceivedLearningEvents(*app, Service(), earlier)),
+              testing::IsEmpty());
+}
+
 TEST_F(SortingJarGame, WithoutItsRowTheJarIsLeftWithAReasonAndNothingRecorded) {
   Start();
   app->Home();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "learning/datacollection/data_collection_sender.h"
 
 namespace tesslo {
@@ -65,6 +67,16 @@ void ExpectLeftUnfinished(std::span<const Json> events, size_t exercises) {
     EXPECT_EQ(result["exercisePercentage"], 0.0);
     EXPECT_EQ(result["isCompleted"], false);
   }
+}
+
+std::vector<std::string> NamesAfterClose(std::span<const Json> events) {
+  const auto close = std::ranges::find(events, "unit_close", Name);
+  EXPECT_NE(close, events.end()) << "nobody went back";
+  std::vector<std::string> names;
+  for (auto event = close == events.end() ? close : close + 1; event != events.end(); ++event) {
+    if (!Name(*event).empty()) names.push_back(Name(*event));
+  }
+  return names;
 }
 
 }  // namespace tesslo

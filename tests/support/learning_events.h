@@ -26,6 +26,9 @@ std::string WithoutLine(const std::string& specific);
 /// The records of exercises left before their end: a close for each, and as many results, neither
 /// complete nor with any share done.
 void ExpectLeftUnfinished(std::span<const Json> events, size_t exercises);
+/// The names of the events after the first close: once the child has gone back, nothing that
+/// the child did or heard should follow but the result, which has no name.
+std::vector<std::string> NamesAfterClose(std::span<const Json> events);
 
 namespace LearningEvents {
 

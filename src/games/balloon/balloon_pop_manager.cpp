@@ -285,11 +285,16 @@ Task BaseBalloonPopManager::ShowTutorialHand(Ref<Balloon> balloon) {
 }
 
 void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
+  if (HasGoneBack()) return;
   const int index = GetIndexToPop(balloon);
   if (inTutorial) {
     if (index == indexToPop) clickedInTutorial = true;
     return;
   }
+  // Once the last balloon has been popped the game is over, and later taps count for nothing.
+  const bool isOver =
+      currentCount >= totalCount || (currentCount + 1 >= totalCount && isPlayingCorrectSound);
+  if (isOver) return;
   const bool isRight = index == indexToPop;
   BalloonPopData{.coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
                  .answer = fmt::format("{}", index + 1),

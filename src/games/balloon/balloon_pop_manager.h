@@ -87,7 +87,10 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   Task BlinkHand(std::optional<int> askedFirst);
   /// Fades the hand and leaves it where it is, no longer following its balloon.
   void HideTutorialHand();
+  /// The child has gone back: nothing more plays.
   void StopAll();
+  /// Balloons let go of once the child has gone back are not heard.
+  bool HasGoneBack() const { return backButton && backButton->WasPressed(); }
   void OnDestroy() override;
 
   static constexpr int kSignalSource = 0;

@@ -123,6 +123,7 @@ void NumbersReviewManager::BalloonReachedTop(Balloon& balloon) {
 }
 
 void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
+  if (HasGoneBack()) return;
   if (inTutorial) {
     clickedInTutorial = true;
     return;

@@ -5,6 +5,7 @@
 #include "games/common/exercise_game.h"
 #include "games/common/exercise_helper.h"
 #include "learning/sequence_manager.h"
+#include "shell/scene_buttons.h"
 #include "shell/sound_manager.h"
 #include "shell/util/common_extension.h"
 #include "shell/util/sound_shortcuts.h"
@@ -42,6 +43,13 @@ void StemCountSortManager::OnCreate() {
   }
   isCleared = ExerciseHelper::IsClearedExercise();
   isStarted = true;
+  if (auto* back = Scenes::Find<BackToPreviousScene>(Search::All)) {
+    back->AddListener([carts = cartGroup, stalls = stallGroup] {
+      // Once the child has gone back, no pile hands out fruit and no answer is recorded.
+      if (stalls) stalls->Stop();
+      if (carts) carts->SetEnabled(false);
+    });
+  }
 }
 
 std::optional<std::string> StemCountSortManager::RowProblem() const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/random.h"
+#include "games/balloon/balloon_pop_manager.h"
 #include "games/balloon/balloon_row.h"
 #include "games/balloon/lane_rule.h"
 #include "learning/exercise_timer.h"
@@ -55,6 +56,19 @@ TEST(BalloonRow, ARowThatCannotBePlayedSaysWhy) {
       {{{}, 5, 5, 2, 2, 6, 4}, "no balloons"},
   };
   for (const auto& test : cases) EXPECT_EQ(BalloonRowProblem(test.needs), test.problem);
+}
+
+TEST(BalloonRecord, ATapsPlaceIsRoundedToWholePixelsWithHalvesToTheEvenNeighbour) {
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{100.5f, 201.5f}, {100, 202}},
+      {{0.5f, 2.5f}, {0, 2}},
+      {{3.4f, 3.6f}, {3, 4}},
+      {{719.49f, 1279.51f}, {719, 1280}},
+  };
+  for (const auto& [seen, recorded] : cases) {
+    const BalloonPopData::Coordinate rounded = RoundedCoordinate(seen);
+    EXPECT_EQ(Vec2(rounded.x, rounded.y), recorded) << seen.x << ", " << seen.y;
+  }
 }
 
 TEST(ExerciseTimerText, ShowsMinutesAndSecondsWithinTheHour) {
