@@ -179,10 +179,10 @@ Task PostProcessTask() {
 
 }  // namespace
 
-void Merge(SyncProfile target, SyncList sources, Action onComplete) {
-  detail::BehindLoadingPopup([target = std::move(target),
-                              sources = std::move(sources)] { return MergeTask(target, sources); },
-                             std::move(onComplete));
+void Merge(const SyncProfile& target, SyncList sources, Action onComplete) {
+  detail::BehindLoadingPopup(
+      [target, sources = std::move(sources)] { return MergeTask(target, sources); },
+      std::move(onComplete));
 }
 
 void PostProcess(bool showLoadingPopup, Action onComplete) {
