@@ -32,7 +32,7 @@ class Expander {
     for (const SourceNode& child : list.List()) {
       SourceNode copied = child;
       if (std::optional<SourceNode> repeat = copied.Take("repeat")) {
-        AddCopies(parent, std::move(copied), *repeat, variables);
+        AddCopies(parent, copied, *repeat, variables);
       } else {
         parent.children.push_back(One(child, variables));
       }
