@@ -36,6 +36,8 @@ bool IProfileManager::SetProfileUpdate(const std::vector<Profile>& profiles) {
   return true;
 }
 
+// The analyser loses the closures once they are moved into the request's callbacks.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void IProfileManager::StartFromService(Action adopt, Action onSuccess, Action onFailed) {
   initialize_ = false;
   RefreshFromService(
@@ -49,6 +51,7 @@ void IProfileManager::StartFromService(Action adopt, Action onSuccess, Action on
         CallIfSet(onFailed);
       });
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void IProfileManager::RefreshFromService(Action onSuccess, Action onFailed) {
   ProfileList(
