@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kSprites = 2000;
 constexpr int kColumns = 50;
+constexpr int kRows = kSprites / kColumns;
 constexpr float kSpacing = 24;
 constexpr float kSpriteSize = 20;
 constexpr float kSwing = 30;
@@ -31,7 +32,7 @@ void AddMovingSprites() {
   Object& screen = *Scenes::FindObject("Screen");
   Object& field = Object::Create("Field", &screen);
   const std::shared_ptr<Sprite> dot = Assets::Load<Sprite>("Theme/disc");
-  const Vec2 corner{-(kColumns - 1) * kSpacing / 2, -(kSprites / kColumns - 1) * kSpacing / 2};
+  const Vec2 corner{-(kColumns - 1) * kSpacing / 2, -(kRows - 1) * kSpacing / 2};
   for (int i = 0; i < kSprites; ++i) {
     Object& sprite = Object::Create("Sprite", &field);
     sprite.SetLocalPosition(Vec3(corner + Vec2(i % kColumns, i / kColumns) * kSpacing, 0));

@@ -80,10 +80,12 @@ double MedianLoadMs(const std::string& phase) {
 
 void LoadTables(Bench& bench) {
   Storage::Open(bench.arguments.dataDir, "bench");
-  const std::string served =
-      Files::Read(ContentFolder() + "/served/master/" + MasterData::FileName(kServedPhase)).value();
+  const std::string servedPath =
+      ContentFolder() + "/served/master/" + MasterData::FileName(kServedPhase);
+  const std::optional<std::string> served = Files::Read(servedPath);
+  if (!served) throw std::runtime_error(servedPath + " is missing: build the content first");
   for (const char* phase : {kServedPhase, kEmptyPhase, kLongPhase}) {
-    Files::Replace(MasterData::PathFor(phase), served);
+    Files::Replace(MasterData::PathFor(phase), *served);
   }
   FillTables(kEmptyPhase, 0);
   FillTables(kLongPhase, kLongCourseRows);

@@ -5,6 +5,8 @@
 
 #include "games/coding/map_file.h"
 
+// Refusing such bytes is the reader's right answer, so a refusal needs no handling.
+// NOLINTBEGIN(bugprone-empty-catch)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
@@ -22,3 +24,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+// NOLINTEND(bugprone-empty-catch)

@@ -7,6 +7,8 @@
 #include "engine/core/json.h"
 #include "shell/kids_apps_message.h"
 
+// Refusing such bytes is the reader's right answer, so a refusal needs no handling.
+// NOLINTBEGIN(bugprone-empty-catch)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
@@ -18,3 +20,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tesslo::UnpackPindoraMessage::UnpackPindoraIOSUrl(text);
   return 0;
 }
+// NOLINTEND(bugprone-empty-catch)

@@ -13,6 +13,8 @@
 namespace {
 
 /// A reply that cannot be read counts as none, as the request manager takes it.
+// Refusing such bytes is the reader's right answer, so a refusal needs no handling.
+// NOLINTBEGIN(bugprone-empty-catch)
 template <class Reply>
 void Read(const std::string& text) {
   Reply reply;
@@ -21,6 +23,7 @@ void Read(const std::string& text) {
   } catch (const tesslo::JsonError&) {
   }
 }
+// NOLINTEND(bugprone-empty-catch)
 
 }  // namespace
 

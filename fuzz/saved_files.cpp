@@ -12,6 +12,8 @@
 
 namespace {
 
+// Refusing such bytes is the reader's right answer, so a refusal needs no handling.
+// NOLINTBEGIN(bugprone-empty-catch)
 template <class Record>
 void Read(std::string_view bytes) {
   try {
@@ -20,6 +22,7 @@ void Read(std::string_view bytes) {
   } catch (const tesslo::JsonError&) {
   }
 }
+// NOLINTEND(bugprone-empty-catch)
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include "engine/render/bitmap.h"
 #include "shell/util/compressed_texture.h"
 
+// Refusing such bytes is the reader's right answer, so a refusal needs no handling.
+// NOLINTBEGIN(bugprone-empty-catch)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   tesslo::CompressedTexture texture;
@@ -26,3 +28,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   return 0;
 }
+// NOLINTEND(bugprone-empty-catch)

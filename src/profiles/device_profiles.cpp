@@ -50,7 +50,7 @@ void IProfileManager::LocalStorageSaveProfileAll(const std::vector<std::string>&
   });
 }
 
-void IProfileManager::StartFromFiles(Action onSuccess) {
+void IProfileManager::StartFromFiles(const Action& onSuccess) {
   initialize_ = false;
   LocalStorageLoad();
   if (profileDic_.empty()) CreateGuestProfile();
@@ -71,7 +71,8 @@ void IProfileManager::CreateGuestProfile() {
   SetCurrentProfile(guest);
 }
 
-void IProfileManager::CreateOnDevice(ProfilePtr info, Action onSuccess, Action onFailed) {
+void IProfileManager::CreateOnDevice(ProfilePtr info, const Action& onSuccess,
+                                     const Action& onFailed) {
   if (!info || !IsCreated()) return CallIfSet(onFailed);
   info->SetProfileId(NewGuid());
   if (!Written([&] { Folder().Save(*info); })) return CallIfSet(onFailed);
@@ -80,14 +81,16 @@ void IProfileManager::CreateOnDevice(ProfilePtr info, Action onSuccess, Action o
   CallIfSet(onSuccess);
 }
 
-void IProfileManager::EditOnDevice(ProfilePtr info, Action onSuccess, Action onFailed) {
+void IProfileManager::EditOnDevice(ProfilePtr info, const Action& onSuccess,
+                                   const Action& onFailed) {
   if (!info || !IsProfile(info->profile_ID())) return CallIfSet(onFailed);
   if (!Written([&] { Folder().Save(*info); })) return CallIfSet(onFailed);
   profileDic_[info->profile_ID()] = info;
   CallIfSet(onSuccess);
 }
 
-void IProfileManager::DeleteOnDevice(ProfilePtr info, Action onSuccess, Action onFailed) {
+void IProfileManager::DeleteOnDevice(ProfilePtr info, const Action& onSuccess,
+                                     const Action& onFailed) {
   if (!info || !IsDeleted() || !IsProfile(info->profile_ID())) return CallIfSet(onFailed);
   const std::string id = info->profile_ID();
   // The journal first: without its line the next sync would bring the profile back.

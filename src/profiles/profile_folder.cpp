@@ -1,5 +1,7 @@
 #include "profiles/profile_folder.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -22,11 +24,12 @@ bool IsReserved(std::string_view name) {
 /// Paths within `root`.
 void ListProfileFiles(const std::string& root, const std::string& within,
                       std::vector<std::string>& found) {
-  for (const std::string& name : Files::ListFiles(root + within)) {
-    if (name.ends_with(kExtension)) found.push_back(within + "/" + name);
+  const std::string folder = root + within;
+  for (const std::string& name : Files::ListFiles(folder)) {
+    if (name.ends_with(kExtension)) found.push_back(fmt::format("{}/{}", within, name));
   }
-  for (const std::string& name : Files::ListFolders(root + within)) {
-    ListProfileFiles(root, within + "/" + name, found);
+  for (const std::string& name : Files::ListFolders(folder)) {
+    ListProfileFiles(root, fmt::format("{}/{}", within, name), found);
   }
 }
 

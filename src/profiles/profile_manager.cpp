@@ -61,7 +61,8 @@ ProfilePtr IProfileManager::CurrentProfile() {
   return GetProfileUUID(ConfigPlayerPrefs::getString(CurrentKey()));
 }
 
-void IProfileManager::SetCurrentProfile(ProfilePtr info, Action onSuccess, Action onFailed) {
+void IProfileManager::SetCurrentProfile(const ProfilePtr& info, const Action& onSuccess,
+                                        const Action& onFailed) {
   if (!info) return CallIfSet(onFailed);
   Remember(info->profile_ID());
   CallIfSet(onSuccess);
@@ -78,6 +79,7 @@ void IProfileManager::Sort(std::vector<ProfilePtr>& profiles) const {
 
 std::vector<ProfilePtr> IProfileManager::Sorted() const {
   std::vector<ProfilePtr> profiles;
+  profiles.reserve(profileDic_.size());
   for (const auto& [id, profile] : profileDic_) profiles.push_back(profile);
   Sort(profiles);
   return profiles;

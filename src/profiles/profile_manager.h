@@ -47,7 +47,8 @@ class IProfileManager : public Referable {
   /// The remembered one, with the same fallback.
   ProfilePtr CurrentProfile();
   void GetCurrentProfile() { CurrentProfile(); }
-  void SetCurrentProfile(ProfilePtr info, Action onSuccess = {}, Action onFailed = {});
+  void SetCurrentProfile(const ProfilePtr& info, const Action& onSuccess = {},
+                         const Action& onFailed = {});
 
   /// Brings store and list up to date. What the service did shows only after this.
   virtual void OnUpdateProfile(Action onSuccess, Action onFailed) = 0;
@@ -122,19 +123,19 @@ class IProfileManager : public Referable {
   bool LocalStorageLoad();
   /// Writes the whole store, and only then removes the files of those `former` ids it lacks.
   void LocalStorageSaveProfileAll(const std::vector<std::string>& former);
-  void StartFromFiles(Action onSuccess);
-  void CreateOnDevice(ProfilePtr info, Action onSuccess, Action onFailed);
-  void DeleteOnDevice(ProfilePtr info, Action onSuccess, Action onFailed);
-  void EditOnDevice(ProfilePtr info, Action onSuccess, Action onFailed);
+  void StartFromFiles(const Action& onSuccess);
+  void CreateOnDevice(ProfilePtr info, const Action& onSuccess, const Action& onFailed);
+  void DeleteOnDevice(ProfilePtr info, const Action& onSuccess, const Action& onFailed);
+  void EditOnDevice(ProfilePtr info, const Action& onSuccess, const Action& onFailed);
 
   // On the service. Every caller gets the answer to its own request.
 
   /// `adopt` runs once the store holds the service's profiles, and chooses the current one.
   void StartFromService(Action adopt, Action onSuccess, Action onFailed);
   void RefreshFromService(Action onSuccess, Action onFailed);
-  void CreateOnService(ProfilePtr info, Action onSuccess, Action onFailed);
-  void DeleteOnService(ProfilePtr info, Action onSuccess, Action onFailed);
-  void EditOnService(ProfilePtr info, Action onSuccess, Action onFailed);
+  void CreateOnService(const ProfilePtr& info, Action onSuccess, Action onFailed);
+  void DeleteOnService(const ProfilePtr& info, Action onSuccess, Action onFailed);
+  void EditOnService(const ProfilePtr& info, Action onSuccess, Action onFailed);
 
  private:
   struct ProgressInfo {

@@ -27,7 +27,9 @@ Request ForCurrentKid(Request request) {
 }
 
 auto Reporting(FinishCallback response) {
-  return [response](CallOutcome outcome, const auto&) { CallIfSet(response, outcome.Ok()); };
+  return [response = std::move(response)](CallOutcome outcome, const auto&) {
+    CallIfSet(response, outcome.Ok());
+  };
 }
 
 }  // namespace

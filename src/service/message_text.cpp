@@ -14,10 +14,11 @@ constexpr const char* kSecretMembers[] = {"accessToken", "refreshToken", "sessio
 
 std::optional<Json> ReadObject(std::string_view text) {
   try {
-    if (Json json = ParseJson(text); json.is_object()) return json;
+    Json json = ParseJson(text);
+    return json.is_object() ? std::optional(std::move(json)) : std::nullopt;
   } catch (const JsonError&) {
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
 template <class Code>

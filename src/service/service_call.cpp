@@ -31,7 +31,8 @@ void BeginCall(const CallStyle& style, Action send) {
   style.popup == CallStyle::Popup::WhileWaiting ? LoadingPopup::Show(std::move(send)) : send();
 }
 
-void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error, Action handle) {
+void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error,
+             const Action& handle) {
   if (!outcome.transferred) {
     Log::Write(style.level, style.transferLog + error);
   } else if (!outcome.Ok()) {

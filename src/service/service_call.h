@@ -39,7 +39,8 @@ struct CallOutcome {
 namespace detail {
 
 void BeginCall(const CallStyle& style, Action send);
-void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error, Action handle);
+void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error,
+             const Action& handle);
 void FinishChange(CallOutcome outcome, const FinishCallback& onFinish);
 
 }  // namespace detail
@@ -48,7 +49,7 @@ void FinishChange(CallOutcome outcome, const FinishCallback& onFinish);
 template <class Request>
 void Call(const Request& request, CallStyle style,
           std::function<void(CallOutcome, const typename Request::Ack&)> onReply) {
-  detail::BeginCall(style, [=] {
+  detail::BeginCall(style, [request, style, onReply = std::move(onReply)] {
     WebRequestManager::Send(request, [=](bool success, const auto& reply, const auto& error) {
       const CallOutcome outcome{success, reply.errCode};
       detail::EndCall(style, outcome, error, [=] { onReply(outcome, reply); });
@@ -60,7 +61,7 @@ void Call(const Request& request, CallStyle style,
 template <class Request>
 void CallOrRestart(const Request& request, CallStyle style,
                    ResponseCallback<typename Request::Ack> response) {
-  Call(request, style, [response](CallOutcome outcome, const auto& reply) {
+  Call(request, style, [response = std::move(response)](CallOutcome outcome, const auto& reply) {
     outcome.Ok() ? CallIfSet(response, reply) : ShowRestartBox(outcome.TextKey());
   });
 }

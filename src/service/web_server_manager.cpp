@@ -67,6 +67,7 @@ bool IsUsable(const VersionCheckGetRegionsAck& reply) {
 
 std::string AddressList(const std::vector<regionURL>& regions) {
   std::vector<std::string> addresses;
+  addresses.reserve(regions.size());
   for (const regionURL& region : regions) addresses.push_back(region.URI);
   return Join(addresses, ", ");
 }
@@ -107,10 +108,11 @@ void CommonWebServerManager::VersionCheck() {
 }
 
 void CommonWebServerManager::ProfileList(ResponseCallback<ProfileListAck> response) {
-  CallOrRestart(Signed(ProfileListReq{}), kListCall, [response](ProfileListAck reply) {
-    RemoveDemoProfiles(reply.profiles);
-    CallIfSet(response, reply);
-  });
+  CallOrRestart(Signed(ProfileListReq{}), kListCall,
+                [response = std::move(response)](ProfileListAck reply) {
+                  RemoveDemoProfiles(reply.profiles);
+                  CallIfSet(response, reply);
+                });
 }
 
 void CommonWebServerManager::RequestEmbeddedProfileList(
@@ -161,19 +163,22 @@ void CommonWebServerManager::AcceptTermsSave(bool privacy, bool terms, bool data
                                    .privacyPolicy = privacy,
                                    .termsOfService = terms,
                                    .dataPrivacy = data};
-  CallOrRestart(request, kSettingCall, [onFinish](const auto&) { CallIfSet(onFinish, true); });
+  CallOrRestart(request, kSettingCall,
+                [onFinish = std::move(onFinish)](const auto&) { CallIfSet(onFinish, true); });
 }
 
 void CommonWebServerManager::BucketAssetSignedURL(
     const std::vector<std::string>& paths, ResponseCallback<std::vector<std::string>> response) {
   const GABucketAssetSignedURLReq request{.storeType = static_cast<int>(DeviceOs()),
                                           .paths = paths};
-  CallOrRestart(Signed(request), kSigningCall, [response, count = paths.size()](const auto& reply) {
-    if (reply.signedURLs.size() >= count) return CallIfSet(response, reply.signedURLs);
-    Log::Error("{}{} addresses for {} paths", kSigningCall.transferLog, reply.signedURLs.size(),
-               count);
-    ShowRestartBox(kDnsFailure);
-  });
+  CallOrRestart(Signed(request), kSigningCall,
+                [response = std::move(response), count = paths.size()](const auto& reply) {
+                  if (reply.signedURLs.size() >= count)
+                    return CallIfSet(response, reply.signedURLs);
+                  Log::Error("{}{} addresses for {} paths", kSigningCall.transferLog,
+                             reply.signedURLs.size(), count);
+                  ShowRestartBox(kDnsFailure);
+                });
 }
 
 void CommonWebServerManager::PindoraDashboardReq(
@@ -191,7 +196,8 @@ void CommonWebServerManager::PindoraLoginCheck(const KidsAppsMessage& loginInfo,
                                                .refreshToken = launcher.refreshToken,
                                                .accountType = AccountManager::AccType()};
   Call(request, kLauncherLoginCall,
-       [login, accountId = request.accountId](CallOutcome outcome, const auto& reply) {
+       [login = std::move(login), accountId = request.accountId](CallOutcome outcome,
+                                                                 const auto& reply) {
          if (outcome.transferred) {
            Log::Info("WebServerManager AccountLoginForRefreshTokenReq errCode : {}",
                      EnumName(reply.errCode));
@@ -215,14 +221,15 @@ WebServerManager& WebServerManager::Instance() {
 
 void WebServerManager::LessonList(ResponseCallback<std::optional<StemLessonList>> response,
                                   Action onUnknownKid) {
-  tessloStemStructure_->LessonList([response, onUnknownKid](const auto& lessons,
-                                                            const std::string& message,
-                                                            CallOutcome outcome) {
-    const bool isUnknownKid = outcome.transferred && outcome.errCode == ErrCode::PROFILE_NOT_FOUND;
-    if (isUnknownKid && onUnknownKid) return onUnknownKid();
-    if (!message.empty()) ShowMessageBox(message);
-    CallIfSet(response, lessons);
-  });
+  tessloStemStructure_->LessonList(
+      [response = std::move(response), onUnknownKid = std::move(onUnknownKid)](
+          const auto& lessons, const std::string& message, CallOutcome outcome) {
+        const bool isUnknownKid =
+            outcome.transferred && outcome.errCode == ErrCode::PROFILE_NOT_FOUND;
+        if (isUnknownKid && onUnknownKid) return onUnknownKid();
+        if (!message.empty()) ShowMessageBox(message);
+        CallIfSet(response, lessons);
+      });
 }
 
 void WebServerManager::CompleteExercise(int64_t exerciseId, FinishCallback response) {

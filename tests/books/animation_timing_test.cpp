@@ -48,6 +48,7 @@ TEST(AnimationTiming, ARandomPlayerNeverPicksTheSameTwiceInARow) {
 
 TEST(AnimationTiming, TapsSpeedTheSpinnerUpToItsLimit) {
   std::vector<float> speeds;
+  speeds.reserve(5);
   float speed = 0;
   for (int tap = 0; tap < 5; ++tap) speeds.push_back(speed = SpinAfterClick(speed, 90, 360));
   EXPECT_THAT(speeds, ElementsAre(90, 180, 270, 360, 360));
@@ -57,6 +58,10 @@ TEST(AnimationTiming, TapsSpeedTheSpinnerUpToItsLimit) {
 TEST(AnimationTiming, AFastSpinnerSlowsThenSettlesOnItsTarget) {
   const SpinSettings settings;
   Spin spin;
+  const auto angleOf = [](const Spin::Frame& frame) {
+    EXPECT_TRUE(frame.angle) << "a settling spinner has an angle";
+    return frame.angle.value_or(-1.f);
+  };
   for (int tap = 0; tap < 5; ++tap) spin.Click(settings);
   Spin::Frame frame = spin.Step(settings, 0, 1);
   EXPECT_FLOAT_EQ(spin.currentRotation, 270) << "90 a second lost each second";
@@ -66,12 +71,12 @@ TEST(AnimationTiming, AFastSpinnerSlowsThenSettlesOnItsTarget) {
   EXPECT_FLOAT_EQ(spin.currentRotation, 90);
   frame = spin.Step(settings, 180, 1);
   EXPECT_FLOAT_EQ(frame.turnBy, 0) << "at 45 or less it settles";
-  EXPECT_FLOAT_EQ(*frame.angle, 225);
+  EXPECT_FLOAT_EQ(angleOf(frame), 225);
   EXPECT_FLOAT_EQ(spin.currentRotation, 45);
-  for (float angle = *frame.angle; spin.isPlaying; angle = *frame.angle) {
+  for (float angle = angleOf(frame); spin.isPlaying; angle = angleOf(frame)) {
     frame = spin.Step(settings, angle, 0.5f);
   }
-  EXPECT_FLOAT_EQ(*frame.angle, 0) << "reached across the full turn";
+  EXPECT_FLOAT_EQ(angleOf(frame), 0) << "reached across the full turn";
   EXPECT_EQ(spin.currentRotation, 0);
 }
 

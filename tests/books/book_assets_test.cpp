@@ -28,7 +28,7 @@ class BookAssets : public EngineTest {
     for (const std::string book : {"Book1", "Book10"}) {
       BundleWriter writer;
       for (const std::string page : {"Page1", "Page2"}) {
-        const std::string path = book + "/" + page + "/bg";
+        const std::string path = fmt::format("{}/{}/bg", book, page);
         writer.Add({.path = path, .type = "Text", .source = kRoot + path + ".bytes"},
                    path == "Book10/Page2/bg" ? Picture() : path);
       }

@@ -10,9 +10,13 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 constexpr Color kShade{0, 0, 0, 0.5f};
 
+/// The first vertex of quad `quad`.
+size_t Quad(int quad) { return static_cast<size_t>(quad) * kPer; }
+
 /// `characters` quads of white vertices, each vertex at x = its character's index.
 std::vector<DrawVertex> Mesh(int characters, float alpha = 1) {
   std::vector<DrawVertex> mesh;
+  mesh.reserve(static_cast<size_t>(characters) * kPer);
   for (int i = 0; i < characters * kPer; ++i) {
     mesh.push_back({Vec3(i / kPer, 0, 0), Vec2(0), Color::White().WithAlpha(alpha)});
   }
@@ -25,8 +29,8 @@ TEST(TextColorRegions, WithoutOutlineOnlyTheRegionsAreRecoloured) {
   ASSERT_EQ(mesh.size(), 4u * kPer);
   EXPECT_EQ(mesh[kPer - 1].color, Color::White());
   EXPECT_EQ(mesh[kPer].color, kRed);
-  EXPECT_EQ(mesh[3 * kPer - 1].color, kRed);
-  EXPECT_EQ(mesh[3 * kPer].color, Color::White());
+  EXPECT_EQ(mesh[Quad(3) - 1].color, kRed);
+  EXPECT_EQ(mesh[Quad(3)].color, Color::White());
 }
 
 TEST(TextColorRegions, QualityOneDrawsFourCopiesAroundEachCharacterBeneathIt) {
@@ -35,7 +39,7 @@ TEST(TextColorRegions, QualityOneDrawsFourCopiesAroundEachCharacterBeneathIt) {
   ASSERT_EQ(mesh.size(), 5u * kPer);
   const Vec3 offsets[] = {{0, 2, 0}, {2, 0, 0}, {0, -2, 0}, {-2, 0, 0}};
   for (int copy = 0; copy < 4; ++copy) {
-    const DrawVertex& vertex = mesh[copy * kPer];
+    const DrawVertex& vertex = mesh[Quad(copy)];
     EXPECT_NEAR(vertex.position.x, offsets[copy].x, 1e-5f) << copy;
     EXPECT_NEAR(vertex.position.y, offsets[copy].y, 1e-5f) << copy;
     EXPECT_EQ(vertex.color, kShade.WithAlpha(0.25f)) << "scaled by the character's alpha";
@@ -57,7 +61,7 @@ TEST(TextColorRegions, EveryCharacterIsOutlinedInTheColourOfItsRegion) {
   }
   EXPECT_EQ(blue, 4 * kPer);
   EXPECT_EQ(shade, 8 * kPer);
-  EXPECT_EQ(mesh[12 * kPer].color, kRed) << "the characters come after every copy";
+  EXPECT_EQ(mesh[Quad(12)].color, kRed) << "the characters come after every copy";
   EXPECT_EQ(mesh.back().color, Color::White());
 }
 

@@ -26,17 +26,19 @@ TEST(WordHighlighter, AColouredWordLightsInItsOwnColoursAndReturnsToThem) {
   EXPECT_THAT(highlighter.DefaultRegions(), ElementsAre(ColorRegion(3, 5, kRed, kPink)));
 
   const auto lit = highlighter.Highlight(1);
-  ASSERT_TRUE(lit);
+  if (!lit) FAIL() << "the first word is not lit";
   EXPECT_THAT(lit->regions, ElementsAre(ColorRegion(3, 5, kGreen, kLime)));
   EXPECT_EQ(lit->begun, 1);
 
   const auto other = highlighter.Highlight(2);
+  if (!other) FAIL() << "the next word is not lit";
   EXPECT_THAT(other->regions, ElementsAre(ColorRegion(3, 5, kRed, kPink),
                                           ColorRegion(6, 8, kLit.text, kLit.outline)));
   EXPECT_EQ(other->ended, 1);
   EXPECT_EQ(other->begun, 2);
 
   const auto cleared = highlighter.Clear();
+  if (!cleared) FAIL() << "the highlight is not cleared";
   EXPECT_THAT(cleared->regions, ElementsAre(ColorRegion(3, 5, kRed, kPink)));
   EXPECT_EQ(cleared->ended, 2);
   EXPECT_FALSE(cleared->begun);
@@ -49,11 +51,13 @@ TEST(WordHighlighter, TheSameWordAgainChangesNothingUnlessForced) {
   EXPECT_TRUE(highlighter.Highlight(0));
   EXPECT_FALSE(highlighter.Highlight(0));
   const auto again = highlighter.Highlight(0, true);
-  ASSERT_TRUE(again);
+  if (!again) FAIL() << "a forced highlight changes nothing";
   EXPECT_EQ(again->begun, 0);
   EXPECT_FALSE(again->ended);
   // A word that is not there clears the highlight, and is not remembered as lit.
-  EXPECT_EQ(highlighter.Highlight(7)->ended, 0);
+  const auto missing = highlighter.Highlight(7);
+  if (!missing) FAIL() << "a missing word does not clear the highlight";
+  EXPECT_EQ(missing->ended, 0);
   EXPECT_EQ(highlighter.LitWord(), -1);
   EXPECT_FALSE(highlighter.Highlight(-1));
 }
@@ -66,13 +70,14 @@ TEST(WordHighlighter, AColourForAMissingWordIsReportedAndTwiceColouredWordsStayS
   EXPECT_THAT(problems, ElementsAre(HasSubstr("Word color at index 0 was referring to a word "
                                               "outside of the region: 5 (0-2)")));
   const auto lit = highlighter.Highlight(0);
+  if (!lit) FAIL() << "the twice coloured word is not lit";
   EXPECT_THAT(lit->regions, ElementsAre(ColorRegion(0, 2, kLit.text, kLit.outline),
                                         ColorRegion(0, 2, kRed, kPink)));
   // The effect draws the first of two regions that overlap.
-  std::vector<DrawVertex> mesh(6 * 9);
+  std::vector<DrawVertex> mesh(size_t{6} * 9);
   ApplyTextEffects(mesh, lit->regions, {});
   EXPECT_EQ(mesh[0].color, kLit.text);
-  EXPECT_EQ(mesh[6 * 3].color, Color::White());
+  EXPECT_EQ(mesh[size_t{6} * 3].color, Color::White());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST(WordWalk, ATapOnAWordWithoutATimeIsIgnored) {
 TEST(BookChannels, TenChannelsThenTheFirstIsTakenOverAndOnlyAHolderLetsGo) {
   BookChannels channels;
   std::vector<BookChannels::Hold> holds;
+  holds.reserve(BookChannels::kChannelCount);
   for (int i = 0; i < BookChannels::kChannelCount; ++i) holds.push_back(channels.Take());
   EXPECT_EQ(holds.back().channel, 9);
   const BookChannels::Hold eleventh = channels.Take();

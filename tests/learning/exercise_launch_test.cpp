@@ -103,14 +103,16 @@ TEST_F(ExerciseLaunchTable, EachKindOpensItsSceneWithItsBundlesInOrder) {
   };
   for (const Case& c : cases) {
     const std::optional<ExerciseLaunch> launch = FindExerciseLaunch(c.type, c.id);
-    ASSERT_TRUE(launch) << EnumName(c.type) << ' ' << c.id;
+    if (!launch) FAIL() << EnumName(c.type) << ' ' << c.id;
     EXPECT_EQ(launch->target, c.scene) << EnumName(c.type) << ' ' << c.id;
     EXPECT_EQ(launch->bundles, c.bundles) << EnumName(c.type) << ' ' << c.id;
   }
   const std::optional<ExerciseLaunch> book = FindExerciseLaunch(ExerciseType::book, 5);
+  const std::optional<ExerciseLaunch> balloons = FindExerciseLaunch(tesslo_balloon_pop, 1);
+  if (!book || !balloons) FAIL() << "the book's or the balloons' launch is missing";
   EXPECT_EQ(book->row.version, 3);
   EXPECT_EQ(book->row.booksMid, 5);
-  EXPECT_EQ(FindExerciseLaunch(tesslo_balloon_pop, 1)->row.version, 7);
+  EXPECT_EQ(balloons->row.version, 7);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -136,11 +138,12 @@ TEST_F(ExerciseLaunchTable, AMissingRowEndsThePressAndIsLoggedWhereTheKindAsks) 
 
 TEST_F(ExerciseLaunchTable, ARowNamingNoSceneKeepsItsVersionButOpensNothing) {
   const std::optional<ExerciseLaunch> first = FindExerciseLaunch(tesslo_balloon_pop, 8);
-  ASSERT_TRUE(first);
+  // Scene names are matched case for case.
+  const std::optional<ExerciseLaunch> miscased = FindExerciseLaunch(tesslo_balloon_pop, 10);
+  if (!first || !miscased) FAIL() << "a row without its scene has no launch";
   EXPECT_EQ(first->row.version, 1);
   EXPECT_FALSE(first->target);
-  // Scene names are matched case for case.
-  EXPECT_FALSE(FindExerciseLaunch(tesslo_balloon_pop, 10)->target);
+  EXPECT_FALSE(miscased->target);
   EXPECT_THAT(TakeErrors(), ElementsAre("not found SceneLevel : exercise_balloonpop"));
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int64_t kMinute = 60'000;
+constexpr int64_t kSecond = 1000;
+constexpr int64_t kMinute = 60 * kSecond;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
 
@@ -131,12 +132,12 @@ class Dashboard : public AppTest {
 
 TEST_F(Dashboard, AWeekOfPlayShowsBothWeeksTheFavouritesAndTheDayOfTheLastFigures) {
   Service().SetTime(startTime);
-  Played(80101, 34, kHour, 25 * kMinute);    // balloons, this morning
-  Played(90103, 11, kDay, 10 * kMinute);     // the duck story, yesterday
-  Played(90103, 11, 2 * kDay, 6 * kMinute);  // and the day before
-  Played(90301, 11, kDay, 4 * kMinute);      // the whale story, once
-  Played(80304, 10, 2 * kDay, 90 * 1000);    // the rain song
-  Played(80101, 34, 7 * kDay, 3 * kHour);    // last week
+  Played(80101, 34, kHour, 25 * kMinute);     // balloons, this morning
+  Played(90103, 11, kDay, 10 * kMinute);      // the duck story, yesterday
+  Played(90103, 11, 2 * kDay, 6 * kMinute);   // and the day before
+  Played(90301, 11, kDay, 4 * kMinute);       // the whale story, once
+  Played(80304, 10, 2 * kDay, 90 * kSecond);  // the rain song
+  Played(80101, 34, 7 * kDay, 3 * kHour);     // last week
   SignIn();
   OpenDashboard();
 

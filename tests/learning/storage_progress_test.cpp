@@ -12,7 +12,9 @@ namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
+using testing::Optional;
 
 class StorageProgress : public EngineTest {
  protected:
@@ -61,14 +63,14 @@ TEST_F(StorageProgress, TheLastClearSurvivesAReplayButNotItsOwnReset) {
   LessonDataInfo lesson(TessloLesson{.exerciseIds = {1, 2, 3, 1}});
   lesson.ResetExercise(2);
   EXPECT_FALSE(lesson.IsClearExercise(2));
-  EXPECT_EQ(lesson.lastClearExerciseInfo.value().contentId, 3);
+  EXPECT_THAT(lesson.lastClearExerciseInfo, Optional(Field(&ExerciseDataInfo::contentId, 3)));
   lesson.ResetExercise(3);
   EXPECT_FALSE(lesson.lastClearExerciseInfo);
 
   lesson.ClearExercise(4);
   lesson.InitExercise();
   EXPECT_EQ(lesson.ClearExerciseCount(), 0);
-  EXPECT_EQ(lesson.lastClearExerciseInfo.value().contentId, 4);
+  EXPECT_THAT(lesson.lastClearExerciseInfo, Optional(Field(&ExerciseDataInfo::contentId, 4)));
 }
 
 TEST_F(StorageProgress, EachKidFindsTheirOwnProgressAgain) {
@@ -121,7 +123,7 @@ TEST_F(StorageProgress, ADamagedFileGivesFreshProgressAndIsKept) {
 
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot read the progress")));
   EXPECT_EQ(SavedClears("mia"), 1);
-  EXPECT_THAT(Files::Read(PathOf("mia.save.damaged")).value(), HasSubstr("lessonData"));
+  EXPECT_THAT(Files::Read(PathOf("mia.save.damaged")), Optional(HasSubstr("lessonData")));
 }
 
 TEST_F(StorageProgress, AFailedSaveStopsNoLessonAndIsMadeUpForByTheNext) {

@@ -12,12 +12,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Optional;
+using testing::ResultOf;
 using testing::SizeIs;
 
 using Gender = ProfileInfo::Gender;
 
 std::vector<std::string> IdsOf(const std::vector<ProfileInfo>& profiles) {
   std::vector<std::string> ids;
+  ids.reserve(profiles.size());
   for (const ProfileInfo& profile : profiles) ids.push_back(profile.profile_ID());
   return ids;
 }
@@ -107,6 +109,7 @@ TEST_F(ProfileFiles, TheFolderAndTheFoldersBelowAreRead) {
   Files::Replace(path + "/CurrentProfileLogOut.data.profile", "three\n");
   const auto profiles = folder.Load();
   ASSERT_THAT(profiles, Optional(SizeIs(2)));
+  if (!profiles) FAIL();
   EXPECT_EQ(profiles->back().name(), "Later");
   EXPECT_THAT(log.errors, IsEmpty());
 }
@@ -115,7 +118,7 @@ TEST_F(ProfileFiles, AMalformedFileIsSkippedLoggedAndLeftAlone) {
   Files::Replace(path + "/good.profile", "good;g_ic_pa_chimg_1;GIRL;Ada;2020;1;0\n");
   Files::Replace(path + "/bad.profile", "../../x;g_ic_pa_chimg_1;GIRL;Eve;2020;1;0\n");
   Files::Replace(path + "/empty.profile", "");
-  EXPECT_THAT(IdsOf(folder.Load().value()), ElementsAre("good"));
+  EXPECT_THAT(folder.Load(), Optional(ResultOf(IdsOf, ElementsAre("good"))));
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("bad.profile"), HasSubstr("empty.profile")));
   EXPECT_TRUE(Files::IsFile(path + "/bad.profile"));
   EXPECT_THROW(folder.Save(ProfileInfo("../../x;g_ic_pa_chimg_1")), FileError);
@@ -128,7 +131,7 @@ TEST_F(ProfileFiles, TheJournalKeepsItsLinesInOrderEvenAfterATornOne) {
   folder.AppendToJournal("a;g_ic_pa_chimg_0;BOY;Ann;2019;1;9");
   Files::Append(path + "/DeleteProfileInfos.profile", "\n\nb;g_ic_pa_chimg_0;BO");
   folder.AppendToJournal("c;g_ic_pa_chimg_0;GIRL;Cleo;2019;1;9");
-  EXPECT_THAT(IdsOf(folder.ReadJournal().value()), ElementsAre("a", "c"));
+  EXPECT_THAT(folder.ReadJournal(), Optional(ResultOf(IdsOf, ElementsAre("a", "c"))));
   EXPECT_THAT(log.errors, SizeIs(1));
   folder.DeleteJournal();
   EXPECT_EQ(folder.ReadJournal(), std::nullopt);

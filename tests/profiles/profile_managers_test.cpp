@@ -17,7 +17,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
+using testing::Optional;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -53,7 +53,8 @@ class ProfileManagers : public ManagersTest {
   }
 
   void Refresh() {
-    EXPECT_TRUE(Change([](Action ok, Action failed) { Profiles().OnUpdateProfile(ok, failed); }));
+    EXPECT_TRUE(Change(
+        [](const Action& ok, const Action& failed) { Profiles().OnUpdateProfile(ok, failed); }));
   }
 
   static std::vector<std::string> Listed() {
@@ -98,7 +99,7 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
 
   for (const auto& [name, created] : {std::pair("Ben", 100), {"Cleo", 300}, {"Ada", 200}}) {
     const ProfilePtr kid = NewKid(name, created);
-    EXPECT_TRUE(Change([&](Action ok, Action failed) {
+    EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
       const Action written = [&, ok] {
         EXPECT_TRUE(Files::IsFile(folder + kid->profile_ID() + ".profile"));
         ok();
@@ -112,7 +113,7 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   // The edit is on disk before anyone is told.
   const ProfilePtr ben = Named("Ben");
   ben->SetProfileName("Benji");
-  EXPECT_TRUE(Change([&](Action ok, Action failed) {
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
     Profiles().OnEditProfile(
         ben,
         [&, ok] {
@@ -127,8 +128,9 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   EXPECT_EQ(changes, before + 1);
   EXPECT_EQ(Remembered(CONFIGIDX::CURRENT_PROFILE_ID_LOCAL), ben->profile_ID());
   // The guest, made now, is the newest.
-  EXPECT_TRUE(
-      Change([&](Action ok, Action failed) { Profiles().OnDeleteProfile(ben, ok, failed); }));
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
+    Profiles().OnDeleteProfile(ben, ok, failed);
+  }));
   EXPECT_EQ(Current(), "Guest");
   EXPECT_FALSE(Files::IsFile(folder + ben->profile_ID() + ".profile"));
   EXPECT_EQ(Files::Read(folder + "DeleteProfileInfos.profile"), ben->ToLine() + "\n");
@@ -139,7 +141,7 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   Profiles().SetCurrentProfile(Named("Ada"));
   Boot();
   EXPECT_EQ(Current(), "Ada");
-  EXPECT_THAT(Profiles().ReadDeleteProfileFile().value(), SizeIs(1));
+  EXPECT_THAT(Profiles().ReadDeleteProfileFile(), Optional(SizeIs(1)));
 }
 
 TEST_F(ProfileManagers, WhatCannotBeWrittenFailsAndLeavesTheKidsAsTheyWere) {
@@ -151,13 +153,15 @@ TEST_F(ProfileManagers, WhatCannotBeWrittenFailsAndLeavesTheKidsAsTheyWere) {
   std::filesystem::remove_all(folder);
   Files::Replace(folder, "in the way\n");
 
-  EXPECT_FALSE(Change(
-      [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Ben"), ok, failed); }));
+  EXPECT_FALSE(Change([](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(NewKid("Ben"), ok, failed);
+  }));
   EXPECT_EQ(Profiles().ProfileCount(), 1);
   const auto renamed = std::make_shared<ProfileInfo>(*guest);
   renamed->SetProfileName("Gus");
-  EXPECT_FALSE(
-      Change([&](Action ok, Action failed) { Profiles().OnEditProfile(renamed, ok, failed); }));
+  EXPECT_FALSE(Change([&](const Action& ok, const Action& failed) {
+    Profiles().OnEditProfile(renamed, ok, failed);
+  }));
   EXPECT_EQ(Profiles().CurrentProfile()->name(), "Guest");
   EXPECT_THAT(app->TakeErrors(), Contains(HasSubstr("could not be written")));
 }
@@ -167,8 +171,9 @@ TEST_F(ProfileManagers, AKidMadeBeforeAQuitIsCurrentAfterIt) {
     Open(kOnline);
     Boot();
     const ProfilePtr kid = NewKid("Ben");
-    EXPECT_TRUE(
-        Change([&](Action ok, Action failed) { Profiles().OnCreateProfile(kid, ok, failed); }));
+    EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
+      Profiles().OnCreateProfile(kid, ok, failed);
+    }));
     Profiles().SetCurrentProfile(kid);
   });
   Open(kOnline);
@@ -181,17 +186,18 @@ TEST_F(ProfileManagers, TheLimitsComeFromTheMasterDataWhenItHasThem) {
   Open(kOnline);
   Boot();
   EXPECT_FALSE(Profiles().IsDeleted());
-  EXPECT_FALSE(Change([](Action ok, Action failed) {
+  EXPECT_FALSE(Change([](const Action& ok, const Action& failed) {
     Profiles().OnDeleteProfile(Profiles().CurrentProfile(), ok, failed);
   }));
   for (int i = 1; i < 10; ++i) {
-    EXPECT_TRUE(Change([&](Action ok, Action failed) {
+    EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
       Profiles().OnCreateProfile(NewKid(fmt::format("Kid{}", i)), ok, failed);
     }));
   }
   EXPECT_FALSE(Profiles().IsCreated());
-  EXPECT_FALSE(Change(
-      [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Eleven"), ok, failed); }));
+  EXPECT_FALSE(Change([](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(NewKid("Eleven"), ok, failed);
+  }));
   EXPECT_THAT(Files::ListFiles(Persistent() + "/Vesk/Profile"), SizeIs(10));
   EXPECT_EQ(Profiles().GetProfileIdx(10), nullptr);
   EXPECT_EQ(Profiles().GetProfileIdx(-1), nullptr);
@@ -237,8 +243,9 @@ TEST_F(ProfileManagers, SignedInTheOnlineEditionAsksTheService) {
   EXPECT_TRUE(Profiles().ListsTheAccountsKids());
 
   // What the service did shows with the next refresh.
-  EXPECT_TRUE(Change(
-      [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Ben"), ok, failed); }));
+  EXPECT_TRUE(Change([](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(NewKid("Ben"), ok, failed);
+  }));
   EXPECT_THAT(
       Service().Journal(MsgType::PROFILE_GA_CREATE_REQ),
       ElementsAre(fmt::format(
@@ -251,15 +258,17 @@ TEST_F(ProfileManagers, SignedInTheOnlineEditionAsksTheService) {
 
   ben->SetProfileName("Benji");
   const int before = changes;
-  EXPECT_TRUE(Change([&](Action ok, Action failed) { Profiles().OnEditProfile(ben, ok, failed); }));
+  EXPECT_TRUE(Change(
+      [&](const Action& ok, const Action& failed) { Profiles().OnEditProfile(ben, ok, failed); }));
   EXPECT_EQ(changes, before + 1);
   EXPECT_THAT(Service().Journal(MsgType::PROFILE_GA_EDIT_REQ),
               ElementsAre(fmt::format(R"({{"msgType":1325,{},"profId":"{}","profName":"Benji",)"
                                       R"("avatar":3,"birthYear":2020,"gender":1}})",
                                       signedBy, ben->profile_ID())));
 
-  EXPECT_TRUE(Change(
-      [&](Action ok, Action failed) { Profiles().OnDeleteProfile(Named("Leo"), ok, failed); }));
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
+    Profiles().OnDeleteProfile(Named("Leo"), ok, failed);
+  }));
   EXPECT_THAT(Service().Journal(MsgType::PROFILE_GA_DELETE_REQ),
               ElementsAre(fmt::format(R"({{"msgType":1323,{},"profId":"sample-leo"}})", signedBy)));
   EXPECT_EQ(Profiles().ProfileCount(), 3);
@@ -278,8 +287,9 @@ TEST_F(ProfileManagers, SignedInTheOnlineEditionAsksTheService) {
   // A refusal fails the change and shows the service's reason.
   Service().AddFault(
       {.msgType = MsgType::PROFILE_GA_CREATE_REQ, .errCode = ErrCode::PROFILE_MAX_COUNT});
-  EXPECT_FALSE(Change(
-      [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Cleo"), ok, failed); }));
+  EXPECT_FALSE(Change([](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(NewKid("Cleo"), ok, failed);
+  }));
   app->WaitText(ToLocalizedText("PROFILE_MAX_COUNT"));
   app->TakeErrors();
 }
@@ -315,8 +325,9 @@ TEST_F(ProfileManagers, TheKoreaEditionMirrorsTheLaunchersServerForStartsWithout
   // The launcher's session lists them, whatever a token account holds.
   EXPECT_FALSE(Profiles().ListsTheAccountsKids());
 
-  EXPECT_TRUE(Change(
-      [](Action ok, Action failed) { Profiles().OnCreateProfile(NewKid("Ben"), ok, failed); }));
+  EXPECT_TRUE(Change([](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(NewKid("Ben"), ok, failed);
+  }));
   EXPECT_THAT(
       Service().Journal(MsgType::PROFILE_CREATE_REQ),
       ElementsAre(fmt::format(
@@ -325,9 +336,11 @@ TEST_F(ProfileManagers, TheKoreaEditionMirrorsTheLaunchersServerForStartsWithout
   Refresh();
   const ProfilePtr ben = Named("Ben");
   ben->SetProfileName("Benji");
-  EXPECT_TRUE(Change([&](Action ok, Action failed) { Profiles().OnEditProfile(ben, ok, failed); }));
   EXPECT_TRUE(Change(
-      [&](Action ok, Action failed) { Profiles().OnDeleteProfile(Named("민준"), ok, failed); }));
+      [&](const Action& ok, const Action& failed) { Profiles().OnEditProfile(ben, ok, failed); }));
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
+    Profiles().OnDeleteProfile(Named("민준"), ok, failed);
+  }));
   EXPECT_THAT(
       Service().Journal(MsgType::PROFILE_DELETE_REQ),
       ElementsAre(fmt::format(R"({{"msgType":1307,{},"profId":"sample-minjun"}})", signedBy)));
@@ -392,7 +405,7 @@ TEST_F(ProfileManagers, TheDurnwickEditionStampsEveryChangeOnTheDevice) {
   EXPECT_EQ(Line(folder + "CurrentProfileLogOut.data"), guestId);
 
   for (const char* name : {"Ben", "anna"}) {
-    EXPECT_TRUE(Change([&](Action ok, Action failed) {
+    EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
       Profiles().OnCreateProfile(NewKid(name, 1), ok, failed);
     }));
   }
@@ -403,15 +416,17 @@ TEST_F(ProfileManagers, TheDurnwickEditionStampsEveryChangeOnTheDevice) {
 
   app->Step(2);
   ben->SetProfileName("Benny");
-  EXPECT_TRUE(Change([&](Action ok, Action failed) { Profiles().OnEditProfile(ben, ok, failed); }));
+  EXPECT_TRUE(Change(
+      [&](const Action& ok, const Action& failed) { Profiles().OnEditProfile(ben, ok, failed); }));
   EXPECT_GT(ben->UpdateTime_packet(), ben->CreateTime_packet());
   EXPECT_EQ(Line(folder + ben->profile_ID() + ".profile"), ben->ToLine());
 
   Profiles().SetCurrentProfile(ben);
   EXPECT_EQ(Line(folder + "CurrentProfileLogOut.data"), ben->profile_ID());
   app->Step(2);
-  EXPECT_TRUE(
-      Change([&](Action ok, Action failed) { Profiles().OnDeleteProfile(ben, ok, failed); }));
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
+    Profiles().OnDeleteProfile(ben, ok, failed);
+  }));
   const std::string journal = Line(folder + "DeleteProfileInfos.profile");
   EXPECT_EQ(journal, ben->ToLine());
   EXPECT_EQ(Current(), "anna");

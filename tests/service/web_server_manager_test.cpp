@@ -143,9 +143,9 @@ TEST_F(Facade, ProfileChangesAnswerFalseOnARefusalAfterItsBox) {
   TapOk();
 
   for (const auto& change : std::vector<std::function<void(FinishCallback)>>{
-           [&](FinishCallback done) { Server().ProfileEdit(kid, done); },
-           [&](FinishCallback done) { Server().ProfileDelete(kid, done); },
-           [&](FinishCallback done) { Server().SaveOptionData("{}", done); }}) {
+           [&](const FinishCallback& done) { Server().ProfileEdit(kid, done); },
+           [&](const FinishCallback& done) { Server().ProfileDelete(kid, done); },
+           [&](const FinishCallback& done) { Server().SaveOptionData("{}", done); }}) {
     Service().AddFault({.errCode = ErrCode::SYS_DB_ERROR});
     const Completion<bool> finished;
     change(finished);

@@ -12,6 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 using Wifi = ShellTest;
 using Options = ShellTest;
 
@@ -129,8 +130,8 @@ TEST_F(Options, TheStoredBundleListKeepsEveryNameOnceAfterASlash) {
   Setting_Options::AddDownloadedBundle("Trace_2");
   Setting_Options::AddDownloadedBundle("Trace_1");
   Setting_Options::AddDownloadedBundle("");
-  EXPECT_THAT(Setting_Options::DownloadedBundleNames().value(),
-              ElementsAre("", "Trace_1", "Trace_2"));
+  EXPECT_THAT(Setting_Options::DownloadedBundleNames(),
+              Optional(ElementsAre("", "Trace_1", "Trace_2")));
   EXPECT_TRUE(Setting_Options::IsContainBundleName("Trace_2"));
 
   // Only an item of the clearable list takes its name off the stored list.

@@ -26,7 +26,9 @@ TEST_F(DebugLog, WithTheLogOffTheFileGetsOnlyErrorsAndForcedLines) {
   Debug::Log("dropped");
   Debug::LogError("a \"bad\" thing");
   file.Destroy();
-  const Json entries = ParseJson(*Files::Read(logs + "/" + Files::ListFiles(logs).at(0)));
+  const std::optional<std::string> written = Files::Read(logs + "/" + Files::ListFiles(logs).at(0));
+  if (!written) FAIL() << "the log cannot be read back";
+  const Json entries = ParseJson(*written);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0]["l"], "[ProfileSync] step 1");
   EXPECT_EQ(entries[1]["t"], "Error");

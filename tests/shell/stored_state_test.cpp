@@ -16,6 +16,7 @@ namespace {
 
 using enum CONFIGIDX;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using Preferences = ShellTest;
 using Settings = ShellTest;
@@ -58,7 +59,10 @@ TEST_F(Preferences, CredentialsNeverReachThePlainStore) {
   ConfigPlayerPrefs::Save(GLOBAL_ACCOUNT, KidsAppProfile{"secret"});
 
   Storage::Open(folder.Path(), "app");
-  const std::string plainFile = *Files::Read(folder / "Android/data/app/preferences.json");
+  const std::optional<std::string> preferences =
+      Files::Read(folder / "Android/data/app/preferences.json");
+  ASSERT_TRUE(preferences) << "the preferences are not stored";
+  const std::string plainFile = preferences.value_or("");
   EXPECT_THAT(plainFile, HasSubstr("ada"));
   EXPECT_THAT(plainFile, testing::Not(HasSubstr("secret")));
   EXPECT_THAT(plainFile,
@@ -68,7 +72,8 @@ TEST_F(Preferences, CredentialsNeverReachThePlainStore) {
     EXPECT_FALSE(Storage::Preferences().Has(key)) << key;
   }
   EXPECT_EQ(ConfigPlayerPrefs::getString(SESSION), "secret");
-  EXPECT_EQ(ConfigPlayerPrefs::Load<KidsAppProfile>(GLOBAL_ACCOUNT)->profileId, "secret");
+  EXPECT_THAT(ConfigPlayerPrefs::Load<KidsAppProfile>(GLOBAL_ACCOUNT),
+              testing::Optional(Field(&KidsAppProfile::profileId, "secret")));
   EXPECT_THROW(ConfigPlayerPrefs::Load<KidsAppContent>(GLOBAL_ACCOUNT), ObjectError);
 
   Storage::Credentials().SetString("GLOBAL_ACCOUNT", "damaged");
@@ -165,6 +170,7 @@ TEST_F(Texts, TheLocalTableComesFirstAndAMissingTextShowsItsKey) {
       {French, "fr", "Salut"},
       {Spanish, "es", "HI"},
       {ChineseSimplified, "zh", "你好"},
+      // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a number of no language.
       {SystemLanguage{0}, "en", "Hi\n{0}"}};
   for (const auto& [language, code, text] : cases) {
     LocalizedTextManager::systemLanguage = language;
@@ -179,7 +185,7 @@ TEST_F(Texts, TheLocalTableComesFirstAndAMissingTextShowsItsKey) {
 
 TEST_F(DeviceState, FollowsTheDevice) {
   using namespace CommonDeviceState;
-  EXPECT_EQ(GetWifiConfiguration()->ssid, "Home");
+  EXPECT_THAT(GetWifiConfiguration(), testing::Optional(Field(&KnownWifi::ssid, "Home")));
   EXPECT_EQ(GetWifiLevel(), 4);
   EXPECT_THAT((std::array{SignalLevel(-127), SignalLevel(-88), SignalLevel(-56)}),
               ElementsAre(0, 1, 3));

@@ -50,7 +50,7 @@ TEST(SubtitleSrtParser, TimeSpans) {
         Case{"", std::nullopt}, Case{"00:00:01.12345678", std::nullopt}}) {
     const std::optional<double> seconds = ParseTimeSpan(test.text);
     ASSERT_EQ(seconds.has_value(), test.seconds.has_value()) << test.text;
-    if (seconds) EXPECT_NEAR(*seconds, *test.seconds, 1e-9) << test.text;
+    if (seconds && test.seconds) EXPECT_NEAR(*seconds, *test.seconds, 1e-9) << test.text;
   }
 }
 

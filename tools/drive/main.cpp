@@ -17,7 +17,8 @@ int main(int count, char** words) try {
 
   Driver driver(arguments, seed, startTime);
   for (std::string line; !Runtime::IsQuitRequested() && std::getline(std::cin, line);) {
-    if (!Trim(line).empty()) std::cout << RunCommand(driver, line) << std::endl;
+    // Whoever drives waits for each answer before the next command.
+    if (!Trim(line).empty()) std::cout << RunCommand(driver, line) << '\n' << std::flush;
   }
   return 0;
 } catch (const std::exception& error) {

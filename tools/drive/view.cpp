@@ -49,6 +49,7 @@ Vec2 FlipY(Vec2 point) { return {point.x, Screen::Size().y - point.y}; }
 std::vector<SeenObject> SeeObjects() {
   std::vector<SeenObject> seen;
   const std::vector<InputTarget> targets = InputTargets::All();
+  seen.reserve(targets.size());
   for (const InputTarget& target : targets) {
     seen.push_back({target.object->Path(), ToWindow(target.screenRect), "", !!target.tapPoint});
   }
@@ -75,7 +76,7 @@ std::optional<Vec2> FindTapPoint(const std::string& target) {
     for (const Object* object = &text->Owner(); object; object = object->Parent()) {
       const auto control = std::ranges::find(targets, object, &InputTarget::object);
       if (control == targets.end()) continue;
-      if (control->tapPoint) return FlipY(*control->tapPoint);
+      if (const std::optional<Vec2> point = control->tapPoint) return FlipY(*point);
       break;
     }
   }

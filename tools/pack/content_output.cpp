@@ -146,7 +146,7 @@ void AddPlatforms(const Plan& plan, Output& output) {
 
 void Write(const Output& output, const std::string& folder) {
   for (const auto& [name, bytes] : output) {
-    const std::string file = folder + '/' + name;
+    const std::string file = fmt::format("{}/{}", folder, name);
     if (Files::Read(file) != bytes) Files::Replace(file, bytes);
   }
   for (const std::string& file : ListFilesBelow(folder + "/served")) {

@@ -1,5 +1,7 @@
 #include "tools/service/course.h"
 
+#include <fmt/core.h>
+
 #include "engine/store/files.h"
 
 namespace tesslo::server {
@@ -13,11 +15,13 @@ constexpr std::string_view kSuffix = ".bytes";
 std::optional<Course> Course::Find(const std::string& contentDir) {
   for (const std::string& name : Files::ListFiles(contentDir)) {
     if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) continue;
-    return Course(contentDir + "/" + name,
+    return Course(fmt::format("{}/{}", contentDir, name),
                   name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size()));
   }
   for (const std::string& folder : Files::ListFolders(contentDir)) {
-    if (std::optional<Course> course = Find(contentDir + "/" + folder)) return course;
+    if (std::optional<Course> course = Find(fmt::format("{}/{}", contentDir, folder))) {
+      return course;
+    }
   }
   return std::nullopt;
 }

@@ -13,9 +13,7 @@ namespace tesslo::server {
 namespace {
 
 Parent Known(State& state, const std::string& emailOrId) {
-  const std::optional<Parent> parent = Accounts::Find(state, emailOrId);
-  Require(parent.has_value(), ErrCode::USER_NOT_FOUND);
-  return *parent;
+  return Required(Accounts::Find(state, emailOrId), ErrCode::USER_NOT_FOUND);
 }
 
 void RequireVerified(const Parent& parent) {
@@ -61,12 +59,12 @@ AccountLoginAck LogIn(State& state, const AccountLoginReq& request) {
 
 AccountLoginForRefreshTokenAck LogInFromLauncher(State& state,
                                                  const AccountLoginForRefreshTokenReq& request) {
-  const auto signIn = Tokens::Find(state, TokenKind::Refresh, request.refreshToken);
-  Require(signIn.has_value(), ErrCode::SYS_TOKEN_EXPIRED);
-  Require(signIn->accountId == request.accountId && signIn->IsFor(request.deviceId),
+  const SignIn signIn = Required(Tokens::Find(state, TokenKind::Refresh, request.refreshToken),
+                                 ErrCode::SYS_TOKEN_EXPIRED);
+  Require(signIn.accountId == request.accountId && signIn.IsFor(request.deviceId),
           ErrCode::SYS_TOKEN_INVALID);
-  const Token access = Tokens::Issue(state, TokenKind::Access, *signIn);
-  return {.session = Tokens::Issue(state, TokenKind::Session, *signIn).text,
+  const Token access = Tokens::Issue(state, TokenKind::Access, signIn);
+  return {.session = Tokens::Issue(state, TokenKind::Session, signIn).text,
           .accessToken = access.text,
           .accessTokenExpire = access.expires};
 }

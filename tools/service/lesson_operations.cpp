@@ -29,12 +29,12 @@ GAWuzzTesslo2StemListAllAck ListLessons(State& state, const GAWuzzTesslo2StemLis
 
 void CompleteExercise(State& state, const GAWuzzTesslo2StemCompleteExerciseReq& request) {
   const Kid kid = KidOf(state, request);
-  const std::optional<Course> course = Course::Find(state.contentDir);
-  Require(course.has_value(), ErrCode::SYS_MASTER_DATA_TABLE_NOT_FOUND);
-  const std::optional<int> lesson = course->LessonOf(request.exerciseId);
-  Require(lesson.has_value(), ErrCode::SYS_MASTER_DATA_INFO_NOT_FOUND);
+  const Course course =
+      Required(Course::Find(state.contentDir), ErrCode::SYS_MASTER_DATA_TABLE_NOT_FOUND);
+  const int lesson =
+      Required(course.LessonOf(request.exerciseId), ErrCode::SYS_MASTER_DATA_INFO_NOT_FOUND);
   state.database.Execute("INSERT OR IGNORE INTO cleared_exercise VALUES(?, ?, ?)", kid.key,
-                         request.exerciseId, *lesson);
+                         request.exerciseId, lesson);
 }
 
 /// Its `exerciseId` is no content key, so it clears nothing.

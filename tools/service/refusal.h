@@ -1,6 +1,7 @@
 /// How an operation answers with an error code. What it wrote before refusing is kept.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "service/messages/codes.h"
@@ -15,6 +16,13 @@ struct Refusal {
 
 inline void Require(bool holds, ErrCode otherwise) {
   if (!holds) throw Refusal{otherwise};
+}
+
+/// The value, or the refusal `otherwise` when there is none.
+template <class T>
+T Required(std::optional<T> value, ErrCode otherwise) {
+  if (!value) throw Refusal{otherwise};
+  return *std::move(value);
 }
 
 }  // namespace tesslo::server

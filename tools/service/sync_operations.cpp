@@ -46,6 +46,7 @@ template <class Request, class MakeEntry>
 auto ForEachProfile(State& state, const Request& request, MakeEntry makeEntry) {
   const std::string accountId = Authenticate(state, request).accountId;
   std::vector<std::invoke_result_t<MakeEntry, AppData>> entries;
+  entries.reserve(request.profIds.size());
   for (const std::string& profId : request.profIds) {
     entries.push_back(makeEntry(LoadAppData(state, Profiles::Get(state, accountId, profId))));
   }

@@ -25,9 +25,7 @@ const std::string& UserOf(const Request& request) {
 }
 
 Parent Known(State& state, const std::string& userOrId, ErrCode otherwise) {
-  const std::optional<Parent> parent = Accounts::Find(state, userOrId);
-  Require(parent.has_value(), otherwise);
-  return *parent;
+  return Required(Accounts::Find(state, userOrId), otherwise);
 }
 
 Parent Pending(State& state, const std::string& userOrId) {
@@ -101,7 +99,9 @@ void ResetPassword(State& state, const Request& request) {
 
 void ChangePassword(State& state, const GlobalAccountChangePwReq& request) {
   const SignIn signIn = Authenticate(state, request);
-  const Parent parent = Accounts::Find(state, signIn.accountId).value();
+  // A sign-in whose account is gone allows nothing.
+  const Parent parent =
+      Required(Accounts::Find(state, signIn.accountId), ErrCode::VUMS_UNAUTHORIZED);
   Require(Accounts::HasPassword(state, parent, request.currPass), ErrCode::VUMS_INVALID_PASSWORD);
   CheckPassword(request.newPass);
   Accounts::SetPassword(state, parent, request.newPass, signIn.id);
@@ -127,10 +127,11 @@ GlobalAuthLoginAck LogIn(State& state, const Request& request) {
 
 /// The `sessionId` is not looked at: the app makes up a new one at every first start.
 GlobalAuthRefreshTokenAck Refresh(State& state, const GlobalAuthRefreshTokenReq& request) {
-  const auto signIn = Tokens::Find(state, TokenKind::Refresh, request.refreshToken);
-  Require(signIn && signIn->accountId == request.accountId, ErrCode::VUMS_EXPIRED_REFRESH_TOKEN);
-  Require(signIn->IsFor(request.deviceId), ErrCode::VUMS_DEVICE_NOT_FOUND);
-  const Token access = Tokens::Issue(state, TokenKind::Access, *signIn);
+  const SignIn signIn = Required(Tokens::Find(state, TokenKind::Refresh, request.refreshToken),
+                                 ErrCode::VUMS_EXPIRED_REFRESH_TOKEN);
+  Require(signIn.accountId == request.accountId, ErrCode::VUMS_EXPIRED_REFRESH_TOKEN);
+  Require(signIn.IsFor(request.deviceId), ErrCode::VUMS_DEVICE_NOT_FOUND);
+  const Token access = Tokens::Issue(state, TokenKind::Access, signIn);
   return {.accessToken = access.text, .accessTokenExpire = access.expires};
 }
 

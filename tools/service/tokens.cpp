@@ -49,18 +49,16 @@ void Tokens::ExpireAll(State& state, TokenKind kind) {
 
 SignIn Tokens::CheckAccessToken(State& state, const std::string& accessToken) {
   Require(!accessToken.empty(), ErrCode::VUMS_UNAUTHORIZED);
-  const std::optional<SignIn> signIn = Find(state, TokenKind::Access, accessToken);
-  Require(signIn.has_value(), ErrCode::VUMS_EXPIRED_ACCESS_TOKEN);
-  return *signIn;
+  return Required(Find(state, TokenKind::Access, accessToken), ErrCode::VUMS_EXPIRED_ACCESS_TOKEN);
 }
 
 SignIn Tokens::CheckSession(State& state, const std::string& session,
                             const std::string& accountId) {
   Require(!session.empty(), ErrCode::SYS_SESSION_REQUIRED);
-  const std::optional<SignIn> signIn = Find(state, TokenKind::Session, session);
-  Require(signIn.has_value(), ErrCode::SYS_TOKEN_EXPIRED);
-  Require(signIn->accountId == accountId, ErrCode::SYS_TOKEN_INVALID);
-  return *signIn;
+  const SignIn signIn =
+      Required(Find(state, TokenKind::Session, session), ErrCode::SYS_TOKEN_EXPIRED);
+  Require(signIn.accountId == accountId, ErrCode::SYS_TOKEN_INVALID);
+  return signIn;
 }
 
 }  // namespace tesslo::server

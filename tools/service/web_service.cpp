@@ -96,7 +96,8 @@ class WebService::Host {
 
   void RouteControl() {
     Control<Fault>("fault", [this](Fault fault) { faults_.Add(std::move(fault)); });
-    Control<std::vector<Region>>("regions", [this](auto regions) { state_.regions = regions; });
+    Control<std::vector<Region>>("regions",
+                                 [this](auto regions) { state_.regions = std::move(regions); });
     Control<int64_t>("time", [this](int64_t now) { state_.SetNow(now); });
     Control<TokenKind>("expire", [this](TokenKind kind) { Tokens::ExpireAll(state_, kind); });
     server_.Post("/control/clear", [this](const Request&, Response&) {
@@ -109,14 +110,15 @@ class WebService::Host {
 
   template <class Order>
   void Control(const std::string& name, std::function<void(Order)> obey) {
-    server_.Post("/control/" + name, [this, obey](const Request& request, Response& response) {
-      const Lock lock(mutex_);
-      try {
-        obey(FromJson<Order>(request.body));
-      } catch (const JsonError& error) {
-        Say(response, error.what(), kBadRequest);
-      }
-    });
+    server_.Post("/control/" + name,
+                 [this, obey = std::move(obey)](const Request& request, Response& response) {
+                   const Lock lock(mutex_);
+                   try {
+                     obey(FromJson<Order>(request.body));
+                   } catch (const JsonError& error) {
+                     Say(response, error.what(), kBadRequest);
+                   }
+                 });
   }
 
   void Listen(int wantedPort) {

@@ -83,7 +83,7 @@ bool GlPictureRing::Holds(const PictureBuffer& buffer) const {
 }
 
 void GlPictureRing::CopyToTexture(const PictureBuffer& buffer, glm::ivec2 size, unsigned format,
-                                  std::shared_ptr<GlFence> readBy) {
+                                  const std::shared_ptr<GlFence>& readBy) {
   for (Slot& slot : slots_) {
     if (slot.buffer.get() == &buffer) slot.readBy = readBy;
   }

@@ -43,7 +43,7 @@ class GlPictureRing : public PictureLender {
   /// Has the driver copy `buffer`, one that it holds, into the bound texture. `readBy` is placed
   /// later; until it is passed, the buffer is not lent again.
   void CopyToTexture(const PictureBuffer& buffer, glm::ivec2 size, unsigned format,
-                     std::shared_ptr<GlFence> readBy);
+                     const std::shared_ptr<GlFence>& readBy);
   /// True while a worker may still write into one of its buffers.
   bool IsLent() const;
 

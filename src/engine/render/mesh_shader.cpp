@@ -42,8 +42,9 @@ Surface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
 Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::vector<Pose>& poses) {
   if (soleBone != MeshGeometry::kWeighed) {
     // A bone that has no pose leaves the vertex with the object, as it would in the weighing.
-    const auto pose = size_t(soleBone + 1);
-    return PlaceOnOne(vertex, normal, poses[pose < poses.size() ? pose : 0]);
+    const int pose = soleBone + 1;
+    const bool isPosed = pose >= 0 && static_cast<size_t>(pose) < poses.size();
+    return PlaceOnOne(vertex, normal, poses[isPosed ? static_cast<size_t>(pose) : 0]);
   }
   Surface surface;
   float placed = 0;
@@ -184,6 +185,7 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
   const MeshDraw& mesh = shaded.mesh;
   const MeshGeometry& geometry = *mesh.geometry;
   std::vector<Pose> poses;
+  poses.reserve(mesh.poses.size());
   for (const Mat4& matrix : mesh.poses) poses.push_back(PoseOf(matrix));
   const Vec3 towardsViewer = -glm::normalize(Vec3(glm::row(pass.worldToClip, 2)));
   const MeshLight light = LightFor(mesh, pass.lighting, towardsViewer);

@@ -8,6 +8,7 @@ constexpr float kCoverSlack = 2e-4f;
 
 PassVertex Between(const PassVertex& a, const PassVertex& b, float factor) {
   const auto mix = [factor](uint8_t from, uint8_t to) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call.
     return uint8_t(Lerp<float>(from, to, factor) + 0.5f);
   };
   return {Lerp(a.position, b.position, factor),

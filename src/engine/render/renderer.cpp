@@ -56,19 +56,18 @@ void KeepDriverLoaded() {
   for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
-void StartPainter() {
+GlPainter& StartPainter() {
   KeepDriverLoaded();
-  Current().painter.emplace();
+  return Current().painter.emplace();
 }
 
 Bitmap Read(const std::shared_ptr<TextureStore>& target) {
   State& current = Current();
-  if (!current.painter) {
-    current.ownContext.emplace();
-    StartPainter();
-  }
-  Bitmap bitmap = current.painter->Read(target);
-  current.painter->TakeDrawCalls();
+  // Without a window the read is drawn in a context of its own.
+  if (!current.painter) current.ownContext.emplace();
+  GlPainter& painter = current.painter ? *current.painter : StartPainter();
+  Bitmap bitmap = painter.Read(target);
+  painter.TakeDrawCalls();
   return bitmap;
 }
 
@@ -91,15 +90,17 @@ bool Draw() {
   });
   std::swap(current.shown, current.next);
   if (current.painter) current.painter->DropOrphans();
-  if (!stats.changed || !current.hasWindow) return false;
+  // A window has its painter from the moment it opens.
+  if (!stats.changed || !current.hasWindow || !current.painter) return false;
 
+  GlPainter& painter = *current.painter;
   stats.drawSeconds = SecondsSpentOn([&] {
     Guarded("drawing", [&] {
-      current.painter->DrawWindow(current.shown, Screen::Size(),
-                                  waitsForPictures.value_or(Clock::IsStepped()));
+      painter.DrawWindow(current.shown, Screen::Size(),
+                         waitsForPictures.value_or(Clock::IsStepped()));
     });
   });
-  stats.drawCalls = current.painter->TakeDrawCalls();
+  stats.drawCalls = painter.TakeDrawCalls();
   return stats.drew = true;
 }
 

@@ -7,7 +7,12 @@
 namespace tesslo {
 
 void Component::SetEnabled(bool enabled) {
-  if (owner_ && enabled != isEnabled_) owner_->ComponentsChanged();
+  // Before it joins an object a component only keeps the value; it is created once it joins.
+  if (!owner_) {
+    isEnabled_ = enabled;
+    return;
+  }
+  if (enabled != isEnabled_) owner_->ComponentsChanged();
   isEnabled_ = enabled;
   if (isCreated_) Settle();
 }

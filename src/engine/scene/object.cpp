@@ -171,6 +171,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
 
 bool Object::CallComponents(std::string_view method, const Argument& argument) {
   std::vector<Ref<Component>> receivers;
+  receivers.reserve(components_.size());
   for (const auto& component : components_) receivers.emplace_back(*component);
   bool answered = false;
   for (const Ref<Component>& receiver : receivers) {

@@ -152,6 +152,7 @@ bool IsPending(std::string_view name) {
 
 std::vector<Scene*> Loaded() {
   std::vector<Scene*> scenes;
+  scenes.reserve(loaded.size());
   for (const auto& scene : loaded) scenes.push_back(scene.get());
   return scenes;
 }

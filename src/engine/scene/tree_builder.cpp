@@ -53,6 +53,7 @@ TreeDescription::Part ReadPart(Json& json) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): every Decoder takes its bytes so.
 std::shared_ptr<Asset> Template::Decode(std::string bytes) {
   auto tree = std::make_shared<TreeDescription>();
   for (Json& json : DecodeDocument(bytes)) {

@@ -18,8 +18,11 @@ class Ffmpeg {
   /// Any thread may ask; the main thread should not be the first.
   static const Ffmpeg& Get();
 
+// The argument is a name, not an expression, so it takes no parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TESSLO_FFMPEG(name) \
   decltype(&::name) name = reinterpret_cast<decltype(&::name)>(Find(#name))
+  // NOLINTEND(bugprone-macro-parentheses)
   TESSLO_FFMPEG(av_find_best_stream);
   TESSLO_FFMPEG(av_find_input_format);
   TESSLO_FFMPEG(av_frame_alloc);

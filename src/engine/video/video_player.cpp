@@ -160,7 +160,7 @@ void VideoPlayer::OnLateUpdate() {
 
 void VideoPlayer::Fail(const std::string& reason) {
   // Stopping frees what the reason may belong to.
-  const std::string kept = reason;
+  const std::string kept = reason;  // NOLINT(performance-unnecessary-copy-initialization)
   Log::Error("The video {} cannot be played: {}", Name(), kept);
   Stop();
   onError.Invoke(kept);

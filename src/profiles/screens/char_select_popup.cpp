@@ -26,6 +26,7 @@ constexpr const char* kContentName = "Content";
 std::vector<std::shared_ptr<Sprite>> LoadAvatarPictures() {
   const std::vector<std::shared_ptr<Sprite>> sheet = Resources::LoadAll<Sprite>(kAvatarSheet);
   std::vector<std::shared_ptr<Sprite>> pictures;
+  pictures.reserve(kAvatarCount);
   for (int avatar = 0; avatar < kAvatarCount; ++avatar) {
     pictures.push_back(DefineUtil::GetSprite(sheet, ProfileInfo::AvatarName(avatar)));
   }

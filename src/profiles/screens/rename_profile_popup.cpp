@@ -52,7 +52,7 @@ Task RenameProfilePopup::Show(DataSync::SyncProfile profile,
   co_await Until([answer] { return answer->has_value(); });
   LoadingPopup::Show({});
   co_await NextFrame();
-  CallIfSet(onComplete, **answer);
+  CallIfSet(onComplete, answer->value_or(std::string()));
   co_await NextFrame();
 }
 
@@ -67,7 +67,7 @@ void RenameProfilePopup::OnCreate() {
   inputLengthText->SetText(fmt::format("0/{}", inputCharLimit));
 }
 
-void RenameProfilePopup::OnInputFieldValueChanged(std::string value) {
+void RenameProfilePopup::OnInputFieldValueChanged(const std::string& value) {
   inputLengthText->SetText(fmt::format("{}/{}", Utf16Length(value), inputCharLimit));
   const std::string_view key = RenameResultKey(value, DeviceNames());
   resultText->SetText(ToLocalizedText(key));

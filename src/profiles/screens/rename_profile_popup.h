@@ -28,7 +28,7 @@ class RenameProfilePopup : public Component {
 
   void OnClickOkButton();
   void OnClickCancelButton();
-  void OnInputFieldValueChanged(std::string value);
+  void OnInputFieldValueChanged(const std::string& value);
 
   Ref<Text> prevNameText;
   Ref<InputField> inputField;

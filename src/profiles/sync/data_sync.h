@@ -44,7 +44,7 @@ void SortProfilesByDistance(int maxSimilarityDistance);
 void Keep(SyncList selected, Action onComplete);
 void Delete(SyncList selected, Action onComplete);
 /// `target` comes marked `MERGED`; `sources` are the other selected profiles.
-void Merge(SyncProfile target, SyncList sources, Action onComplete);
+void Merge(const SyncProfile& target, SyncList sources, Action onComplete);
 /// Uploads app data and play logs, replaces the device's profiles by the server's and caches the
 /// sibling apps' data.
 void PostProcess(bool showLoadingPopup, Action onComplete);

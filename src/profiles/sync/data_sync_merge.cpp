@@ -50,15 +50,26 @@ bool FoldRecord(const SyncProfile& source, MergeRun& run) {
   return true;
 }
 
+bool StoreTargetRecord(const MergeRun& run) {
+  LogManager* logs = LogManager::instance.Get();
+  if (!logs || !logs->logEnabled || logs->SaveAppData(run.target.id, run.record)) return true;
+  Debug::LogError(DLogType::ProfileSync, "DataSync Merge : the merge record of {} is not stored",
+                  run.target.id);
+  return false;
+}
+
+TaskOf<bool> Passed(bool result) { co_return result; }
+
+/// False once the parent has heard that the storage is full.
+TaskOf<bool> TellStorageIsFull() {
+  co_await MessageBoxPopup::Tell(ToLocalizedText("STORAGE_CAPACITY"));
+  co_return false;
+}
+
 /// False when the target's record could not be stored, while logging is on: the source's record
 /// must then stay.
 TaskOf<bool> SaveTargetRecord(const MergeRun& run) {
-  LogManager* logs = LogManager::instance.Get();
-  if (!logs || !logs->logEnabled || logs->SaveAppData(run.target.id, run.record)) co_return true;
-  Debug::LogError(DLogType::ProfileSync, "DataSync Merge : the merge record of {} is not stored",
-                  run.target.id);
-  co_await MessageBoxPopup::Tell(ToLocalizedText("STORAGE_CAPACITY"));
-  co_return false;
+  return StoreTargetRecord(run) ? Passed(true) : TellStorageIsFull();
 }
 
 void DeleteSourceData(const SyncProfile& source) {
@@ -69,25 +80,31 @@ void DeleteSourceData(const SyncProfile& source) {
   logs->DeleteFolder(source.id);
 }
 
+TaskOf<bool> Uploaded(std::string profileId) {
+  co_await SendLogsAndDeleteFiles(std::move(profileId));
+  co_return true;
+}
+
+/// Not a task itself: what a step needs of `source` and `run` is read here, and the step that
+/// waits gets its own copy.
 TaskOf<bool> RunStep(MergeStep step, const SyncProfile& source, MergeRun& run) {
   switch (step) {
-    case MergeStep::FOLD_RECORD: co_return FoldRecord(source, run);
-    case MergeStep::SAVE_TARGET_RECORD: co_return co_await SaveTargetRecord(run);
-    case MergeStep::MOVE_LOGS: MoveLogs(source, run); co_return true;
-    case MergeStep::DELETE_SOURCE_DATA: DeleteSourceData(source); co_return true;
-    case MergeStep::UPLOAD_LOGS: co_await SendLogsAndDeleteFiles(source.id); co_return true;
+    case MergeStep::FOLD_RECORD: return Passed(FoldRecord(source, run));
+    case MergeStep::SAVE_TARGET_RECORD: return SaveTargetRecord(run);
+    case MergeStep::MOVE_LOGS: MoveLogs(source, run); return Passed(true);
+    case MergeStep::DELETE_SOURCE_DATA: DeleteSourceData(source); return Passed(true);
+    case MergeStep::UPLOAD_LOGS: return Uploaded(source.id);
     case MergeStep::SEND_MERGE:
-      co_return co_await detail::SendChange(
-          WithSession(
-              embed_ProfileDataMergeReq{.fromProfId = source.id, .toProfId = run.target.id}),
-          "embed_ProfileDataMergeReq");
-    case MergeStep::SEND_DELETE: co_return co_await detail::SendDelete(source.id);
+      return detail::SendChange(WithSession(embed_ProfileDataMergeReq{.fromProfId = source.id,
+                                                                      .toProfId = run.target.id}),
+                                "embed_ProfileDataMergeReq");
+    case MergeStep::SEND_DELETE: return detail::SendDelete(source.id);
     case MergeStep::SETTLE:
       Settle(detail::Lists(), SyncProfile(source, eSyncedType::MERGE_DELETED),
              eSyncedType::MERGE_DELETED);
-      co_return true;
+      return Passed(true);
   }
-  co_return false;
+  return Passed(false);
 }
 
 /// The target, renamed when a settled profile has its name. None when the parent cancelled.
@@ -123,7 +140,7 @@ Task MergeTask(SyncProfile target, SyncList sources) {
 }
 
 /// Uploads each server profile's merge record; one that the server did not take stays.
-Task UploadMergeRecords(const std::vector<Profile>& serverList) {
+Task UploadMergeRecords(std::vector<Profile> serverList) {
   LogManager* logs = LogManager::instance.Get();
   if (!logs) co_return;
   for (const Profile& profile : serverList) {
@@ -162,16 +179,17 @@ Task PostProcessTask() {
 
 }  // namespace
 
-void Merge(SyncProfile target, SyncList sources, Action onComplete) {
-  detail::BehindLoadingPopup([target, sources] { return MergeTask(target, sources); },
-                             std::move(onComplete));
+void Merge(const SyncProfile& target, SyncList sources, Action onComplete) {
+  detail::BehindLoadingPopup(
+      [target, sources = std::move(sources)] { return MergeTask(target, sources); },
+      std::move(onComplete));
 }
 
 void PostProcess(bool showLoadingPopup, Action onComplete) {
   detail::LogSync("Start PostProcess");
   detail::BehindLoadingPopup(
       PostProcessTask,
-      [onComplete] {
+      [onComplete = std::move(onComplete)] {
         detail::LogSync("Finished PostProcess");
         CallIfSet(onComplete);
         const double now = Clock::Now();

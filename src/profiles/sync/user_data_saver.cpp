@@ -27,27 +27,33 @@ std::string Root() {
 
 std::string Session() { return CommonGlobalStateData::sessionSet.Session(); }
 
-/// Appends the reply's entries once the server gave them; a refusal shows its code and adds
-/// nothing, and a failed transfer ends the sync with a restart.
+/// The reply's entries once the server gave them; a refusal shows its code and gives none, and a
+/// failed transfer ends the sync with a restart. `name` is a literal, so it outlives the waits.
 template <class Request, class Entries>
-Task Fetch(const std::vector<std::string>& ids, std::string_view name, Entries& into,
-           Entries Request::Ack::* field) {
+TaskOf<Entries> Fetch(std::vector<std::string> ids, std::string_view name,
+                      Entries Request::Ack::* field) {
   Debug::Log(DLogType::ProfileSync, false, "Start Send {} List Request", name);
   Request request;
-  request.profIds = ids;
+  request.profIds = std::move(ids);
   const auto [success, reply, error] =
       co_await WebRequestManager::Send(DataSync::detail::WithSession(request));
   if (!success) {
     ShowDnsFailureMessagebox();
     co_await Until([] { return false; });
   }
+  Entries entries;
   if (reply.errCode == ErrCode::NONE) {
-    const Entries& entries = reply.*field;
-    into.insert(into.end(), entries.begin(), entries.end());
+    entries = reply.*field;
   } else {
     co_await MessageBoxPopup::Tell(ToLocalizedText(EnumName(reply.errCode)));
   }
   Debug::Log(DLogType::ProfileSync, false, "Finished Send {} List Request", name);
+  co_return entries;
+}
+
+template <class Entries>
+void Append(Entries& into, const Entries& more) {
+  into.insert(into.end(), more.begin(), more.end());
 }
 
 }  // namespace
@@ -72,15 +78,17 @@ Task Save(std::vector<Profile> serverProfiles) {
   while (!serverProfiles.empty()) {
     const size_t count = std::min(serverProfiles.size(), size_t(ProfileNumberLimit()));
     std::vector<std::string> ids;
+    ids.reserve(count);
     for (size_t i = 0; i < count; ++i) ids.push_back(serverProfiles[i].profId);
-    co_await Fetch<embed_WuzzChimsyListExReq>(ids, "Chimsy", lessons.lessonsOfProfile,
-                                              &embed_WuzzChimsyListExAck::lessonsOfProfile);
-    co_await Fetch<embed_BlinketsListUnlockedExReq>(ids, "Blinkets", clips.list,
-                                                    &embed_BlinketsListUnlockedExAck::list);
-    co_await Fetch<embed_SongsListFavoritesExReq>(ids, "Songs", songs.list,
-                                                  &embed_SongsListFavoritesExAck::list);
-    co_await Fetch<embed_BooksListFavoritesExReq>(ids, "Books", books.list,
-                                                  &embed_BooksListFavoritesExAck::list);
+    Append(lessons.lessonsOfProfile,
+           co_await Fetch<embed_WuzzChimsyListExReq>(ids, "Chimsy",
+                                                     &embed_WuzzChimsyListExAck::lessonsOfProfile));
+    Append(clips.list, co_await Fetch<embed_BlinketsListUnlockedExReq>(
+                           ids, "Blinkets", &embed_BlinketsListUnlockedExAck::list));
+    Append(songs.list, co_await Fetch<embed_SongsListFavoritesExReq>(
+                           ids, "Songs", &embed_SongsListFavoritesExAck::list));
+    Append(books.list, co_await Fetch<embed_BooksListFavoritesExReq>(
+                           ids, "Books", &embed_BooksListFavoritesExAck::list));
     serverProfiles.erase(serverProfiles.begin(), serverProfiles.begin() + count);
   }
   co_await NextFrame();

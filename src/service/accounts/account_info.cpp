@@ -11,7 +11,7 @@
 namespace tesslo {
 namespace {
 
-constexpr int64_t kMillisecondsPerDay = 24 * 60 * 60 * 1000;
+constexpr int64_t kMillisecondsPerDay = int64_t{24} * 60 * 60 * 1000;
 
 constexpr AccountCallStyle kAccountCall{
     .popup = AccountCallStyle::Popup::Leave,
@@ -42,10 +42,11 @@ SystemLanguage LanguageFromNumber(int number) {
 template <class Reply>
 void SignIn(const Reply& reply, IAccountInfo::CodeCallback answer) {
   if (reply.errCode != ErrCode::NONE) return answer(reply.errCode);
-  AccountInfo::RequestAccountInfo(reply.session, reply.accId, [answer](bool, ErrCode errCode) {
-    answer(errCode);
-    AccountManager::ExcuteOnChangedAction(errCode, {});
-  });
+  AccountInfo::RequestAccountInfo(reply.session, reply.accId,
+                                  [answer = std::move(answer)](bool, ErrCode errCode) {
+                                    answer(errCode);
+                                    AccountManager::ExcuteOnChangedAction(errCode, {});
+                                  });
 }
 
 /// True when there is a session; else the caller has been refused.
@@ -84,7 +85,8 @@ void AccountInfo::RequestAccountInfo(Text session, Text accId, ResultCallback re
       !SessionSet::IsAcceptable(session, accId)) {
     return RefuseAtOnce(response, ErrCode::SYS_SESSION_REQUIRED);
   }
-  const auto onReply = [session, accId, response](const AccountInfoGetAck& reply) {
+  const auto onReply = [session, accId,
+                        response = std::move(response)](const AccountInfoGetAck& reply) {
     if (reply.errCode == ErrCode::NONE) {
       Log::Info("############ ask.account: {}", ToJson(reply.account));
       Log::Info("############ accId: {}", accId);

@@ -64,7 +64,7 @@ void AccountManager::ExcuteOnChangedAction(ErrCode errCode, Action onPrevSceneLo
 }
 
 Action AccountManager::GoBackToPrevSceneAction(ErrCode errCode, Action onPrevSceneLoaded) {
-  return [=] {
+  return [errCode, onPrevSceneLoaded = std::move(onPrevSceneLoaded)] {
     // During a restart there is no way back to go.
     if (errCode == ErrCode::NONE && AppManager::instance) {
       AppManager::instance->BeforeSceneChange(onPrevSceneLoaded);
@@ -79,7 +79,7 @@ bool AccountManager::IsSessionOrAccIdEmpty(Text session, Text accId) {
 }
 
 void AccountManager::ShowMessageBox(Text message, Action onComplete, bool shouldRestart) {
-  MessageBoxPopup::ShowMessageBox(message, [=] {
+  MessageBoxPopup::ShowMessageBox(message, [onComplete = std::move(onComplete), shouldRestart] {
     CallIfSet(onComplete);
     if (shouldRestart) AppManager::Restart();
   });

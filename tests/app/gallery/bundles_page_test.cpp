@@ -27,15 +27,17 @@ TEST_F(BundlesPage, ShowsTheServedBundleAndARowAndLightsEachWordAsItIsHeard) {
   Audio::StartRecording();
   app->Tap("BundlesTab");
   app->WaitText("Showcase/StoryCard");
+  // The lesson's rows show as one text, a line each.
+  const char* lessonRows =
+      "<b>801</b>  Balloon numbers\n"
+      "<b>802</b>  Count to ten\n"
+      "<b>803</b>  Adding up\n"
+      "<b>804</b>  Draw the numbers\n";
   for (const char* shown :
        {"showcase</b>, 5 assets in order", "Template  <b>Showcase/StoryCard</b>",
         "Sprite  <b>Showcase/duck_pond</b>", "AudioClip  <b>Showcase/duck_sentence</b>",
         "WordTimes  <b>Showcase/duck_sentence</b>", "<b>tesslotopic_name</b>  Numbers",
-        "<b>tesslotopic_sfx_path</b>  topic_numbers",
-        "<b>801</b>  Balloon numbers\n"
-        "<b>802</b>  Count to ten\n"
-        "<b>803</b>  Adding up\n"
-        "<b>804</b>  Draw the numbers\n"}) {
+        "<b>tesslotopic_sfx_path</b>  topic_numbers", lessonRows}) {
     EXPECT_TRUE(app->Shows(shown)) << shown;
   }
   EXPECT_FALSE(app->Shows("Animal friends")) << "a lesson of another topic";

@@ -7,7 +7,6 @@ namespace tesslo {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 
 /// The sample storybook in the gallery, played through the pointer.
 class PagesPage : public AppTest, public Referable {

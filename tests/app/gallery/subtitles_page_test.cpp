@@ -58,6 +58,7 @@ TEST_F(SubtitlesPage, ASeekBackShowsAnEarlierLineAgain) {
   app->WaitText("I like to swim\nin the pond.");
   const Object* seek = Scenes::FindObject("Seek");
   const std::optional<Rect> track = ScreenRectOf(*seek->FindChild("Track"));
+  if (!track) FAIL() << "the seek bar's track is not on the screen";
   const float y = 720 - (track->y + track->height / 2);
   app->Drag(Vec2(track->x + track->width * static_cast<float>(Time() / 10), y),
             Vec2(track->x + track->width * 0.2f, y));

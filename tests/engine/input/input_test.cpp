@@ -148,8 +148,11 @@ TEST_F(Routing, RaysFollowPoseLayerAndReach) {
     - {name: Plank, layer: 4, position: [0, 0, 10], rotation: 90, scale: 2,
        BoxCollider: {size: [4, 1, 1]}}
     - {name: Ball, position: [0, 0, 5], scale: 2, SphereCollider: {}})");
-  EXPECT_FLOAT_EQ(Collider::FirstHit({})->distance, 4);
-  EXPECT_FLOAT_EQ(Collider::FirstHit({}, 1 << 4)->distance, 9);
+  const auto ball = Collider::FirstHit({});
+  const auto plank = Collider::FirstHit({}, 1 << 4);
+  if (!ball || !plank) FAIL() << "a ray misses what stands in its way";
+  EXPECT_FLOAT_EQ(ball->distance, 4);
+  EXPECT_FLOAT_EQ(plank->distance, 9);
   EXPECT_TRUE(Collider::FirstHit({{0, 3.9f, 0}}));
   EXPECT_FALSE(Collider::FirstHit({{1.1f, 0, 0}}));
   EXPECT_FALSE(Collider::FirstHit({}, kAllLayers, 3));
@@ -208,7 +211,8 @@ TEST_F(Routing, TargetsSayWhereATapReallyLands) {
   EXPECT_EQ(targets[0].screenRect, (Rect{590, 310, 100, 100}));
   EXPECT_FALSE(targets[1].tapPoint || targets[2].tapPoint);
   HearTaps("Peeking");
-  Tap(targets[0].tapPoint.value() - At({0, 0}));
+  if (!targets[0].tapPoint) FAIL() << "the peeking target takes no tap";
+  Tap(*targets[0].tapPoint - At({0, 0}));
   EXPECT_THAT(Heard(), testing::Contains("Peeking click"));
 }
 

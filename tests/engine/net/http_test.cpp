@@ -59,14 +59,16 @@ class HttpTest : public testing::Test {
   TempDir dir;
 };
 
-Task PostInto(std::string url, HttpResponse& response) {
-  response = co_await Http::Post(url, std::string("a\0z", 3), "application/json");
+Task PostInto(std::string url, std::shared_ptr<HttpResponse> response) {
+  *response = co_await Http::Post(url, std::string("a\0z", 3), "application/json");
 }
 
 TEST_F(HttpTest, ATaskPostsRawBytesAndGetsTheReply) {
-  HttpResponse response;
+  // Shared with the task, which may outlive this frame's wait.
+  const auto reply = std::make_shared<HttpResponse>();
+  const HttpResponse& response = *reply;
   TaskGroup tasks;
-  tasks.Start(PostInto(url, response));
+  tasks.Start(PostInto(url, reply));
   const std::string request =
       Answer("HTTP/1.1 200 OK\r\nX-Phase: qa\r\nContent-Length: 2\r\n\r\nhi", {"a\0z", 3});
   PollUntil([] { return Http::InFlight() == 0; });
@@ -77,7 +79,7 @@ TEST_F(HttpTest, ATaskPostsRawBytesAndGetsTheReply) {
   EXPECT_EQ(response.body, "hi");
   EXPECT_EQ(response.Header("x-PHASE"), "qa");
 
-  tasks.Start(PostInto(url, response));
+  tasks.Start(PostInto(url, reply));
   EXPECT_EQ(Http::InFlight(), 1);
   tasks.StopAll();
   EXPECT_EQ(Http::InFlight(), 0);

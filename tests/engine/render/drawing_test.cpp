@@ -64,7 +64,8 @@ TEST_F(Drawing, NestedAndRotatedClipsCutWithSoftEdges) {
   });
 
   const Bitmap screen = Renderer::Capture();
-  EXPECT_NEAR(CountPixels(screen, IsColor("#ff0000", 127)), 60 * 60 / 2, 50);
+  constexpr int kHalfOfTheSquare = 60 * 60 / 2;
+  EXPECT_NEAR(CountPixels(screen, IsColor("#ff0000", 127)), kHalfOfTheSquare, 50);
   EXPECT_EQ(BoundsOf(screen, IsColor("#ff0000")).x, 100);
   EXPECT_THAT(screen.At(128, 78), IsColor("#000000"));
   EXPECT_GT(CountPixels(screen, IsColor("#800000", 110)), 50);

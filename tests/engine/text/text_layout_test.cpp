@@ -33,6 +33,7 @@ TEST(TextLayout, TagsStyleTheirSpanAndOnlyVisibleCharactersHaveGlyphs) {
   const TextLayout layout =
       LayOutText("fi <b>f</b><color=#FF0000><size=52>f</size></color><x", {}, {0, 0, 500, 100});
   std::vector<int> sources;
+  sources.reserve(layout.glyphs.size());
   for (const TextLayout::Glyph& glyph : layout.glyphs) sources.push_back(glyph.character);
   ASSERT_THAT(sources, ElementsAre(0, 1, 6, 35, 51, 52));
   EXPECT_NE(layout.glyphs[2].face, layout.glyphs[0].face);

@@ -22,7 +22,11 @@ class Canvases : public RenderTest {
     ShowScene("- {name: Eye, Camera: {}}\n- {name: Ui, Canvas: {fixedScale: 1}, children: [" +
               children + "]}");
   }
-  static Rect Placed(std::string_view name) { return *ScreenRectOf(Named(name)); }
+  static Rect Placed(std::string_view name) {
+    const std::optional<Rect> rect = ScreenRectOf(Named(name));
+    if (!rect) ADD_FAILURE() << name << " is not on the screen";
+    return rect.value_or(Rect{});
+  }
 };
 
 TEST_F(Canvases, TheDesignAreaAlwaysFitsAndIsKnownBeforeAnyCreationHandler) {

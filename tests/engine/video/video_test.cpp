@@ -28,7 +28,10 @@ std::string Film() {
 }
 
 long NumberOf(const Bitmap& picture) {
-  return std::lround(picture.At(picture.width / 2, picture.height * 3 / 4).r / 12.0);
+  // The clip's number is written in grey steps of twelve, low in the middle of the picture.
+  const int x = picture.width / 2;
+  const int y = picture.height * 3 / 4;
+  return std::lround(picture.At(x, y).r / 12.0);
 }
 
 class VideoTest : public EngineTest {

@@ -38,7 +38,7 @@ TEST_F(CodingContent, EveryBlockMapIsSolvedByItsProgram) {
   for (const auto& [stage, solution] : solutions) {
     const std::string path = MapPath(stage.first, stage.second);
     const std::optional<BlockMapData> map = ReadBlockMap(path, MapText(stage.first, stage.second));
-    ASSERT_TRUE(map) << path;
+    if (!map) FAIL() << path;
     ASSERT_LE(solution.size(), static_cast<size_t>(map->emptyCount)) << path;
     for (roboDirection block : solution) {
       EXPECT_TRUE(std::ranges::count(map->strBlockList, EnumName(block))) << path;
@@ -58,7 +58,7 @@ TEST_F(CodingContent, EveryStartOfADragMapLeadsToEnd) {
     for (int stage = 0; stage < kStages; ++stage) {
       const std::string path = MapPath(exercise, stage);
       const std::optional<DragMapData> map = ReadDragMap(path, MapText(exercise, stage));
-      ASSERT_TRUE(map) << path;
+      if (!map) FAIL() << path;
       EXPECT_GE(map->roboColors.size(), 2u) << path;
       map->mapData.ForEach([&](GridCell cell, int value) {
         if (value != TileType::START) return;

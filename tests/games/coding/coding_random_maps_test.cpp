@@ -32,7 +32,7 @@ class RandomMaps {
     return text;
   }
 
-  std::string Maybe(std::string text) {
+  std::string Maybe(const std::string& text) {
     return Below(20) == 0 ? text.substr(0, Below(text.size() + 1)) : text;
   }
 
@@ -56,6 +56,7 @@ class RandomMaps {
 TEST(CodingRandomMaps, EveryMapIsRefusedOrPlaysInsideItsGrid) {
   RandomMaps maps(7);
   int played = 0;
+  int refused = 0;
   for (int i = 0; i < kMaps; ++i) {
     const std::string block = maps.Maybe("0|0|0.5\nBlue\n31\nright|down|up|left|obtain\n" +
                                          std::to_string(maps.Below(14) - 1) + "\n" + maps.Grid());
@@ -67,6 +68,7 @@ TEST(CodingRandomMaps, EveryMapIsRefusedOrPlaysInsideItsGrid) {
       }
       ++played;
     } catch (const MapError&) {
+      ++refused;
     }
 
     const std::string drag = maps.Maybe("0|0|0.5\n1|2|3\nBlue|Red\n" + maps.Grid());
@@ -82,10 +84,12 @@ TEST(CodingRandomMaps, EveryMapIsRefusedOrPlaysInsideItsGrid) {
       });
       ++played;
     } catch (const MapError&) {
+      ++refused;
     }
   }
   // Of the two maps a round, enough are boards for the rules to be put to the test.
   EXPECT_GT(played, kMaps / 4);
+  EXPECT_EQ(played + refused, 2 * kMaps) << "a map is either refused or played";
 }
 
 }  // namespace

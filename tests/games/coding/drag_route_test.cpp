@@ -121,7 +121,7 @@ TEST(RoboTurn, EachTurnComesFromTheTableAndTheFacingAddsUp) {
   };
   for (const Case& c : cases) {
     const std::optional<RoboTurn> turn = TurnFor(c.current, c.next);
-    ASSERT_TRUE(turn) << EnumName(c.current) << " to " << EnumName(c.next);
+    if (!turn) FAIL() << EnumName(c.current) << " to " << EnumName(c.next);
     EXPECT_EQ(turn->rotationChange, c.change) << EnumName(c.current) << " to " << EnumName(c.next);
     EXPECT_EQ(turn->animation, c.animation) << EnumName(c.current) << " to " << EnumName(c.next);
     EXPECT_EQ(turn->seconds, turn->animation == RoboAnimationName::turn180 ? 0.53f : 0.4f);
@@ -132,7 +132,8 @@ TEST(RoboTurn, EachTurnComesFromTheTableAndTheFacingAddsUp) {
 
   RoboFacing facing;
   EXPECT_FALSE(facing.TurnTo(down));
-  EXPECT_EQ(facing.TurnTo(right)->animation, RoboAnimationName::turn_l_90);
+  EXPECT_THAT(facing.TurnTo(right), testing::Optional(testing::Field(
+                                        &RoboTurn::animation, RoboAnimationName::turn_l_90)));
   facing.TurnTo(up);
   facing.TurnTo(left);
   EXPECT_EQ(facing.direction, left);

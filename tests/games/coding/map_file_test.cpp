@@ -113,7 +113,7 @@ TEST(CodingMap, ReadingLogsWhyThereIsNoMap) {
   // A byte order mark and blanks around numbers do not count; blank lines at the end neither.
   const std::optional<BlockMapData> map =
       ReadBlockMap("m", "\xEF\xBB\xBF 1 | 2 |\t1.5\nRed\n31\nup\n2\n0 | 2\n  \n");
-  ASSERT_TRUE(map);
+  if (!map) FAIL() << "the map is not read";
   EXPECT_EQ(map->layout.mapX, 1);
   EXPECT_FLOAT_EQ(map->layout.tileSize, 400.5f);
   EXPECT_EQ(map->mapData.Rows(), 1);

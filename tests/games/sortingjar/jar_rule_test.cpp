@@ -30,6 +30,7 @@ TEST(JarRule, CountsCoverOneToTenASideAndTwoToElevenInAll) {
 TEST(JarRule, PicturesFollowTheHalvesAndSignsTheirCounts) {
   const auto variants = [](int count) {
     std::vector<int> shown;
+    shown.reserve(count);
     for (int i = 0; i < count; ++i) shown.push_back(PictureVariant(i, count));
     return shown;
   };

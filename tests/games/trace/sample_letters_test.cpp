@@ -56,6 +56,7 @@ class SampleLetters : public EngineTest {
 
 std::vector<Vec2> PlacesOf(const std::vector<TraceMarker>& markers) {
   std::vector<Vec2> places;
+  places.reserve(markers.size());
   for (const TraceMarker& marker : markers) places.push_back(marker.position);
   return places;
 }

@@ -151,8 +151,10 @@ TEST(TracePen, TheDemonstrationGlidesAlongTheMarkersAndRestsOnTheLast) {
   const std::vector<Vec2> markers = {{0, 0}, {30, 0}, {30, 60}};
   EXPECT_EQ(TutorialPosition(markers, 0), Vec2(0, 0));
   EXPECT_EQ(TutorialPosition(markers, 0.15f), Vec2(15, 0));
-  EXPECT_EQ(TutorialPosition(markers, 0.45f).value().x, 30);
-  EXPECT_NEAR(TutorialPosition(markers, 0.45f).value().y, 30, 1e-3);
+  const std::optional<Vec2> between = TutorialPosition(markers, 0.45f);
+  if (!between) FAIL() << "no place between the markers";
+  EXPECT_EQ(between->x, 30);
+  EXPECT_NEAR(between->y, 30, 1e-3);
   EXPECT_EQ(TutorialPosition(markers, 0.75f), Vec2(30, 60));
   EXPECT_EQ(TutorialPosition(markers, 0.91f), std::nullopt);
 }

@@ -13,6 +13,7 @@ namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -91,17 +92,22 @@ TEST_F(PlayLogs, TheMergeFileComesBackWithItsAccountsPresentSession) {
                            .songsFavs = {{.iMid = 2}},
                            .chimsyLessons = {{.lessonId = 3}}});
   const std::string path = logs.GetProfileAppDataFilePath("mia");
-  EXPECT_THAT(Files::Read(path).value(), Not(HasSubstr("secret")));
+  EXPECT_THAT(Files::Read(path), Optional(Not(HasSubstr("secret"))));
   EXPECT_EQ(logs.mergeDataBlinketsStar("mia"), 9);
   EXPECT_THAT(logs.mergeDataBlinkets("mia"), Optional(ElementsAre(4, 2)));
-  EXPECT_EQ(logs.mergeDataBooksFavs("mia").value().at(0).iMid, 1);
-  EXPECT_EQ(logs.mergeDataSongsFavs("mia").value().at(0).iMid, 2);
-  EXPECT_EQ(logs.mergeDataChimsyLessons("mia").value().at(0).lessonId, 3);
+  EXPECT_THAT(logs.mergeDataBooksFavs("mia"),
+              Optional(ElementsAre(Field(&FavsDataForEmbed::iMid, 1))));
+  EXPECT_THAT(logs.mergeDataSongsFavs("mia"),
+              Optional(ElementsAre(Field(&FavsDataForEmbed::iMid, 2))));
+  EXPECT_THAT(logs.mergeDataChimsyLessons("mia"),
+              Optional(ElementsAre(Field(&ChimsyDataForEmbed::lessonId, 3))));
 
   GlobalStateData::sessionSet.SetSession("new", "parent");
-  EXPECT_EQ(logs.GetProfileAppDataLoad("mia").value().session, "new");
+  EXPECT_THAT(logs.GetProfileAppDataLoad("mia"),
+              Optional(Field(&LogManager::MergeRecord::session, "new")));
   GlobalStateData::sessionSet.SetSession("other", "stranger");
-  EXPECT_EQ(logs.GetProfileAppDataLoad("mia").value().session, "");
+  EXPECT_THAT(logs.GetProfileAppDataLoad("mia"),
+              Optional(Field(&LogManager::MergeRecord::session, "")));
 
   Files::Replace(path, "damaged");
   EXPECT_EQ(logs.GetProfileAppDataFilePath("mia"), "");

@@ -38,7 +38,8 @@ class QueueFile : public testing::Test {
 TEST_F(QueueFile, ChangesAreAddedToItsEndAndItGoesWhenNothingWaits) {
   AddAndSave("a");
   AddAndSave("b");
-  const std::string before = Files::Read(path).value();
+  const std::string before = Files::Read(path).value_or("");
+  EXPECT_FALSE(before.empty()) << "the queue is not written";
   queue.Next();
   AddAndSave("c");
   EXPECT_EQ(Files::Read(path), before + "-\n+c\n");
@@ -65,7 +66,8 @@ TEST_F(QueueFile, CutOffAnywhereItKeepsEveryWholeEntryAndTakesMore) {
   queue.Next();
   queue.Save();
   note();
-  const std::string whole = Files::Read(path).value();
+  const std::string whole = Files::Read(path).value_or("");
+  EXPECT_FALSE(whole.empty()) << "the queue is not written";
 
   for (size_t size = 0, stage = 0; size <= whole.size(); ++size) {
     if (stages[stage + 1].size == size) ++stage;

@@ -17,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Optional;
 using testing::SizeIs;
 
 using Recorder = CommonDataCollectionManager;
@@ -92,7 +93,9 @@ TEST_F(LearningEvents, EventsQueuedOfflineArriveOnceEachAndInOrderAfterAQuit) {
   SetOnline(true);
   Play();
   Send();
-  const int64_t when = std::stoll(Files::Read(whenFile).value());
+  const std::optional<std::string> written = Files::Read(whenFile);
+  if (!written) FAIL() << "the time of the next try is not stored";
+  const int64_t when = std::stoll(*written);
   EXPECT_THAT(
       Arrived(),
       ElementsAre(Event(when, "", "unit_open"),
@@ -142,7 +145,7 @@ TEST_F(LearningEvents, AnEventThatIsRefusedAgainAndAgainIsSetAside) {
   const std::string refused = Persistent() + "/datacollection.refused";
   EXPECT_THAT(Arrived(), SizeIs(6));
   EXPECT_THAT(Arrived().back(), HasSubstr("unit_open"));
-  EXPECT_THAT(Files::Read(refused).value(), HasSubstr("Count the apples"));
+  EXPECT_THAT(Files::Read(refused), Optional(HasSubstr("Count the apples")));
   EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("has moved to")));
 
   // Trouble on the way is waited out, however long it lasts.
@@ -151,7 +154,7 @@ TEST_F(LearningEvents, AnEventThatIsRefusedAgainAndAgainIsSetAside) {
   Send();
   EXPECT_THAT(Arrived(), SizeIs(15));
   EXPECT_THAT(Arrived().back(), HasSubstr("goal_achieved"));
-  EXPECT_THAT(Files::Read(refused).value(), Not(HasSubstr("goal_achieved")));
+  EXPECT_THAT(Files::Read(refused), Optional(Not(HasSubstr("goal_achieved"))));
   app->TakeErrors();
 }
 

@@ -98,12 +98,12 @@ class ProfileSync : public ManagersTest {
     DataSync::SortProfilesByDistance(DataSync::kScreenSimilarityDistance);
     const auto keep = [&](const std::string& name, bool isLocal) {
       if (auto profile = Undecided(name, isLocal)) {
-        RunStep([&](Action done) { DataSync::Keep({*profile}, done); });
+        RunStep([&](Action done) { DataSync::Keep({*profile}, std::move(done)); });
       }
     };
     const auto remove = [&](const std::string& name, bool isLocal) {
       if (auto profile = Undecided(name, isLocal)) {
-        RunStep([&](Action done) { DataSync::Delete({*profile}, done); });
+        RunStep([&](Action done) { DataSync::Delete({*profile}, std::move(done)); });
       }
     };
     keep("Lila", true);
@@ -113,23 +113,24 @@ class ProfileSync : public ManagersTest {
       if (const auto source = Undecided("Anna", false)) {
         const DataSync::SyncProfile marked(*target, DataSync::eSyncedType::MERGED);
         const DataSync::SyncProfile from(*source, DataSync::eSyncedType::MERGE_DELETED);
-        RunStep([&](Action done) { DataSync::Merge(marked, {from}, done); });
+        RunStep([&](Action done) { DataSync::Merge(marked, {from}, std::move(done)); });
       }
     }
     remove("Kasun", false);
     while (lastTry && !DataSync::ProfilesToSync().empty()) {
       const DataSync::SyncProfile left = DataSync::ProfilesToSync().front();
-      RunStep([&](Action done) { DataSync::Keep({left}, done); });
+      RunStep([&](Action done) { DataSync::Keep({left}, std::move(done)); });
       if (!DataSync::ProfilesToSync().empty() && DataSync::ProfilesToSync().front() == left) break;
     }
     if (!DataSync::ProfilesToSync().empty()) return;
-    RunStep([](Action done) { DataSync::PostProcess(true, done); });
+    RunStep([](Action done) { DataSync::PostProcess(true, std::move(done)); });
   }
 
   std::vector<std::string> ServerIds() {
     const auto reply = FromJson<embed_ProfileListAck>(
         Service().Post(ToJson(embed_ProfileListReq{.session = kSession, .logAccId = kAccount})));
     std::vector<std::string> ids;
+    ids.reserve(reply.profiles.size());
     for (const Profile& profile : reply.profiles) ids.push_back(profile.profId);
     return ids;
   }

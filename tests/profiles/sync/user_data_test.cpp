@@ -49,7 +49,7 @@ TEST(UserDataCache, TheSessionNamesItsFolderOnlyThroughADigest) {
 TEST(UserDataCache, InvalidTextReadsAsNothingWithAReason) {
   const auto record = UserDataSaver::ReadCached<embed_BooksListFavoritesExAck>(
       R"({"msgType":1612,"errCode":1,"list":[{"profId":"p1","favorites":[3]}]})");
-  ASSERT_TRUE(record);
+  if (!record) FAIL() << "a refused reply is still cached";
   EXPECT_EQ(record->list.at(0).favorites, std::vector<int>{3});
   for (const char* text : {"", "{\"list\":", "not json"}) {
     std::string error;

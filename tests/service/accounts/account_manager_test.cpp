@@ -14,7 +14,6 @@
 namespace tesslo {
 namespace {
 
-using server::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
@@ -27,7 +26,7 @@ class Accounts : public WebClientTest {
  protected:
   void SetUp() override {
     WebClientTest::SetUp();
-    AccountManager::OnAccountChanged = [this](Action afterwards) {
+    AccountManager::OnAccountChanged = [this](const Action& afterwards) {
       ++changes;
       // Going back would need the boot's scenes, which this page lacks.
       static_cast<void>(afterwards);
@@ -249,16 +248,19 @@ TEST_F(Accounts, WhatABackEndDoesNotOfferIsRefusedAtOnceWithThePopupGone) {
     return answered.Result();
   };
   const auto notAllowed = std::tuple(false, ErrCode::SYS_NOT_ALLOWED);
-  EXPECT_EQ(refusal([](auto done) { Manager().ChangeEmail("b@example.com", done); }), notAllowed);
-  EXPECT_EQ(refusal([](auto done) {
+  EXPECT_EQ(refusal([](const auto& done) { Manager().ChangeEmail("b@example.com", done); }),
+            notAllowed);
+  EXPECT_EQ(refusal([](const auto& done) {
               Manager().SendVerificationCodeToChangeEmail("b@example.com", "1", done);
             }),
             notAllowed);
 
   Manager().SetAccountInfo(AccountInfo());
-  EXPECT_EQ(refusal([](auto done) { Manager().IsVerifiedUser("x", true, done); }), notAllowed);
-  EXPECT_EQ(refusal([](auto done) { Manager().ChangePassword("Meadow123", "Garden123", done); }),
-            std::tuple(false, ErrCode::SYS_SESSION_REQUIRED));
+  EXPECT_EQ(refusal([](const auto& done) { Manager().IsVerifiedUser("x", true, done); }),
+            notAllowed);
+  EXPECT_EQ(
+      refusal([](const auto& done) { Manager().ChangePassword("Meadow123", "Garden123", done); }),
+      std::tuple(false, ErrCode::SYS_SESSION_REQUIRED));
   EXPECT_THAT(Service().Journal(), IsEmpty());
 }
 
@@ -271,7 +273,7 @@ TEST_F(Accounts, TheLegacyLogInFetchesTheAccountOfItsNewSession) {
   ASSERT_TRUE(legacy);
   EXPECT_EQ(legacy->account.email, "durnwick@example.com");
   EXPECT_EQ(legacy->account.profLimit, 25);
-  const std::string session = State::sessionSet.Session();
+  const std::string& session = State::sessionSet.Session();
   EXPECT_EQ(ConfigPlayerPrefs::getString(CONFIGIDX::SESSION), session);
   EXPECT_THAT(Posted(MsgType::ACCOUNT_INFO_REQ, {{session, "SESSION"}}),
               ElementsAre(R"({"msgType":1205,"session":"SESSION","logAccId":"sample-durnwick"})"));

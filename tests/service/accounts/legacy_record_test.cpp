@@ -8,12 +8,13 @@ namespace tesslo {
 namespace {
 
 TEST(LegacyRecord, ExpiresFromTheFifteenthWholeDayAfterItsSignIn) {
-  constexpr int64_t kHour = 60 * 60 * 1000;
+  constexpr int64_t kHour = int64_t{60} * 60 * 1000;
+  constexpr int64_t kDay = 24 * kHour;
   AccountInfo record(Account{.email = "a@example.com"});
   EXPECT_FALSE(record.IsExpired());
-  record.signInDate = Clock::UnixMilliseconds() - (14 * 24 + 23) * kHour;
+  record.signInDate = Clock::UnixMilliseconds() - (14 * kDay + 23 * kHour);
   EXPECT_FALSE(record.IsExpired());
-  record.signInDate = Clock::UnixMilliseconds() - 15 * 24 * kHour;
+  record.signInDate = Clock::UnixMilliseconds() - 15 * kDay;
   EXPECT_TRUE(record.IsExpired());
   EXPECT_FALSE(record.IsNullOrEmpty());
   record.Reset();

@@ -52,10 +52,12 @@ TEST_F(Effects, TheTextOutlineDrawsItsCopiesUnderTheTextFromStraightUpClockwise)
   auto& text = Named("Word").Require<Text>();
   const std::vector<DrawVertex> mesh = text.Mesh();
   ASSERT_EQ(mesh.size(), 6u * 9);
-  const Vec3 original = mesh[8 * 6].position;
+  // Six vertices a character: eight copies of the outline, then the character itself.
+  const auto quad = [&](size_t copy) -> const DrawVertex& { return mesh[copy * 6]; };
+  const Vec3 original = quad(8).position;
   EXPECT_NEAR(mesh[0].position.y - original.y, 2, 1e-4) << "the first copy is straight up";
   EXPECT_NEAR(mesh[0].position.x - original.x, 0, 1e-4);
-  EXPECT_NEAR(mesh[2 * 6].position.x - original.x, 2, 1e-4) << "the third is to the right";
+  EXPECT_NEAR(quad(2).position.x - original.x, 2, 1e-4) << "the third is to the right";
 }
 
 TEST_F(Effects, SpacingMovesEachLetterByItsPlaceInItsLine) {

@@ -9,7 +9,6 @@ namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Counts the calls that a loader's OnLoad makes.
 class LoadCounter : public Component {

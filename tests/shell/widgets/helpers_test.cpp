@@ -18,7 +18,6 @@ namespace tesslo {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Hears the calls by name that the helpers make.
 class Listener : public Component {
@@ -167,7 +166,9 @@ TEST_F(Helpers, ATapReachesAColliderThroughThePictureOfItsCamera) {
 )");
   int touches = 0;
   Named("Ball").Require<TouchEventSender>().onClick.Add(&Named("Ball"), [&] { ++touches; });
-  const Rect picture = *ScreenRectOf(Named("Picture"));
+  const std::optional<Rect> shown = ScreenRectOf(Named("Picture"));
+  if (!shown) FAIL() << "the picture is not on the screen";
+  const Rect picture = *shown;
   // The ball is at (80, 50) of the camera's 200 by 100 pixels; beside the picture is nothing.
   for (const Vec2 point : {picture.At({0.4f, 0.5f}), picture.At({0.6f, 0.5f}), Vec2(5, 5)}) {
     InputFeed::MouseMove(point);

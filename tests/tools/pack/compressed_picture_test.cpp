@@ -24,7 +24,9 @@ class CompressedPictureTest : public EngineTest {
 
   /// The entry's source path, and what it holds.
   std::pair<std::string, CompressedTexture> Picture(const std::string& path) const {
-    const std::string bytes = Files::Read(root / "out/served/Android/tiger").value();
+    const std::optional<std::string> built = Files::Read(root / "out/served/Android/tiger");
+    if (!built) ADD_FAILURE() << "the bundle was not built";
+    const std::string bytes = built.value_or("");
     const auto bundle = Bundle::OpenBytes("tiger", bytes);
     const auto* entry = bundle->Find(path, "Text");
     EXPECT_NE(entry, nullptr) << path;

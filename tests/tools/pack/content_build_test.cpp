@@ -49,8 +49,15 @@ class ContentBuildTest : public EngineTest {
     Write(sources);
     return BuildContent({root.Path(), root / "out", root / "cache"});
   }
+  /// How many results a build did not find in the cache; -1 when it failed.
+  int Conversions(const Sources& sources = {}) const {
+    const std::optional<ContentSummary> built = Build(sources);
+    return built ? built->conversions : -1;
+  }
   std::string Read(const std::string& name) const {
-    return Files::Read(root / "out" / name).value();
+    std::optional<std::string> bytes = Files::Read(root / "out" / name);
+    if (!bytes) ADD_FAILURE() << name << " was not built";
+    return bytes.value_or("");
   }
   std::shared_ptr<Bundle> Open(const std::string& name = "builtin.bundle") const {
     return Bundle::OpenBytes(name, Read(name));
@@ -140,11 +147,10 @@ TEST_F(ContentBuildTest, OnlyWhatChangedIsMadeAgain) {
   EXPECT_FALSE(Build());
 
   Files::Remove(root / "out/builtin.bundle");
-  EXPECT_EQ(Build().value().conversions, 0);
+  EXPECT_EQ(Conversions(), 0);
 
   Files::RemoveFolder(root / "curriculum/Two");
-  EXPECT_EQ(Build({{"assets/b.parts.svg", R"(<svg><circle id="b" r="3"/></svg>)"}})->conversions,
-            1);
+  EXPECT_EQ(Conversions({{"assets/b.parts.svg", R"(<svg><circle id="b" r="3"/></svg>)"}}), 1);
   EXPECT_EQ(Read("builtin.bundle"), builtIn);
   EXPECT_NE(Read("served/Android/one"), one);
   EXPECT_FALSE(Files::IsFile(root / "out/served/Android/two"));

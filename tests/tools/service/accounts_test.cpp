@@ -102,7 +102,9 @@ TEST_F(ServiceAccounts, ANewPasswordOutlivesARestartAndIsNowhereInTheClear) {
   Succeed(R"({"msgType":3201,"email":"parent@example.com","pw":"Harbour67"})");
 
   service.Stop();
-  const std::string stored = Files::Read(service.DataDir() + "/service.db").value();
+  const std::optional<std::string> database = Files::Read(service.DataDir() + "/service.db");
+  ASSERT_TRUE(database) << "the service keeps no database";
+  const std::string stored = database.value_or("");
   const std::string journal = Join(service.Journal(), "\n");
   for (const char* password : {"Meadow123", "Orchard45", "Harbour67"}) {
     EXPECT_FALSE(Contains(stored + journal, password));

@@ -26,7 +26,8 @@ class ServiceTest : public testing::Test {
 
   /// Posts `json` with each "$name" replaced by what was remembered under that name.
   std::string Post(std::string json) {
-    for (const auto& [name, value] : remembered) json = ReplaceAll(json, "$" + name, value);
+    for (const auto& [name, value] : remembered)
+      json = ReplaceAll(json, fmt::format("${}", name), value);
     return service.Post(json);
   }
 

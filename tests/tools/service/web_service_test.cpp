@@ -62,6 +62,7 @@ TEST_F(ServiceHost, AFaultStrikesOnlyItsChosenRequests) {
   service.AddFault({.msgType = MsgType::ACCEPT_TERMS_SAVE_REQ, .errCode = ErrCode::SYS_DB_ERROR});
   service.AddFault({.msgType = MsgType::ADDR_PING_REQ, .skip = 1, .times = 2, .status = 500});
   std::vector<int> statuses;
+  statuses.reserve(4);
   for (int i = 0; i < 4; ++i) statuses.push_back(Fetch(service.BaseUrl(), kPing).status);
   EXPECT_THAT(statuses, ElementsAre(200, 500, 500, 200));
   EXPECT_EQ(Post(save), R"({"msgType":2804,"errCode":1016})");

@@ -98,6 +98,7 @@ std::vector<Drawing> ReadSvgFile(const SourceFile& source, const PictureSet& set
 std::string AsAttribute(const SourceNode& node) {
   if (!node.IsList()) return node.Text();
   std::vector<std::string> entries;
+  entries.reserve(node.children.size());
   for (const SourceNode& entry : node.children) entries.push_back(entry.Text());
   return Join(entries, " ");
 }

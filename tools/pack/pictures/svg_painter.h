@@ -3,6 +3,8 @@
 
 #include "tools/pack/pictures/drawing.h"
 
+// The library's own name for it, so that this header need not include its own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 struct _cairo_surface;
 
 namespace tesslo {

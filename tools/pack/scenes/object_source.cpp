@@ -30,8 +30,9 @@ class Expander {
 
   void AddChildren(ObjectSource& parent, const SourceNode& list, const Variables& variables) {
     for (const SourceNode& child : list.List()) {
-      if (child.Find("repeat")) {
-        AddCopies(parent, child, variables);
+      SourceNode copied = child;
+      if (std::optional<SourceNode> repeat = copied.Take("repeat")) {
+        AddCopies(parent, copied, *repeat, variables);
       } else {
         parent.children.push_back(One(child, variables));
       }
@@ -39,8 +40,10 @@ class Expander {
   }
 
  private:
-  void AddCopies(ObjectSource& parent, SourceNode source, const Variables& variables) {
-    const SourceNode repeat = variables.Substitute(*source.Take("repeat"));
+  /// `source` without its `repeat`, once for each copy that `repeatSource` asks for.
+  void AddCopies(ObjectSource& parent, const SourceNode& source, const SourceNode& repeatSource,
+                 const Variables& variables) {
+    const SourceNode repeat = variables.Substitute(repeatSource);
     repeat.AllowOnly({"count", "each", "step", "columns", "rowStep"});
     const auto step = [&](const char* key) {
       return repeat.Find(key) ? ReadVec3(*repeat.Find(key), 0) : Vec3(0);
@@ -61,8 +64,9 @@ class Expander {
         values.Set(std::move(item));
       }
       ObjectSource& copy = parent.children.emplace_back(One(source, Variables(values, &variables)));
+      const int64_t row = i / columns;
       copy.shift = step("step") * static_cast<float>(i % columns) +
-                   step("rowStep") * static_cast<float>(i / columns);
+                   step("rowStep") * static_cast<float>(row);
     }
   }
 

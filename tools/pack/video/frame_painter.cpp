@@ -66,7 +66,7 @@ void FramePainter::PaintLayer(cairo_t* context, const VideoLayer& layer, double 
   cairo_rotate(context, -Radians(layer.ValueAt(VideoLayer::Rotation, time).x));
   cairo_scale(context, scale.x, scale.y);
   if (alpha < 1) cairo_push_group(context);
-  if (layer.drawing) PaintPicture(context, layer);
+  PaintPicture(context, layer);
   for (const VideoLayer& child : layer.layers) PaintLayer(context, child, time);
   if (alpha < 1) {
     cairo_pop_group_to_source(context);
@@ -75,7 +75,9 @@ void FramePainter::PaintLayer(cairo_t* context, const VideoLayer& layer, double 
   cairo_restore(context);
 }
 
+/// A layer that only groups others has no picture of its own.
 void FramePainter::PaintPicture(cairo_t* context, const VideoLayer& layer) const {
+  if (!layer.drawing) return;
   cairo_surface_t* picture = pictures_.at(&layer).get();
   const Vec2 size = layer.drawing->size;
   const Vec2 pivot = layer.drawing->pivot;

@@ -6,8 +6,11 @@
 
 #include "tools/pack/video/video_layer.h"
 
+// The library's own names for these, so that this header need not include its own.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 struct _cairo;
 struct _cairo_surface;
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace tesslo {
 
