@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include <bit>
+#include <cmath>
+
 #include "engine/scene/screen.h"
 
 namespace tesslo {
@@ -12,10 +15,31 @@ constexpr float kLightWrap = 0.45f;
 constexpr float kHighlightSharpness = 24;
 constexpr float kHighlightStrength = 0.35f;
 
+using lanes::Float4;
+
+/// The same pose twice: for the weighing, and as columns of four lanes for a vertex that follows it
+/// alone, the common case.
 struct Pose {
   Mat4 points;
   glm::mat3 normals;
+  lanes::Columns pointColumns;
+  Float4 normalColumns[3];
 };
+
+Float4 Lanes(Vec3 v) { return Float4{v.x, v.y, v.z, 0}; }
+
+/// `matrix * Vec4(xyz, w)`, added up in the matrix library's own order, (x + y) + (z + w), so that
+/// it comes out the same to the bit, in a quarter of the steps.
+Float4 Transform(const lanes::Columns& matrix, Float4 xyz, float w) {
+  return (matrix.column[0] * xyz.x + matrix.column[1] * xyz.y) +
+         (matrix.column[2] * xyz.z + matrix.column[3] * w);
+}
+
+/// `glm::length`: the squares added from the first, then the root.
+float Length3(Float4 v) {
+  const Float4 squares = v * v;
+  return std::sqrt(squares.x + squares.y + squares.z);
+}
 
 struct Surface {
   Vec3 point{0};
@@ -30,16 +54,30 @@ bool IsTwoSided(Shader shader) { return shader == Shader::Flat || shader == Shad
 Pose PoseOf(const Mat4& matrix) {
   const glm::mat3 m(matrix);
   const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
-  return {matrix, IsMirror(matrix) ? -cofactors : cofactors};
+  const glm::mat3 normals = IsMirror(matrix) ? -cofactors : cofactors;
+  return {matrix,
+          normals,
+          lanes::Of(matrix),
+          {Lanes(normals[0]), Lanes(normals[1]), Lanes(normals[2])}};
 }
 
-/// How a vertex would be placed by the weighing below, in fewer steps, when it follows one pose.
-Surface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
-  const Vec3 turned = pose.normals * normal;
-  return {Apply(pose.points, vertex.position), turned / std::max(glm::length(turned), 1e-30f)};
+/// A placed vertex in lanes: its point (the fourth lane is not used) and its unit normal.
+struct LaneSurface {
+  Float4 point;
+  Float4 normal;
+};
+
+/// How a vertex would be placed by the weighing below, in fewer steps, when it follows one pose:
+/// each lane does what the matrix library does for its component, in the same order.
+LaneSurface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
+  const Float4* n = pose.normalColumns;
+  const Float4 turned = (n[0] * normal.x + n[1] * normal.y) + n[2] * normal.z;
+  return {Transform(pose.pointColumns, Lanes(vertex.position), 1),
+          turned / std::max(Length3(turned), 1e-30f)};
 }
 
-Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::vector<Pose>& poses) {
+LaneSurface Place(const MeshVertex& vertex, int soleBone, Vec3 normal,
+                  const std::vector<Pose>& poses) {
   if (soleBone != MeshGeometry::kWeighed) {
     // A bone that has no pose leaves the vertex with the object, as it would in the weighing.
     const auto pose = size_t(soleBone + 1);
@@ -59,7 +97,8 @@ Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::ve
     }
   }
   if (placed == 0) add(poses.front(), 1);
-  return {surface.point / placed, surface.normal / std::max(glm::length(surface.normal), 1e-30f)};
+  return {Lanes(surface.point / placed),
+          Lanes(surface.normal / std::max(glm::length(surface.normal), 1e-30f))};
 }
 
 /// What lights one mesh, worked out once for all of its vertices.
@@ -103,11 +142,16 @@ Color Lit(Color color, Vec3 normal, const MeshLight& meshLight) {
   return {lit.r, lit.g, lit.b, color.a};
 }
 
-/// Positive for a triangle that runs counter-clockwise on the target, even partly behind the eye.
+/// Positive for a triangle that runs counter-clockwise on the target, even partly behind the eye:
+/// the dot of a's x, y and w with the cross of the two sides' x, y and w, each lane worked out as
+/// the matrix library would.
 float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
-  const Vec4 u = b - a;
-  const Vec4 v = c - a;
-  return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(u.x, u.y, u.w), Vec3(v.x, v.y, v.w)));
+  const auto lanes = [](const Vec4& v) { return std::bit_cast<Float4>(v); };
+  const Float4 u = lanes(b) - lanes(a);
+  const Float4 v = lanes(c) - lanes(a);
+  const Float4 cross = u.ywxz * v.wxyz - v.ywxz * u.wxyz;
+  const Float4 products = lanes(a).xywz * cross;
+  return products.x + products.y + products.z;
 }
 
 }  // namespace
@@ -192,17 +236,20 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
   const float growth = mesh.outlineWidth * 2 / Screen::kDesignHeight /
                        glm::length(Vec3(glm::row(pass.worldToClip, 1)));
 
+  const lanes::Columns toClip = lanes::Of(pass.worldToClip);
   shaded.vertices.reserve(geometry.vertices.size());
   for (size_t i = 0; i < geometry.vertices.size(); ++i) {
     const MeshVertex& vertex = geometry.vertices[i];
     const Vec3 normal = isOutline ? geometry.smoothNormals[i] : vertex.normal;
-    const Surface at = Place(vertex, geometry.soleBones[i], normal, poses);
-    Vec4 position = pass.worldToClip * Vec4(at.point, 1);
-    if (isOutline) position += pass.worldToClip * Vec4(at.normal * growth * position.w, 0);
+    const LaneSurface at = Place(vertex, geometry.soleBones[i], normal, poses);
+    Float4 position = Transform(toClip, at.point, 1);
+    if (isOutline) position += Transform(toClip, at.normal * growth * position.w, 0);
     Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
-    if (mesh.shader == Shader::Lit) color = Lit(color, at.normal, light);
-    shaded.vertices.push_back(
-        {position, vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
+    if (mesh.shader == Shader::Lit) {
+      color = Lit(color, Vec3(at.normal.x, at.normal.y, at.normal.z), light);
+    }
+    shaded.vertices.push_back({std::bit_cast<Vec4>(position),
+                               vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
     if (mesh.shader == Shader::Additive) shaded.vertices.back().color.a = 0;
   }
 }
