@@ -101,45 +101,51 @@ LaneSurface Place(const MeshVertex& vertex, int soleBone, Vec3 normal,
           Lanes(surface.normal / std::max(glm::length(surface.normal), 1e-30f))};
 }
 
-/// What lights one mesh, worked out once for all of its vertices.
+/// What lights one mesh, worked out once for all of its vertices, in lanes.
 struct MeshLight {
   struct Beam {
-    Vec3 towardsLight;
-    Vec3 color;
+    Float4 towardsLight;
+    Float4 color;
     /// Between the light and the viewer, where the highlight is brightest.
-    Vec3 halfway;
+    Float4 halfway;
   };
 
-  Vec3 ambient{0};
-  Vec3 emission{0};
+  Float4 ambient{0};
+  Float4 emission{0};
   bool isGlossy = false;
   float highlight = 0;
   std::vector<Beam> beams;
 };
 
 MeshLight LightFor(const MeshDraw& mesh, const Lighting& lighting, Vec3 towardsViewer) {
-  MeshLight light{.ambient = lighting.ambient,
-                  .emission = Rgb(mesh.emission),
+  MeshLight light{.ambient = Lanes(lighting.ambient),
+                  .emission = Lanes(Rgb(mesh.emission)),
                   .isGlossy = !(mesh.gloss <= 0),
                   .highlight = mesh.gloss * kHighlightStrength};
   for (const Lighting::Beam& beam : lighting.beams) {
-    light.beams.push_back(
-        {beam.towardsLight, beam.color, glm::normalize(beam.towardsLight + towardsViewer)});
+    light.beams.push_back({Lanes(beam.towardsLight), Lanes(beam.color),
+                           Lanes(glm::normalize(beam.towardsLight + towardsViewer))});
   }
   return light;
 }
 
-Color Lit(Color color, Vec3 normal, const MeshLight& meshLight) {
-  Vec3 light = meshLight.ambient;
-  Vec3 added = meshLight.emission;
+/// `glm::dot` of two three-lane vectors: the products added from the first.
+float Dot3(Float4 a, Float4 b) {
+  const Float4 products = a * b;
+  return products.x + products.y + products.z;
+}
+
+Color Lit(Color color, Float4 normal, const MeshLight& meshLight) {
+  Float4 light = meshLight.ambient;
+  Float4 added = meshLight.emission;
   for (const MeshLight::Beam& beam : meshLight.beams) {
-    light += beam.color * glm::smoothstep(-kLightWrap, 1.0f, glm::dot(normal, beam.towardsLight));
+    light += beam.color * glm::smoothstep(-kLightWrap, 1.0f, Dot3(normal, beam.towardsLight));
     if (!meshLight.isGlossy) continue;
-    const float facing = glm::dot(normal, beam.halfway);
+    const float facing = Dot3(normal, beam.halfway);
     if (facing > 0) added += meshLight.highlight * std::pow(facing, kHighlightSharpness);
   }
-  const Vec3 lit = Rgb(color) * light + added;
-  return {lit.r, lit.g, lit.b, color.a};
+  const Float4 lit = Float4{color.r, color.g, color.b, 0} * light + added;
+  return {lit.x, lit.y, lit.z, color.a};
 }
 
 /// Positive for a triangle that runs counter-clockwise on the target, even partly behind the eye:
@@ -245,9 +251,7 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
     Float4 position = Transform(toClip, at.point, 1);
     if (isOutline) position += Transform(toClip, at.normal * growth * position.w, 0);
     Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
-    if (mesh.shader == Shader::Lit) {
-      color = Lit(color, Vec3(at.normal.x, at.normal.y, at.normal.z), light);
-    }
+    if (mesh.shader == Shader::Lit) color = Lit(color, at.normal, light);
     shaded.vertices.push_back({std::bit_cast<Vec4>(position),
                                vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
     if (mesh.shader == Shader::Additive) shaded.vertices.back().color.a = 0;
@@ -300,7 +304,8 @@ void MeshShader::AddRimQuad(Shaded& shaded, uint32_t from, uint32_t to, Vec2 pix
     faded.color = {};
     shaded.vertices.push_back(faded);
   }
-  shaded.rim.insert(shaded.rim.end(), {from, outer, to, to, outer, outer + 1});
+  for (const uint32_t corner : {from, outer, to, to, outer, outer + 1})
+    shaded.rim.push_back(corner);
 }
 
 }  // namespace tesslo
