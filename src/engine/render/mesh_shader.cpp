@@ -17,13 +17,11 @@ constexpr float kHighlightStrength = 0.35f;
 
 using lanes::Float4;
 
-/// The same pose twice: for the weighing, and as columns of four lanes for a vertex that follows it
-/// alone, the common case.
+/// A pose in columns of four lanes: the matrix that places points, and the cofactors that turn
+/// normals, whose fourth lanes are zero.
 struct Pose {
-  Mat4 points;
-  glm::mat3 normals;
-  lanes::Columns pointColumns;
-  Float4 normalColumns[3];
+  lanes::Columns points;
+  Float4 normals[3];
 };
 
 Float4 Lanes(Vec3 v) { return Float4{v.x, v.y, v.z, 0}; }
@@ -41,9 +39,10 @@ float Length3(Float4 v) {
   return std::sqrt(squares.x + squares.y + squares.z);
 }
 
+/// A placed vertex: its point, whose fourth lane is not used, and its normal.
 struct Surface {
-  Vec3 point{0};
-  Vec3 normal{0};
+  Float4 point{0};
+  Float4 normal{0};
 };
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
@@ -55,29 +54,22 @@ Pose PoseOf(const Mat4& matrix) {
   const glm::mat3 m(matrix);
   const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
   const glm::mat3 normals = IsMirror(matrix) ? -cofactors : cofactors;
-  return {matrix,
-          normals,
-          lanes::Of(matrix),
-          {Lanes(normals[0]), Lanes(normals[1]), Lanes(normals[2])}};
+  return {lanes::Of(matrix), {Lanes(normals[0]), Lanes(normals[1]), Lanes(normals[2])}};
 }
 
-/// A placed vertex in lanes: its point (the fourth lane is not used) and its unit normal.
-struct LaneSurface {
-  Float4 point;
-  Float4 normal;
-};
-
-/// How a vertex would be placed by the weighing below, in fewer steps, when it follows one pose:
-/// each lane does what the matrix library does for its component, in the same order.
-LaneSurface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
-  const Float4* n = pose.normalColumns;
-  const Float4 turned = (n[0] * normal.x + n[1] * normal.y) + n[2] * normal.z;
-  return {Transform(pose.pointColumns, Lanes(vertex.position), 1),
-          turned / std::max(Length3(turned), 1e-30f)};
+/// Each lane does what the matrix library does for its component, in the same order.
+Float4 Put(const Pose& pose, Vec3 point) { return Transform(pose.points, Lanes(point), 1); }
+Float4 Turn(const Pose& pose, Vec3 normal) {
+  return (pose.normals[0] * normal.x + pose.normals[1] * normal.y) + pose.normals[2] * normal.z;
 }
 
-LaneSurface Place(const MeshVertex& vertex, int soleBone, Vec3 normal,
-                  const std::vector<Pose>& poses) {
+/// How a vertex would be placed by the weighing below, in fewer steps, when it follows one pose.
+Surface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
+  const Float4 turned = Turn(pose, normal);
+  return {Put(pose, vertex.position), turned / std::max(Length3(turned), 1e-30f)};
+}
+
+Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::vector<Pose>& poses) {
   if (soleBone != MeshGeometry::kWeighed) {
     // A bone that has no pose leaves the vertex with the object, as it would in the weighing.
     const auto pose = size_t(soleBone + 1);
@@ -86,8 +78,8 @@ LaneSurface Place(const MeshVertex& vertex, int soleBone, Vec3 normal,
   Surface surface;
   float placed = 0;
   const auto add = [&](const Pose& pose, float weight) {
-    surface.point += Apply(pose.points, vertex.position) * weight;
-    surface.normal += pose.normals * normal * weight;
+    surface.point += Put(pose, vertex.position) * weight;
+    surface.normal += Turn(pose, normal) * weight;
     placed += weight;
   };
   for (int i = 0; i < 4 && poses.size() > 1; ++i) {
@@ -97,8 +89,7 @@ LaneSurface Place(const MeshVertex& vertex, int soleBone, Vec3 normal,
     }
   }
   if (placed == 0) add(poses.front(), 1);
-  return {Lanes(surface.point / placed),
-          Lanes(surface.normal / std::max(glm::length(surface.normal), 1e-30f))};
+  return {surface.point / placed, surface.normal / std::max(Length3(surface.normal), 1e-30f)};
 }
 
 /// What lights one mesh, worked out once for all of its vertices, in lanes.
@@ -247,7 +238,7 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
   for (size_t i = 0; i < geometry.vertices.size(); ++i) {
     const MeshVertex& vertex = geometry.vertices[i];
     const Vec3 normal = isOutline ? geometry.smoothNormals[i] : vertex.normal;
-    const LaneSurface at = Place(vertex, geometry.soleBones[i], normal, poses);
+    const Surface at = Place(vertex, geometry.soleBones[i], normal, poses);
     Float4 position = Transform(toClip, at.point, 1);
     if (isOutline) position += Transform(toClip, at.normal * growth * position.w, 0);
     Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
