@@ -2,6 +2,9 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include <bit>
+#include <cmath>
+
 #include "engine/scene/screen.h"
 
 namespace tesslo {
@@ -12,14 +15,34 @@ constexpr float kLightWrap = 0.45f;
 constexpr float kHighlightSharpness = 24;
 constexpr float kHighlightStrength = 0.35f;
 
+using lanes::Float4;
+
+/// A pose in columns of four lanes: the matrix that places points, and the cofactors that turn
+/// normals, whose fourth lanes are zero.
 struct Pose {
-  Mat4 points;
-  glm::mat3 normals;
+  lanes::Columns points;
+  Float4 normals[3];
 };
 
+Float4 Lanes(Vec3 v) { return Float4{v.x, v.y, v.z, 0}; }
+
+/// `matrix * Vec4(xyz, w)`, added up in the matrix library's own order, (x + y) + (z + w), so that
+/// it comes out the same to the bit, in a quarter of the steps.
+Float4 Transform(const lanes::Columns& matrix, Float4 xyz, float w) {
+  return (matrix.column[0] * xyz.x + matrix.column[1] * xyz.y) +
+         (matrix.column[2] * xyz.z + matrix.column[3] * w);
+}
+
+/// `glm::length`: the squares added from the first, then the root.
+float Length3(Float4 v) {
+  const Float4 squares = v * v;
+  return std::sqrt(squares.x + squares.y + squares.z);
+}
+
+/// A placed vertex: its point, whose fourth lane is not used, and its normal.
 struct Surface {
-  Vec3 point{0};
-  Vec3 normal{0};
+  Float4 point{0};
+  Float4 normal{0};
 };
 
 Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
@@ -30,13 +53,20 @@ bool IsTwoSided(Shader shader) { return shader == Shader::Flat || shader == Shad
 Pose PoseOf(const Mat4& matrix) {
   const glm::mat3 m(matrix);
   const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
-  return {matrix, IsMirror(matrix) ? -cofactors : cofactors};
+  const glm::mat3 normals = IsMirror(matrix) ? -cofactors : cofactors;
+  return {lanes::Of(matrix), {Lanes(normals[0]), Lanes(normals[1]), Lanes(normals[2])}};
+}
+
+/// Each lane does what the matrix library does for its component, in the same order.
+Float4 Put(const Pose& pose, Vec3 point) { return Transform(pose.points, Lanes(point), 1); }
+Float4 Turn(const Pose& pose, Vec3 normal) {
+  return (pose.normals[0] * normal.x + pose.normals[1] * normal.y) + pose.normals[2] * normal.z;
 }
 
 /// How a vertex would be placed by the weighing below, in fewer steps, when it follows one pose.
 Surface PlaceOnOne(const MeshVertex& vertex, Vec3 normal, const Pose& pose) {
-  const Vec3 turned = pose.normals * normal;
-  return {Apply(pose.points, vertex.position), turned / std::max(glm::length(turned), 1e-30f)};
+  const Float4 turned = Turn(pose, normal);
+  return {Put(pose, vertex.position), turned / std::max(Length3(turned), 1e-30f)};
 }
 
 Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::vector<Pose>& poses) {
@@ -49,8 +79,8 @@ Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::ve
   Surface surface;
   float placed = 0;
   const auto add = [&](const Pose& pose, float weight) {
-    surface.point += Apply(pose.points, vertex.position) * weight;
-    surface.normal += pose.normals * normal * weight;
+    surface.point += Put(pose, vertex.position) * weight;
+    surface.normal += Turn(pose, normal) * weight;
     placed += weight;
   };
   for (int i = 0; i < 4 && poses.size() > 1; ++i) {
@@ -60,55 +90,66 @@ Surface Place(const MeshVertex& vertex, int soleBone, Vec3 normal, const std::ve
     }
   }
   if (placed == 0) add(poses.front(), 1);
-  return {surface.point / placed, surface.normal / std::max(glm::length(surface.normal), 1e-30f)};
+  return {surface.point / placed, surface.normal / std::max(Length3(surface.normal), 1e-30f)};
 }
 
-/// What lights one mesh, worked out once for all of its vertices.
+/// What lights one mesh, worked out once for all of its vertices, in lanes.
 struct MeshLight {
   struct Beam {
-    Vec3 towardsLight;
-    Vec3 color;
+    Float4 towardsLight;
+    Float4 color;
     /// Between the light and the viewer, where the highlight is brightest.
-    Vec3 halfway;
+    Float4 halfway;
   };
 
-  Vec3 ambient{0};
-  Vec3 emission{0};
+  Float4 ambient{0};
+  Float4 emission{0};
   bool isGlossy = false;
   float highlight = 0;
   std::vector<Beam> beams;
 };
 
 MeshLight LightFor(const MeshDraw& mesh, const Lighting& lighting, Vec3 towardsViewer) {
-  MeshLight light{.ambient = lighting.ambient,
-                  .emission = Rgb(mesh.emission),
+  MeshLight light{.ambient = Lanes(lighting.ambient),
+                  .emission = Lanes(Rgb(mesh.emission)),
                   .isGlossy = !(mesh.gloss <= 0),
                   .highlight = mesh.gloss * kHighlightStrength};
   for (const Lighting::Beam& beam : lighting.beams) {
-    light.beams.push_back(
-        {beam.towardsLight, beam.color, glm::normalize(beam.towardsLight + towardsViewer)});
+    light.beams.push_back({Lanes(beam.towardsLight), Lanes(beam.color),
+                           Lanes(glm::normalize(beam.towardsLight + towardsViewer))});
   }
   return light;
 }
 
-Color Lit(Color color, Vec3 normal, const MeshLight& meshLight) {
-  Vec3 light = meshLight.ambient;
-  Vec3 added = meshLight.emission;
-  for (const MeshLight::Beam& beam : meshLight.beams) {
-    light += beam.color * glm::smoothstep(-kLightWrap, 1.0f, glm::dot(normal, beam.towardsLight));
-    if (!meshLight.isGlossy) continue;
-    const float facing = glm::dot(normal, beam.halfway);
-    if (facing > 0) added += meshLight.highlight * std::pow(facing, kHighlightSharpness);
-  }
-  const Vec3 lit = Rgb(color) * light + added;
-  return {lit.r, lit.g, lit.b, color.a};
+/// `glm::dot` of two three-lane vectors: the products added from the first.
+float Dot3(Float4 a, Float4 b) {
+  const Float4 products = a * b;
+  return products.x + products.y + products.z;
 }
 
-/// Positive for a triangle that runs counter-clockwise on the target, even partly behind the eye.
+Color Lit(Color color, Float4 normal, const MeshLight& meshLight) {
+  Float4 light = meshLight.ambient;
+  Float4 added = meshLight.emission;
+  for (const MeshLight::Beam& beam : meshLight.beams) {
+    light += beam.color * glm::smoothstep(-kLightWrap, 1.0f, Dot3(normal, beam.towardsLight));
+    if (!meshLight.isGlossy) continue;
+    const float facing = Dot3(normal, beam.halfway);
+    if (facing > 0) added += meshLight.highlight * std::pow(facing, kHighlightSharpness);
+  }
+  const Float4 lit = Float4{color.r, color.g, color.b, 0} * light + added;
+  return {lit.x, lit.y, lit.z, color.a};
+}
+
+/// Positive for a triangle that runs counter-clockwise on the target, even partly behind the eye:
+/// the dot of a's x, y and w with the cross of the two sides' x, y and w, each lane worked out as
+/// the matrix library would.
 float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
-  const Vec4 u = b - a;
-  const Vec4 v = c - a;
-  return glm::dot(Vec3(a.x, a.y, a.w), glm::cross(Vec3(u.x, u.y, u.w), Vec3(v.x, v.y, v.w)));
+  const auto lanes = [](const Vec4& v) { return std::bit_cast<Float4>(v); };
+  const Float4 u = lanes(b) - lanes(a);
+  const Float4 v = lanes(c) - lanes(a);
+  const Float4 cross = u.ywxz * v.wxyz - v.ywxz * u.wxyz;
+  const Float4 products = lanes(a).xywz * cross;
+  return products.x + products.y + products.z;
 }
 
 }  // namespace
@@ -194,17 +235,18 @@ void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
   const float growth = mesh.outlineWidth * 2 / Screen::kDesignHeight /
                        glm::length(Vec3(glm::row(pass.worldToClip, 1)));
 
+  const lanes::Columns toClip = lanes::Of(pass.worldToClip);
   shaded.vertices.reserve(geometry.vertices.size());
   for (size_t i = 0; i < geometry.vertices.size(); ++i) {
     const MeshVertex& vertex = geometry.vertices[i];
     const Vec3 normal = isOutline ? geometry.smoothNormals[i] : vertex.normal;
     const Surface at = Place(vertex, geometry.soleBones[i], normal, poses);
-    Vec4 position = pass.worldToClip * Vec4(at.point, 1);
-    if (isOutline) position += pass.worldToClip * Vec4(at.normal * growth * position.w, 0);
+    Float4 position = Transform(toClip, at.point, 1);
+    if (isOutline) position += Transform(toClip, at.normal * growth * position.w, 0);
     Color color = isOutline ? mesh.tint : vertex.color * mesh.tint;
     if (mesh.shader == Shader::Lit) color = Lit(color, at.normal, light);
-    shaded.vertices.push_back(
-        {position, vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
+    shaded.vertices.push_back({std::bit_cast<Vec4>(position),
+                               vertex.uv * mesh.uvScale + mesh.uvOffset, Premultiplied(color)});
     if (mesh.shader == Shader::Additive) shaded.vertices.back().color.a = 0;
   }
 }
@@ -255,7 +297,8 @@ void MeshShader::AddRimQuad(Shaded& shaded, uint32_t from, uint32_t to, Vec2 pix
     faded.color = {};
     shaded.vertices.push_back(faded);
   }
-  shaded.rim.insert(shaded.rim.end(), {from, outer, to, to, outer, outer + 1});
+  for (const uint32_t corner : {from, outer, to, to, outer, outer + 1})
+    shaded.rim.push_back(corner);
 }
 
 }  // namespace tesslo
