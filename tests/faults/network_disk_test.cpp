@@ -225,7 +225,6 @@ class NetworkAndDisk : public testing::Test {
     for (const std::string& box : played.Of("raw")) problems.push_back("a box said: " + box);
     for (const std::string& line : played.Of("exception"))
       problems.push_back("an exception: " + line);
-    if (!HasStruck(day, fault, played)) problems.push_back("the fault never struck");
     if (!problems.empty()) return problems;
     day.service.ClearFaults();
     const std::vector<std::string> journal = day.service.Journal();
@@ -236,6 +235,17 @@ class NetworkAndDisk : public testing::Test {
     for (const int64_t content : {FirstDay::kBalloonPop, FirstDay::kDuckStory}) {
       if (!results.contains(content))
         problems.push_back(fmt::format("the result of {} never reached the service", content));
+    }
+    // Told after the results, so that a day whose requests came fewer times still shows whether
+    // anything of it was lost.
+    if (!HasStruck(day, fault, played)) {
+      problems.push_back(fault.kind == Kind::DiskFull
+                             ? "the fault never struck"
+                             : fmt::format("the fault never struck ({} came {} times; the learning "
+                                           "events that reached the service: {})",
+                                           fault.target.key, CountOf(day, fault.target.key),
+                                           EventCounts(journal)));
+      return problems;
     }
     const Told again = StartAgain(day);
     if (!again.hasEnded) problems.push_back("the later start crashed or was killed");
@@ -249,10 +259,23 @@ class NetworkAndDisk : public testing::Test {
  private:
   static bool HasStruck(const Day& day, const Case& fault, const Told& played) {
     if (fault.kind == Kind::DiskFull) return std::ranges::count(played.lines, "struck") > 0;
+    return CountOf(day, fault.target.key) > fault.target.occurrence;
+  }
+
+  /// Each learning event's name with how often it was posted, as in "Touch 12, Result 2".
+  static std::string EventCounts(const std::vector<std::string>& journal) {
+    std::map<std::string, int> counts;
+    for (const Json& event : LearningEvents::Of(journal)) ++counts[Name(event)];
+    std::vector<std::string> named;
+    for (const auto& [name, count] : counts) named.push_back(fmt::format("{} {}", name, count));
+    return Join(named, ", ");
+  }
+
+  /// How many of the day's requests so far were of `key`.
+  static int64_t CountOf(const Day& day, const std::string& key) {
     const std::vector<std::string> requests = day.service.Requests();
-    return std::ranges::count_if(requests, [&](const std::string& line) {
-             return KeyOf(line) == fault.target.key;
-           }) > fault.target.occurrence;
+    return std::ranges::count_if(requests,
+                                 [&](const std::string& line) { return KeyOf(line) == key; });
   }
 
   /// Plays the day, reporting the boxes, the setbacks, the writes and how it ended.
