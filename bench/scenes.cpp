@@ -176,8 +176,16 @@ void VisitExercises(Bench& bench) {
   constexpr int kVisits = 100;
   constexpr double kGrowthTargetPercent = 2;
   constexpr double kStay = 2;
+  // Read once the topic screen has stood a while, by when the driver has let go of the pictures
+  // that it keeps from the screens just left; read on arrival, the figure said more about which
+  // exercise came last than about what stays.
+  constexpr double kSettle = 3;
   bench.keepsPace = false;
   Driver& app = StartOnStoredCourse(bench);
+  const auto settled = [&] {
+    app.Step(kSettle);
+    return Bench::ResidentMegabytes();
+  };
   double afterFirstRound = 0;
   for (int visit = 0; visit < kVisits; ++visit) {
     const ExerciseScene& exercise = kExercises[visit % std::size(kExercises)];
@@ -185,9 +193,9 @@ void VisitExercises(Bench& bench) {
     // A book takes the back key once its first page is up.
     app.Step(kStay);
     BackToTopics(app);
-    if (visit + 1 == std::ssize(kExercises)) afterFirstRound = Bench::ResidentMegabytes();
+    if (visit + 1 == std::ssize(kExercises)) afterFirstRound = settled();
   }
-  const double growth = 100 * (Bench::ResidentMegabytes() / afterFirstRound - 1);
+  const double growth = 100 * (settled() / afterFirstRound - 1);
   bench.Report({"memory growth over 100 exercise visits, after the first round", growth,
                 kGrowthTargetPercent, "%"});
 }

@@ -11,4 +11,10 @@ void ReturnLargeBlocks() {
 #endif
 }
 
+void GiveBackFreed() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace tesslo::Heap

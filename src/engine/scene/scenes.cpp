@@ -3,7 +3,9 @@
 #include <deque>
 
 #include "engine/assets/assets.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/tree_builder.h"
 
@@ -80,6 +82,11 @@ bool LandLoad(const Request& request) {
     DestroyLoaded();
     Lifecycle::FreeDestroyed();
     Assets::ReleaseAll();
+    // Off the frame, since the walk through every heap can take a few milliseconds.
+    Workers::Run([] {
+      Heap::GiveBackFreed();
+      return Action();
+    });
     Assets::KeepForScene(file);
   }
   loaded.emplace_back(std::make_unique<Scene>(request.name))->Populate(std::move(built));
