@@ -262,7 +262,9 @@ void Setting_Options::ChangeCellularState() {
 
 void Setting_Options::SaveCellular(bool wanted) {
   State::usingCellular = wanted;
-  if (State::sessionSet.IsNullOrEmpty() && State::accessToken.empty()) {
+  // The service keeps options for the sign-in that the session pair opens; a parent signed in by
+  // token alone has none there, so the choice stays on the device.
+  if (State::sessionSet.IsNullOrEmpty()) {
     Storage::Preferences().SetInt(kUseCellularKey, wanted ? 1 : 0);
     return celluarToggle->SetOnSilently(wanted);
   }

@@ -1,6 +1,7 @@
 #include "content/bundles/assetbundle_manager.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/storage.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -226,6 +227,29 @@ TEST_P(OptionSave, MobileDataIsStoredOnlyWhenTheServiceTookItAndTheSwitchFollows
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OptionSave, testing::Bool());
+
+TEST_F(ParentSettings, MobileDataOfAParentSignedInByTokenAloneStaysOnTheDevice) {
+  Boot();
+  OpenMenu();
+  OpenPage("Family/Account", "Account");
+  app->Tap("Account/LogIn/User/EmailInput/EmailField");
+  app->Type("parent@example.com");
+  app->Tap("Account/LogIn/Password");
+  app->Type("Meadow123");
+  app->Tap("Account/LogIn/LogInButton");
+  app->WaitScene("Settings");
+  app->Step(0.5);
+  ASSERT_FALSE(CommonGlobalStateData::accessToken.empty());
+  OpenPage("Options", "Settings_Options");
+  app->Tap("option_cellular/Switch");
+  app->WaitAndTap("Pair/Yes");
+  app->Step(2);
+  // The service refuses an option save without the session pair, so none goes out.
+  EXPECT_THAT(Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ), IsEmpty());
+  EXPECT_TRUE(Switch("option_cellular").isOn);
+  EXPECT_TRUE(CommonGlobalStateData::usingCellular);
+  EXPECT_EQ(Storage::Preferences().GetInt("USE_CELLULAR", 0), 1);
+}
 
 TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   Configure(R"({"optionRows": {"wifi": true}})");
