@@ -84,10 +84,10 @@ GlTexture::GlTexture(const std::shared_ptr<TextureStore>& store, GlTexturePool& 
     Set(axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   const bool isAlpha = options.format == PixelFormat::Alpha8;
+  // All four, since a texture taken over from the pool keeps the settings of its last picture.
   Set(GL_TEXTURE_SWIZZLE_R, GL_RED);
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
-    Set(channel, isAlpha ? GL_RED : channel == GL_TEXTURE_SWIZZLE_G ? GL_GREEN : GL_BLUE);
-  }
+  Set(GL_TEXTURE_SWIZZLE_G, isAlpha ? GL_RED : GL_GREEN);
+  Set(GL_TEXTURE_SWIZZLE_B, isAlpha ? GL_RED : GL_BLUE);
   Set(GL_TEXTURE_SWIZZLE_A, isAlpha ? GL_RED : options.IsOpaque() ? GL_ONE : GL_ALPHA);
 }
 

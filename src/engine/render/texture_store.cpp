@@ -47,7 +47,8 @@ void TextureStore::TakePicture(Bitmap bitmap) {
   } else {
     const auto* first = reinterpret_cast<const uint8_t*>(bitmap.pixels.data());
     bytes.assign(first, first + bitmap.pixels.size() * sizeof(Pixel));
-    PrepareBytes();
+    // An opaque picture's alpha is already full, above.
+    if (!isOpaque) Premultiply(bytes.data(), bitmap.pixels.size());
   }
   if (options.readable) readable = std::move(bitmap);
 }
