@@ -52,10 +52,15 @@ const void* Offset(size_t bytes) {
 }
 
 void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) {
-  glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PassVertex),
                         Offset(offset));
 }
+
+/// Rings that hold three frames of the sprites' bench scene as they start; they grow as needed.
+constexpr size_t kFirstVertexRingBytes = size_t(1) << 20;
+constexpr size_t kFirstIndexRingBytes = size_t(256) << 10;
+/// A pass's vertices start on a line of the processor's cache.
+constexpr size_t kVertexAlignment = 64;
 
 /// A driver that takes the calls on a thread of its own copies a small upload along with its call,
 /// but for a large one it stops and runs everything queued so far on the app's thread, drawing
@@ -92,11 +97,13 @@ GlPainter::GlPainter() {
   programs_.Use(true, nullptr);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  DescribeAttribute(GlPrograms::kPosition, 4, GL_FLOAT, offsetof(PassVertex, position));
-  DescribeAttribute(GlPrograms::kUv, 2, GL_FLOAT, offsetof(PassVertex, uv));
-  DescribeAttribute(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, offsetof(PassVertex, color));
+  if (GlStreamRing::IsSupported()) {
+    vertexRing_ = std::make_unique<GlStreamRing>(GL_ARRAY_BUFFER, kFirstVertexRingBytes);
+    indexRing_ = std::make_unique<GlStreamRing>(GL_ELEMENT_ARRAY_BUFFER, kFirstIndexRingBytes);
+  }
+  for (const GLuint attribute : {GlPrograms::kPosition, GlPrograms::kUv, GlPrograms::kColor}) {
+    glEnableVertexAttribArray(attribute);
+  }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }
@@ -108,6 +115,10 @@ GlPainter::~GlPainter() {
 
 void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures) {
   BeginDrawing(waitsForPictures);
+  if (vertexRing_) {
+    vertexRing_->StartFrame();
+    indexRing_->StartFrame();
+  }
   // Whole pictures wait until their pass's triangles are handed over; see DrawPass.
   defersPictures_ = true;
   RefreshTexturesOf(passes);
@@ -250,7 +261,14 @@ void GlPainter::DrawWaitingRims() {
   waitingRims_.clear();
 }
 
+void GlPainter::DescribeVertices(size_t start) {
+  DescribeAttribute(GlPrograms::kPosition, 4, GL_FLOAT, start + offsetof(PassVertex, position));
+  DescribeAttribute(GlPrograms::kUv, 2, GL_FLOAT, start + offsetof(PassVertex, uv));
+  DescribeAttribute(GlPrograms::kColor, 4, GL_UNSIGNED_BYTE, start + offsetof(PassVertex, color));
+}
+
 void GlPainter::Send(const Pass& pass, bool withMeshes) {
+  if (vertexRing_ && SendThroughRings(pass, withMeshes)) return;
   // The meshes' triangles follow the pass's own in the same buffers, which spares a copy of both.
   // A buffer made with its bytes has a driver with a thread of its own stop the app's thread until
   // that thread has caught up, and then run its waiting calls there; one made empty and then filled
@@ -262,8 +280,33 @@ void GlPainter::Send(const Pass& pass, bool withMeshes) {
     SendInPieces(buffer, 0, first);
     SendInPieces(buffer, first.size(), second);
   };
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  DescribeVertices(0);
+  indexStart_ = 0;
   send(GL_ARRAY_BUFFER, pass.vertices, meshShader_.vertices);
   send(GL_ELEMENT_ARRAY_BUFFER, pass.indices, meshShader_.indices);
+}
+
+bool GlPainter::SendThroughRings(const Pass& pass, bool withMeshes) {
+  // Written where the driver reads them, the bytes pass through neither its queue of calls nor a
+  // copy on its thread.
+  const auto write = [withMeshes](GlStreamRing& ring, const auto& own, const auto& meshes,
+                                  size_t alignment, size_t& start) {
+    const auto first = std::as_bytes(std::span(own));
+    const auto second = withMeshes ? std::as_bytes(std::span(meshes)) : decltype(first){};
+    const std::span<std::byte> room = ring.Reserve(first.size() + second.size(), alignment, start);
+    if (room.size() != first.size() + second.size()) return false;
+    std::ranges::copy(second, std::ranges::copy(first, room.begin()).out);
+    return true;
+  };
+  size_t vertexStart = 0;
+  if (!write(*vertexRing_, pass.vertices, meshShader_.vertices, kVertexAlignment, vertexStart) ||
+      !write(*indexRing_, pass.indices, meshShader_.indices, sizeof(uint32_t), indexStart_)) {
+    return false;
+  }
+  DescribeVertices(vertexStart);
+  return true;
 }
 
 void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range) {
@@ -275,7 +318,7 @@ void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, 
   if (cutout) cutout->Bind(GlPrograms::kMaskUnit);
   if (picture) picture->Bind(0);
   glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                 Offset(range.first * sizeof(uint32_t)));
+                 Offset(indexStart_ + range.first * sizeof(uint32_t)));
   ++drawCalls_;
 }
 

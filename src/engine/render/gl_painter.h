@@ -36,6 +36,10 @@ class GlPainter {
   void DrawWaitingRims();
   /// The pass's triangles, and with `withMeshes` those that the mesh shader made of its meshes.
   void Send(const Pass& pass, bool withMeshes);
+  /// Into the rings; false where they cannot take them.
+  bool SendThroughRings(const Pass& pass, bool withMeshes);
+  /// Names where the bound vertex buffer's vertices start.
+  static void DescribeVertices(size_t start);
   void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range);
 
   GlPrograms programs_;
@@ -45,8 +49,14 @@ class GlPainter {
   MeshShader meshShader_;
   /// A rim blends with what lies behind it, so it waits until the solid meshes are all there.
   std::vector<std::pair<const TextureUse*, IndexRange>> waitingRims_;
+  /// Where the driver can keep them mapped, the passes' triangles go through these; elsewhere
+  /// through the two buffers below, filled anew for each pass.
+  std::unique_ptr<GlStreamRing> vertexRing_;
+  std::unique_ptr<GlStreamRing> indexRing_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
+  /// Where the pass's indices start in the bound buffer.
+  size_t indexStart_ = 0;
   int drawCalls_ = 0;
   /// As the renderer asks for the window, and always for a picture read back.
   bool waitsForPictures_ = true;

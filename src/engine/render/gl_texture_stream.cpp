@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cstring>
 
 namespace tesslo {
@@ -22,6 +23,8 @@ BufferStorage StorageCall() {
 
 GLsync AsSync(void* sync) { return static_cast<GLsync>(sync); }
 
+constexpr GLuint64 kSecondInNanoseconds = 1'000'000'000;
+
 }  // namespace
 
 GlFence::~GlFence() {
@@ -37,6 +40,17 @@ bool GlFence::IsPassed() {
   const GLenum state = glClientWaitSync(AsSync(sync_), 0, 0);
   isPassed_ = state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
   return isPassed_;
+}
+
+void GlFence::Wait() {
+  // A second at a time, so that a driver that has stopped shows as a frame that never ends rather
+  // than as a wait in a call that has no end.
+  while (!isPassed_ && sync_) {
+    const GLenum state =
+        glClientWaitSync(AsSync(sync_), GL_SYNC_FLUSH_COMMANDS_BIT, kSecondInNanoseconds);
+    isPassed_ =
+        state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED || state == GL_WAIT_FAILED;
+  }
 }
 
 bool GlPictureRing::IsSupported() {
@@ -94,6 +108,71 @@ void GlPictureRing::CopyToTexture(const PictureBuffer& buffer, glm::ivec2 size, 
 
 bool GlPictureRing::IsLent() const {
   return std::ranges::any_of(slots_, [](const Slot& slot) { return slot.buffer.use_count() > 1; });
+}
+
+bool GlStreamRing::IsSupported() { return GlPictureRing::IsSupported(); }
+
+GlStreamRing::GlStreamRing(unsigned target, size_t bytes) : target_(target) { Make(bytes); }
+
+GlStreamRing::~GlStreamRing() { Release(); }
+
+void GlStreamRing::Make(size_t bytes) {
+  // Draws already queued keep reading the old buffer: the driver frees it only after them.
+  Release();
+  capacity_ = bytes;
+  glGenBuffers(1, &buffer_);
+  glBindBuffer(target_, buffer_);
+  StorageCall()(target_, GLsizeiptr(bytes), nullptr, kMapping);
+  mapped_ = static_cast<std::byte*>(glMapBufferRange(target_, 0, GLsizeiptr(bytes), kMapping));
+  written_ = read_ = frameStart_ = 0;
+}
+
+void GlStreamRing::Release() {
+  frames_.clear();
+  if (buffer_) glDeleteBuffers(1, &buffer_);
+  buffer_ = 0;
+  mapped_ = nullptr;
+}
+
+std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment, size_t& offset) {
+  for (;;) {
+    if (!mapped_) return {};
+    const uint64_t lap = written_ - written_ % capacity_;
+    const size_t aligned = (size_t(written_ % capacity_) + alignment - 1) / alignment * alignment;
+    // Bytes that would run past the end start again at the beginning; those skipped count as taken.
+    const uint64_t begin = aligned + bytes <= capacity_ ? lap + aligned : lap + capacity_;
+    const uint64_t end = begin + bytes;
+    if (bytes <= capacity_ / 2 && end - read_ <= capacity_) {
+      glBindBuffer(target_, buffer_);
+      offset = size_t(begin % capacity_);
+      written_ = end;
+      frameBytes_ += bytes;
+      return {mapped_ + offset, bytes};
+    }
+    if (frames_.empty() || bytes > capacity_ / 2) {
+      // What this frame has written so far is still to be read: a larger ring takes it all.
+      Make(std::bit_ceil(std::max(3 * (frameBytes_ + bytes), 2 * capacity_)));
+      continue;
+    }
+    frames_.front().readBy->Wait();
+    read_ = frames_.front().end;
+    frames_.pop_front();
+  }
+}
+
+void GlStreamRing::StartFrame() {
+  largestFrame_ = std::max(largestFrame_, frameBytes_);
+  frameBytes_ = 0;
+  if (written_ > frameStart_) {
+    frames_.push_back({std::make_unique<GlFence>(), written_});
+    frames_.back().readBy->Place();
+  }
+  while (!frames_.empty() && frames_.front().readBy->IsPassed()) {
+    read_ = frames_.front().end;
+    frames_.pop_front();
+  }
+  frameStart_ = written_;
+  if (3 * largestFrame_ > capacity_) Make(std::bit_ceil(3 * largestFrame_));
 }
 
 }  // namespace tesslo

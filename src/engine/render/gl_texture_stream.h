@@ -1,9 +1,12 @@
-/// Whole pictures on their way to a texture through buffers of the driver's that stay mapped: a
-/// worker writes the next picture straight into one, and the app's thread only names the buffer to
-/// copy from, which a driver with a thread of its own does there. Internal to the renderer.
+/// Bytes on their way to the driver through buffers of its own that stay mapped: whole pictures,
+/// which a worker writes straight into one while the app's thread only names the buffer to copy
+/// from, and each pass's triangles, which the app's thread writes where the driver reads them.
+/// Either way a driver with a thread of its own does no copy of them on the app's thread, and the
+/// bytes need not pass through its queue of calls. Internal to the renderer.
 #pragma once
 
 #include <array>
+#include <deque>
 
 #include "engine/render/texture_store.h"
 
@@ -21,6 +24,8 @@ class GlFence {
   void Place();
   /// Never waits; false until placed.
   bool IsPassed();
+  /// Until the driver has passed it; it must have been placed.
+  void Wait();
 
  private:
   void* sync_ = nullptr;
@@ -56,6 +61,54 @@ class GlPictureRing : public PictureLender {
     std::shared_ptr<GlFence> readBy;
   };
   std::array<Slot, kBuffers> slots_;
+};
+
+/// A buffer of the driver's, mapped once, into which the calls of several frames write their bytes
+/// one after another, coming round to the start again once the driver has read what lies there.
+class GlStreamRing {
+ public:
+  /// Whether the driver can keep a buffer mapped while it reads it.
+  static bool IsSupported();
+
+  /// For `target`, such as the vertices' or the indices' buffer, starting at `bytes`.
+  GlStreamRing(unsigned target, size_t bytes);
+  GlStreamRing(const GlStreamRing&) = delete;
+  ~GlStreamRing();
+
+  /// Room for `bytes` at a multiple of `alignment` in the buffer, which is left bound. The room is
+  /// the caller's to fill until the next call, and the driver's to read from then on; `offset` is
+  /// where it starts in the buffer. Waits for the driver only where it has not yet read the room
+  /// of an earlier frame, which a ring kept at three frames' size rarely meets. Empty if the driver
+  /// did not map the buffer.
+  std::span<std::byte> Reserve(size_t bytes, size_t alignment, size_t& offset);
+  /// At the start of a frame: what the frames before placed is behind a fence now, and the ring
+  /// grows if the largest frame so far would not fit in it three times.
+  void StartFrame();
+
+  size_t Capacity() const { return capacity_; }
+
+ private:
+  struct Written {
+    std::unique_ptr<GlFence> readBy;
+    /// `written_` when the fence was placed.
+    uint64_t end = 0;
+  };
+  void Make(size_t bytes);
+  void Release();
+
+  unsigned target_;
+  unsigned buffer_ = 0;
+  std::byte* mapped_ = nullptr;
+  size_t capacity_ = 0;
+  /// Bytes taken since the ring was made, including those skipped at its end when it comes round.
+  uint64_t written_ = 0;
+  /// All bytes before this the driver has read.
+  uint64_t read_ = 0;
+  uint64_t frameStart_ = 0;
+  /// Taken in this frame, and in the largest frame so far, without those skipped.
+  size_t frameBytes_ = 0;
+  size_t largestFrame_ = 0;
+  std::deque<Written> frames_;
 };
 
 }  // namespace tesslo

@@ -1,8 +1,11 @@
 #include <future>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/workers.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_texture_stream.h"
 #include "engine/render/pass.h"
 #include "engine/render/rebatch.h"
 #include "engine/render/sprite_renderer.h"
@@ -318,6 +321,42 @@ TEST_F(Drawing, APictureThatTakesOverTheDriversTextureOfAnotherShowsOnlyItself) 
   picture = Texture::FromBitmap(clear);
   StepFrames();
   EXPECT_THAT(Renderer::Capture().At(9, 9), IsColor("#0000ff"));
+  Renderer::Close();
+}
+
+TEST_F(Drawing, EachFramesTrianglesShowWhileTheirBuffersComeRoundAndGrow) {
+  const SurfacelessContext context;
+  Renderer::Open();
+  ASSERT_TRUE(GlStreamRing::IsSupported());
+  int quads = 0;
+  Color under;
+  Color left;
+  // Many quads over the whole screen in one colour, and the last over its left half in another.
+  Overlay([&](DrawList& list) {
+    for (int quad = 1; quad < quads; ++quad) list.AddQuad(kInPlace, kScreen, under);
+    list.AddQuad(kInPlace, {0, 0, 100, 100}, left);
+  });
+  const auto colorOf = [](int frame, int salt) {
+    const auto part = [&](int step) { return (frame * step + salt) % 256; };
+    return fmt::format("#{:02x}{:02x}{:02x}", part(37), part(91), part(53));
+  };
+  // A frame of a few, then frames that fill a third of the vertices' first buffer each, so that
+  // it comes round; one larger than half of it, which makes it grow in the middle of a frame;
+  // and frames left undrawn by a capture, which the driver may still be reading when their
+  // bytes' turn comes round again.
+  const int sizes[] = {2, 3000, 3000, 3000, 3000, 6000, 3000, 3000, 3000, 3000, 3000, 3000, 3000};
+  for (int frame = 0; frame < std::ssize(sizes); ++frame) {
+    quads = sizes[frame];
+    const std::string underColor = colorOf(frame, 11);
+    const std::string leftColor = colorOf(frame, 200);
+    under = *Color::Parse(underColor);
+    left = *Color::Parse(leftColor);
+    StepFrames();
+    if (frame > 6 && frame % 3 != 0) continue;
+    const Bitmap screen = Renderer::Capture();
+    EXPECT_THAT(screen.At(150, 50), IsColor(underColor)) << "frame " << frame;
+    EXPECT_THAT(screen.At(50, 50), IsColor(leftColor)) << "frame " << frame;
+  }
   Renderer::Close();
 }
 
