@@ -124,7 +124,7 @@ void GlStreamRing::Make(size_t bytes) {
   glBindBuffer(target_, buffer_);
   StorageCall()(target_, GLsizeiptr(bytes), nullptr, kMapping);
   mapped_ = static_cast<std::byte*>(glMapBufferRange(target_, 0, GLsizeiptr(bytes), kMapping));
-  written_ = read_ = frameStart_ = 0;
+  written_ = read_ = 0;
 }
 
 void GlStreamRing::Release() {
@@ -161,9 +161,7 @@ std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment, size_
 }
 
 void GlStreamRing::StartFrame() {
-  largestFrame_ = std::max(largestFrame_, frameBytes_);
-  frameBytes_ = 0;
-  if (written_ > frameStart_) {
+  if (frameBytes_ > 0) {
     frames_.push_back({std::make_unique<GlFence>(), written_});
     frames_.back().readBy->Place();
   }
@@ -171,7 +169,7 @@ void GlStreamRing::StartFrame() {
     read_ = frames_.front().end;
     frames_.pop_front();
   }
-  frameStart_ = written_;
+  largestFrame_ = std::max(largestFrame_, std::exchange(frameBytes_, 0));
   if (3 * largestFrame_ > capacity_) Make(std::bit_ceil(3 * largestFrame_));
 }
 

@@ -104,7 +104,6 @@ class GlStreamRing {
   uint64_t written_ = 0;
   /// All bytes before this the driver has read.
   uint64_t read_ = 0;
-  uint64_t frameStart_ = 0;
   /// Taken in this frame, and in the largest frame so far, without those skipped.
   size_t frameBytes_ = 0;
   size_t largestFrame_ = 0;
