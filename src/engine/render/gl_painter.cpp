@@ -157,8 +157,8 @@ void GlPainter::DropOrphans() {
 
 void GlPainter::BeginDrawing(bool waitsForPictures) {
   waitsForPictures_ = waitsForPictures;
-  // Pictures handed over in an earlier frame are behind this point, where the driver's thread has
-  // little left to catch up with.
+  // Pictures and triangles handed over in an earlier frame are behind this point, where the
+  // driver's thread has little left to catch up with: one fence for all of them.
   if (readBy_.use_count() == 1) return;
   readBy_->Place();
   readBy_ = std::make_shared<GlFence>();
@@ -291,11 +291,12 @@ void GlPainter::Send(const Pass& pass, bool withMeshes) {
 bool GlPainter::SendThroughRings(const Pass& pass, bool withMeshes) {
   // Written where the driver reads them, the bytes pass through neither its queue of calls nor a
   // copy on its thread.
-  const auto write = [withMeshes](GlStreamRing& ring, const auto& own, const auto& meshes,
-                                  size_t alignment, size_t& start) {
+  const auto write = [withMeshes, this](GlStreamRing& ring, const auto& own, const auto& meshes,
+                                        size_t alignment, size_t& start) {
     const auto first = std::as_bytes(std::span(own));
     const auto second = withMeshes ? std::as_bytes(std::span(meshes)) : decltype(first){};
-    const std::span<std::byte> room = ring.Reserve(first.size() + second.size(), alignment, start);
+    const std::span<std::byte> room =
+        ring.Reserve(first.size() + second.size(), alignment, readBy_, start);
     if (room.size() != first.size() + second.size()) return false;
     std::ranges::copy(second, std::ranges::copy(first, room.begin()).out);
     return true;

@@ -62,7 +62,8 @@ class GlPainter {
   bool waitsForPictures_ = true;
   /// Leaves whole pictures handed over in a buffer for later in the frame.
   bool defersPictures_ = false;
-  /// Placed at the start of the next frame, after the pictures that this one hands over.
+  /// Placed at the start of the next frame, after the pictures and triangles that this one hands
+  /// over.
   std::shared_ptr<GlFence> readBy_ = std::make_shared<GlFence>();
   /// Rings of textures that have gone, while a worker may still write into them.
   std::vector<std::shared_ptr<GlPictureRing>> lentRings_;

@@ -134,7 +134,8 @@ void GlStreamRing::Release() {
   mapped_ = nullptr;
 }
 
-std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment, size_t& offset) {
+std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment,
+                                           const std::shared_ptr<GlFence>& readBy, size_t& offset) {
   for (;;) {
     if (!mapped_) return {};
     const uint64_t lap = written_ - written_ % capacity_;
@@ -142,15 +143,18 @@ std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment, size_
     // Bytes that would run past the end start again at the beginning; those skipped count as taken.
     const uint64_t begin = aligned + bytes <= capacity_ ? lap + aligned : lap + capacity_;
     const uint64_t end = begin + bytes;
-    if (bytes <= capacity_ / 2 && end - read_ <= capacity_) {
+    const bool isSmall = bytes <= capacity_ / 2;
+    if (isSmall && end - read_ <= capacity_) {
       glBindBuffer(target_, buffer_);
+      if (frames_.empty() || frames_.back().readBy != readBy) frames_.push_back({readBy, end});
+      frames_.back().end = end;
       offset = size_t(begin % capacity_);
       written_ = end;
       frameBytes_ += bytes;
       return {mapped_ + offset, bytes};
     }
-    if (frames_.empty() || bytes > capacity_ / 2) {
-      // What this frame has written so far is still to be read: a larger ring takes it all.
+    if (!isSmall || frames_.empty() || !frames_.front().readBy->IsPlaced()) {
+      // What is in the way is this frame's own: a larger ring takes it all.
       Make(std::bit_ceil(std::max(3 * (frameBytes_ + bytes), 2 * capacity_)));
       continue;
     }
@@ -161,10 +165,6 @@ std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment, size_
 }
 
 void GlStreamRing::StartFrame() {
-  if (frameBytes_ > 0) {
-    frames_.push_back({std::make_unique<GlFence>(), written_});
-    frames_.back().readBy->Place();
-  }
   while (!frames_.empty() && frames_.front().readBy->IsPassed()) {
     read_ = frames_.front().end;
     frames_.pop_front();

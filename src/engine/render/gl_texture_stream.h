@@ -26,6 +26,7 @@ class GlFence {
   bool IsPassed();
   /// Until the driver has passed it; it must have been placed.
   void Wait();
+  bool IsPlaced() const { return sync_ != nullptr; }
 
  private:
   void* sync_ = nullptr;
@@ -76,21 +77,22 @@ class GlStreamRing {
   ~GlStreamRing();
 
   /// Room for `bytes` at a multiple of `alignment` in the buffer, which is left bound. The room is
-  /// the caller's to fill until the next call, and the driver's to read from then on; `offset` is
-  /// where it starts in the buffer. Waits for the driver only where it has not yet read the room
-  /// of an earlier frame, which a ring kept at three frames' size rarely meets. Empty if the driver
-  /// did not map the buffer.
-  std::span<std::byte> Reserve(size_t bytes, size_t alignment, size_t& offset);
-  /// At the start of a frame: what the frames before placed is behind a fence now, and the ring
-  /// grows if the largest frame so far would not fit in it three times.
+  /// the caller's to fill until the next call, and the driver's to read until it passes `readBy`,
+  /// which the caller places later; `offset` is where the room starts in the buffer. Waits for the
+  /// driver only where it has not yet read the room of an earlier frame, which a ring kept at three
+  /// frames' size rarely meets. Empty if the driver did not map the buffer.
+  std::span<std::byte> Reserve(size_t bytes, size_t alignment,
+                               const std::shared_ptr<GlFence>& readBy, size_t& offset);
+  /// At the start of a frame, once the fences of the frames before are placed: takes back what the
+  /// driver has read, and grows if the largest frame so far would not fit in the ring three times.
   void StartFrame();
 
   size_t Capacity() const { return capacity_; }
 
  private:
+  /// Bytes up to `end` in `written_`'s count, read once the driver has passed `readBy`.
   struct Written {
-    std::unique_ptr<GlFence> readBy;
-    /// `written_` when the fence was placed.
+    std::shared_ptr<GlFence> readBy;
     uint64_t end = 0;
   };
   void Make(size_t bytes);
