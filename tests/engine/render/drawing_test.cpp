@@ -349,8 +349,8 @@ TEST_F(Drawing, EachFramesTrianglesShowWhileTheirBuffersComeRoundAndGrow) {
     quads = sizes[frame];
     const std::string underColor = colorOf(frame, 11);
     const std::string leftColor = colorOf(frame, 200);
-    under = *Color::Parse(underColor);
-    left = *Color::Parse(leftColor);
+    under = Color::Parse(underColor).value();
+    left = Color::Parse(leftColor).value();
     StepFrames();
     if (frame > 6 && frame % 3 != 0) continue;
     const Bitmap screen = Renderer::Capture();
