@@ -336,9 +336,14 @@ TEST_F(Drawing, EachFramesTrianglesShowWhileTheirBuffersComeRoundAndGrow) {
     for (int quad = 1; quad < quads; ++quad) list.AddQuad(kInPlace, kScreen, under);
     list.AddQuad(kInPlace, {0, 0, 100, 100}, left);
   });
+  // A colour, and how it reads in hex.
   const auto colorOf = [](int frame, int salt) {
     const auto part = [&](int step) { return (frame * step + salt) % 256; };
-    return fmt::format("#{:02x}{:02x}{:02x}", part(37), part(91), part(53));
+    const int red = part(37);
+    const int green = part(91);
+    const int blue = part(53);
+    return std::pair(Color{float(red) / 255, float(green) / 255, float(blue) / 255},
+                     fmt::format("#{:02x}{:02x}{:02x}", red, green, blue));
   };
   // A frame of a few, then frames that fill a third of the vertices' first buffer each, so that
   // it comes round; one larger than half of it, which makes it grow in the middle of a frame;
@@ -347,10 +352,10 @@ TEST_F(Drawing, EachFramesTrianglesShowWhileTheirBuffersComeRoundAndGrow) {
   const int sizes[] = {2, 3000, 3000, 3000, 3000, 6000, 3000, 3000, 3000, 3000, 3000, 3000, 3000};
   for (int frame = 0; frame < std::ssize(sizes); ++frame) {
     quads = sizes[frame];
-    const std::string underColor = colorOf(frame, 11);
-    const std::string leftColor = colorOf(frame, 200);
-    under = Color::Parse(underColor).value();
-    left = Color::Parse(leftColor).value();
+    std::string underColor;
+    std::string leftColor;
+    std::tie(under, underColor) = colorOf(frame, 11);
+    std::tie(left, leftColor) = colorOf(frame, 200);
     StepFrames();
     if (frame > 6 && frame % 3 != 0) continue;
     const Bitmap screen = Renderer::Capture();
