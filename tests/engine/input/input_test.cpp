@@ -243,8 +243,9 @@ TEST_F(Routing, TargetsSayWhereATapReallyLands) {
   EXPECT_EQ(targets[0].screenRect, (Rect{590, 310, 100, 100}));
   EXPECT_FALSE(targets[1].tapPoint || targets[2].tapPoint);
   HearTaps("Peeking");
-  if (!targets[0].tapPoint) FAIL() << "the peeking target takes no tap";
-  Tap(*targets[0].tapPoint - At({0, 0}));
+  const std::optional<Vec2> tapPoint = targets[0].tapPoint;
+  if (!tapPoint) FAIL() << "the peeking target takes no tap";
+  Tap(*tapPoint - At({0, 0}));
   EXPECT_THAT(Heard(), testing::Contains("Peeking click"));
 }
 
