@@ -50,6 +50,8 @@ void CommonAppManager::BeforeSceneChange(Action onLoaded) {
 
 Task CommonAppManager::LoadSceneChange(Action onLoaded) {
   PushScene(currentScene);
+  // What shows now is closing, though it stays on the screen until the load lands.
+  const Scenes::Leaving leaving;
   // The load starts next frame; its file is read meanwhile.
   Scenes::ReadAhead(EnumName(currentScene));
   co_await NextFrame();

@@ -267,6 +267,7 @@ class NetworkAndDisk : public testing::Test {
     std::map<std::string, int> counts;
     for (const Json& event : LearningEvents::Of(journal)) ++counts[Name(event)];
     std::vector<std::string> named;
+    named.reserve(counts.size());
     for (const auto& [name, count] : counts) named.push_back(fmt::format("{} {}", name, count));
     return Join(named, ", ");
   }

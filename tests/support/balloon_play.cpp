@@ -52,7 +52,14 @@ void TapBalloon(Driver& app, int number) {
 }
 
 void PlayBalloonPopWithItsTutorial(Driver& app) {
-  for (const int number : kTutorialBalloons) TapBalloon(app, number);
+  // Each balloon of the tutorial is tapped once the voice has asked for it, as a question's is, so
+  // that the prompts heard do not hang on how soon a balloon takes its tap.
+  for (const int number : kTutorialBalloons) {
+    ASSERT_TRUE(
+        app.StepUntil([&] { return AskedNumber() == number && !SoundManager::IsPlaying(1); }, 30))
+        << "the tutorial never asked for " << number;
+    TapBalloon(app, number);
+  }
   // Taps that pop nothing, under a box say, would otherwise hear the question again for good.
   const double end = Clock::RealTime() + kLongestPlaySeconds;
   while (!ExerciseOutroIsUp()) {

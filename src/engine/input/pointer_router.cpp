@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/listeners.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 
 namespace tesslo {
@@ -13,6 +14,14 @@ constexpr float kDragThreshold = 10;
 
 std::vector<InputModule*> modules;
 Ref<Object> focus;
+
+/// A scene that is closing takes no pointer: a press, drag or release there after the child has
+/// chosen to leave would play and record what nobody sees any more.
+template <class Listener, class... Parameters>
+void Send(const Object* object, void (Listener::*handler)(Parameters...),
+          const PointerEvent& event) {
+  if (object && !Scenes::IsLeaving(object->OwnScene())) Notify(object, handler, event);
+}
 
 /// One finger or the mouse, from press to release.
 class Pointer {
@@ -50,13 +59,13 @@ class Pointer {
     PointerRouter::SetFocus(NearestListening<FocusListener>(event_.hit.object));
     clicked_ = ClickTarget();
     pressed_ = NearestListening<PressListener>(event_.hit.object, &PressListener::WantsPress);
-    Notify(pressed_, &PressListener::OnPointerDown, event_);
+    Send(pressed_, &PressListener::OnPointerDown, event_);
   }
 
   void Drag() {
     const float threshold = kDragThreshold * float(Screen::Height()) / Screen::kDesignHeight;
     if (mayBeginDrag_ && glm::distance(screenPoint_, pressScreenPoint_) >= threshold) BeginDrag();
-    Notify(event_.dragged, &DragListener::OnDrag, event_);
+    Send(event_.dragged, &DragListener::OnDrag, event_);
   }
 
   void BeginDrag() {
@@ -66,26 +75,26 @@ class Pointer {
     mayBeginDrag_ = false;
     if (clicked_ != event_.dragged.Get()) clicked_ = nullptr;
     if (pressed_ != event_.dragged.Get()) LetGo();
-    Notify(event_.dragged, &DragListener::OnBeginDrag, event_);
+    Send(event_.dragged, &DragListener::OnBeginDrag, event_);
   }
 
   void Release(bool isCanceled) {
     if (!std::exchange(isDown_, false)) return;
     const bool isClick = !isCanceled && clicked_ == ClickTarget();
     LetGo();
-    if (isClick) Notify(clicked_, &ClickListener::OnClick, event_);
+    if (isClick) Send(clicked_, &ClickListener::OnClick, event_);
     if (event_.dragged && !isCanceled) {
-      Notify(NearestListening<DropListener>(event_.hit.object), &DropListener::OnDrop, event_);
+      Send(NearestListening<DropListener>(event_.hit.object), &DropListener::OnDrop, event_);
     }
-    Notify(event_.dragged, &DragListener::OnEndDrag, event_);
+    Send(event_.dragged, &DragListener::OnEndDrag, event_);
     event_.dragged = nullptr;
   }
 
-  void LetGo() { Notify(std::exchange(pressed_, nullptr), &PressListener::OnPointerUp, event_); }
+  void LetGo() { Send(std::exchange(pressed_, nullptr), &PressListener::OnPointerUp, event_); }
 
   void Turn(Vec2 wheel) {
     event_.wheel = wheel;
-    Notify(NearestListening<WheelListener>(event_.hit.object), &WheelListener::OnWheel, event_);
+    Send(NearestListening<WheelListener>(event_.hit.object), &WheelListener::OnWheel, event_);
     event_.wheel = Vec2(0);
   }
 

@@ -33,6 +33,7 @@ struct Request {
 };
 
 std::deque<Request> requests;
+std::vector<const Leaving*> leavings;
 /// Scene files being read before their load is asked for, by name.
 std::vector<std::pair<std::string, AssetRequest>> readAhead;
 std::vector<std::unique_ptr<Scene>> loaded;
@@ -142,6 +143,31 @@ void DestroyAll() {
   requests.clear();
   readAhead.clear();
   Lifecycle::FreeDestroyed();
+}
+
+Leaving::Leaving() {
+  scenes_.reserve(loaded.size());
+  for (const auto& scene : loaded) scenes_.emplace_back(scene.get());
+  leavings.push_back(this);
+}
+
+Leaving::~Leaving() { std::erase(leavings, this); }
+
+bool Leaving::Holds(const Scene& scene) const {
+  return std::ranges::any_of(scenes_, [&](const Ref<Scene>& one) { return one.Get() == &scene; });
+}
+
+bool IsLeaving(const Scene& scene) {
+  // The scene that keeps objects across changes is never left.
+  const bool isLoaded =
+      std::ranges::any_of(loaded, [&](const auto& one) { return one.get() == &scene; }) ||
+      &scene == stray.get();
+  const bool isAsked =
+      isLoaded && std::ranges::any_of(requests, [&](const Request& request) {
+        return request.mode == LoadMode::Single || (!request.mode && request.name == scene.Name());
+      });
+  return isAsked ||
+         std::ranges::any_of(leavings, [&](const Leaving* one) { return one->Holds(scene); });
 }
 
 bool Exists(std::string_view name) {

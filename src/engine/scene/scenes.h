@@ -40,6 +40,26 @@ void ReadAhead(const std::string& name);
 /// Unloads the oldest copy that is there once earlier requests have landed; false if none is.
 Completion<bool> Unload(const std::string& name);
 
+/// Marks the scenes loaded now as being left for as long as it lives. A change of scene that is
+/// decided on a frame or more before its load is asked for holds one, so that a finger does not
+/// play a scene that is already closing. A change that is stopped or fails gives them back.
+class Leaving {
+ public:
+  Leaving();
+  ~Leaving();
+  Leaving(const Leaving&) = delete;
+  Leaving& operator=(const Leaving&) = delete;
+
+  bool Holds(const Scene& scene) const;
+
+ private:
+  std::vector<Ref<Scene>> scenes_;
+};
+
+/// Whether the scene is on its way out: a single load or its own unload has yet to land, or a
+/// `Leaving` holds it. Pointers no longer reach it.
+bool IsLeaving(const Scene& scene);
+
 bool Exists(std::string_view name);
 bool IsLoaded(std::string_view name);
 /// Whether a load of that name, or with no name any request, has yet to land.

@@ -285,7 +285,6 @@ Task BaseBalloonPopManager::ShowTutorialHand(Ref<Balloon> balloon) {
 }
 
 void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
-  if (HasGoneBack()) return;
   const int index = GetIndexToPop(balloon);
   if (inTutorial) {
     if (index == indexToPop) clickedInTutorial = true;

@@ -89,8 +89,6 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   void HideTutorialHand();
   /// The child has gone back: nothing more plays.
   void StopAll();
-  /// Balloons let go of once the child has gone back are not heard.
-  bool HasGoneBack() const { return backButton && backButton->WasPressed(); }
   void OnDestroy() override;
 
   static constexpr int kSignalSource = 0;

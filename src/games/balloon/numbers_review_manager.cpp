@@ -123,7 +123,6 @@ void NumbersReviewManager::BalloonReachedTop(Balloon& balloon) {
 }
 
 void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
-  if (HasGoneBack()) return;
   if (inTutorial) {
     clickedInTutorial = true;
     return;

@@ -150,7 +150,7 @@ void SortingJarDragableObject::OnDrag(const PointerEvent& event) {
 void SortingJarDragableObject::OnEndDrag(const PointerEvent& event) {
   Log::Info("End Drag");
   SortingJarGameManager* manager = Manager();
-  if (!manager || manager->IsLeaving()) return;
+  if (!manager) return;
   manager->SetBusy(false);
   SortingJarField* home = nullptr;
   for (const Hit& hit : Raycaster::HitsOfAll(event.position)) {

@@ -121,8 +121,6 @@ class SortingJarGameManager : public Component {
   int RightObjectCount() const { return counts.right; }
   LineDataCollection* GetLineDataCollection() const { return lineDataCollection.Get(); }
   void SetBusy(bool busy) { isDoSomeThingNow = busy; }
-  /// The child has gone back: a thing let go of now is neither sorted nor recorded.
-  bool IsLeaving() const { return backButton && backButton->WasPressed(); }
 
   bool isFieldIntroGo = false;
 

@@ -433,7 +433,6 @@ void StickerQuizGameManager::OnClickBackButton() {
   SoundManager::AllStop();
   StopAllTasks();
   state = StickerState::Play;
-  isLeaving = true;
 }
 
 void StickerQuizGameManager::OnDestroy() {

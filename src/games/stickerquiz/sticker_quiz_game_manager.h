@@ -50,8 +50,6 @@ class StickerQuizGameManager : public Component {
   void SetCameraZoom(bool value) { isCameraZoom = value; }
   LineDataCollection* LineData() const { return lineData.Get(); }
   bool IsComplete() const { return isComplete; }
-  /// The child has gone back: nothing more is played or recorded.
-  bool IsLeaving() const { return isLeaving; }
   /// The place in the play order of the question asked now, from 0.
   int QuizNumber() const { return quizNum; }
   const std::vector<int>& QuizList() const { return quizList; }
@@ -142,7 +140,6 @@ class StickerQuizGameManager : public Component {
   bool isCameraMove = false;
   bool isCameraZoom = false;
   bool isComplete = false;
-  bool isLeaving = false;
   /// The row was fit to play, so the scene's close writes the result.
   bool isStarted = false;
   Ref<Object> removeSticker;

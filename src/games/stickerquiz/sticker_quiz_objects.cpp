@@ -86,7 +86,7 @@ void StickerQuiz2DObject::OnPointerUp(const PointerEvent& event) {
   if (!IsHeldBy(event)) return;
   isHeld = false;
   StickerQuizGameManager* manager = Manager();
-  if (!manager || manager->IsLeaving()) return;
+  if (!manager) return;
   const bool isOnQuestionMark = StickerDropRaycast(event.position);
   const std::string name = GetStickerName();
   if (isOnQuestionMark && manager->CheckQuizCorrect(*this)) {

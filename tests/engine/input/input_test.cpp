@@ -3,6 +3,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/input/pointer_router.h"
 #include "engine/input/trigger_box.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_raycaster.h"
@@ -113,6 +114,37 @@ TEST_F(Routing, ASecondFingerCountsOnlyWithMultiTouch) {
   }
 }
 
+TEST_F(Routing, ASceneOnItsWayOutHearsNoPointerButWhatIsKeptStillDoes) {
+  ShowScene(R"(
+  - name: Ui
+    Canvas: {}
+    children:
+      - {name: Card, size: 100, Image: {}, PointerEvents: {}}
+  - name: Overlay
+    Canvas: {}
+    children:
+      - {name: Badge, position: [300, 0], size: 100, Image: {}})");
+  Named("Overlay").KeepAcrossScenes();
+  HearTaps("Card");
+  HearTaps("Badge");
+  Press({0, 0});
+  auto leaving = std::make_unique<Scenes::Leaving>();
+  // Neither the finger that was down when the change was chosen nor a new one plays the card.
+  Release();
+  Tap({0, 0});
+  Tap({300, 0});
+  EXPECT_THAT(Heard(), ElementsAre("Card down", "Badge down", "Badge up", "Badge click"));
+  // A change that was stopped gives the scene back.
+  leaving.reset();
+  Tap({0, 0});
+  EXPECT_THAT(Heard(), ElementsAre("Card down", "Card up", "Card click"));
+  // A single load that has yet to land takes the scene away too, but not what is kept.
+  AddScene("Next", "[]");
+  Scenes::Load("Next");
+  EXPECT_TRUE(Scenes::IsLeaving(Named("Card").OwnScene()));
+  EXPECT_FALSE(Scenes::IsLeaving(Named("Badge").OwnScene()));
+}
+
 TEST_F(Routing, AnObjectMayDestroyItselfWhenPressed) {
   ShowScene(kCard);
   Named("Card").Add<PointerEvents>().onDown.Add([](auto&) { Named("Card").Destroy(); });
@@ -211,8 +243,9 @@ TEST_F(Routing, TargetsSayWhereATapReallyLands) {
   EXPECT_EQ(targets[0].screenRect, (Rect{590, 310, 100, 100}));
   EXPECT_FALSE(targets[1].tapPoint || targets[2].tapPoint);
   HearTaps("Peeking");
-  if (!targets[0].tapPoint) FAIL() << "the peeking target takes no tap";
-  Tap(*targets[0].tapPoint - At({0, 0}));
+  const std::optional<Vec2> tapPoint = targets[0].tapPoint;
+  if (!tapPoint) FAIL() << "the peeking target takes no tap";
+  Tap(*tapPoint - At({0, 0}));
   EXPECT_THAT(Heard(), testing::Contains("Peeking click"));
 }
 

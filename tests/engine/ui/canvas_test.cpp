@@ -76,9 +76,15 @@ TEST_F(Canvases, ATurnedMaskClipsBothPixelsAndHits) {
     {name: Window, size: 60, rotation: 45, Image: {color: "#0000ff"}, Mask: {showGraphic: false},
      children: [{name: Wall, size: 400, rotation: -45, Image: {color: "#ff0000"}}]})");
   const Bitmap screen = Renderer::Capture();
+  // Asked directly, not through EXPECT_THAT, whose cast of the matcher for each point the static
+  // analyser takes for a leak, as it cannot follow the matcher's shared count.
+  const testing::Matcher<Pixel> wall = IsColor("#ff0000");
+  const testing::Matcher<Pixel> outside = IsColor("#000000");
   for (const auto& [x, y, isInside] :
        {std::tuple(100, 50, true), {138, 50, true}, {127, 77, false}, {100, 96, false}}) {
-    EXPECT_THAT(screen.At(x, y), IsColor(isInside ? "#ff0000" : "#000000")) << x << ", " << y;
+    const Pixel seen = screen.At(x, y);
+    EXPECT_TRUE((isInside ? wall : outside).Matches(seen))
+        << testing::PrintToString(seen) << " at " << x << ", " << y;
     EXPECT_EQ(Raycaster::HitsOfAll(Vec2(x, y)).empty(), !isInside) << x << ", " << y;
   }
 }
