@@ -97,13 +97,11 @@ bool IsPlainPng(std::string_view bytes) {
   constexpr uint8_t kRgba = 6;
   const auto type = uint8_t(bytes.at(kColourType));
   if (uint8_t(bytes.at(kDepth)) != 8 || (type != kRgb && type != kRgba)) return false;
-  for (size_t at = kPngStart.size(); bytes.substr(at + 4, 4) != "IDAT";) {
-    if (std::ranges::find(kColourChunks, bytes.substr(at + 4, 4)) != std::end(kColourChunks)) {
-      return false;
-    }
-    at += 12 + BigEndian(bytes, at, 4);
+  for (size_t at = kPngStart.size();; at += 12 + BigEndian(bytes, at, 4)) {
+    const std::string_view chunk = bytes.substr(at + 4, 4);
+    if (chunk == "IDAT" || chunk == "IEND") return true;
+    if (std::ranges::find(kColourChunks, chunk) != std::end(kColourChunks)) return false;
   }
-  return true;
 }
 
 bool DecodePng(std::string_view bytes, glm::ivec2 size, uint8_t* into) {
@@ -162,8 +160,8 @@ bool DecodeJpeg(std::string_view bytes, glm::ivec2 size, uint8_t* into) {
 
 /// Straight into room for all of its pixels, rows from the bottom, for the pictures that content
 /// is made of: colour JPEGs and 8-bit colour PNGs. Without the general codec's surface and its
-/// conversion, each such picture takes one block of memory instead of three. False for any other
-/// picture, and for one that these codecs cannot read, which the general codec then reads.
+/// conversion, each such picture takes one block of memory instead of two or three. False for any
+/// other picture, and for one that these codecs cannot read, which the general codec then reads.
 bool DecodeDirectly(std::string_view bytes, glm::ivec2 size, uint8_t* into) {
   if (bytes.starts_with(kPngStart)) {
     CheckPngChunks(bytes);

@@ -55,7 +55,8 @@ TEST(Bitmap, APngWhoseChunksRunPastItsEndIsDamagedAndNotReadOnForEver) {
   const std::string png = picture.ToPng();
   const std::string cutShort = png.substr(0, png.size() - 20);
   const std::string noEnd = png.substr(0, png.size() - 12);
-  for (const std::string& bytes : {longChunk, cutShort, noEnd}) {
+  const std::string noData = png.substr(0, 33) + png.substr(png.size() - 12);
+  for (const std::string& bytes : {longChunk, cutShort, noEnd, noData}) {
     EXPECT_THAT([&] { Bitmap::Decode(bytes); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("damaged")));
   }
