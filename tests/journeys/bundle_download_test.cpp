@@ -5,6 +5,7 @@
 #include "app/launch.h"
 #include "content/bundles/assetbundle_manager.h"
 #include "content/bundles/resources.h"
+#include "engine/assets/bundle.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 #include "shell/app_manager.h"
@@ -103,6 +104,21 @@ TEST_F(BundleDownload, NamesThatWouldLeaveTheirFolderFailLikeAnyOtherBundle) {
   }
   app->TakeErrors();
   EXPECT_TRUE(Files::IsFile(Storage::PersistentFolder() + "/keep.txt"));
+}
+
+TEST_F(BundleDownload, AStoredBundleOpensWhileItsAddressIsSigned) {
+  InEarlierRun([&] {
+    Boot();
+    EXPECT_TRUE(Run("Showcase"));
+  });
+  Boot();
+  Service().AddFault({.msgType = MsgType::BUCKET_GA_ASSET_GET_SIGNED_URL_REQ, .hang = true});
+  AssetbundleManager::StartDownloadAssetbundle("Showcase", true);
+  EXPECT_TRUE(
+      app->StepUntil([] { return Bundle::FindOpen("Showcase/duck_sentence", "") != nullptr; }, 1));
+  // The run itself still waits for the addresses, and takes the bundle only then.
+  EXPECT_FALSE(AssetbundleManager::IsLoadedBundle("Showcase"));
+  EXPECT_FALSE(AssetbundleManager::IsDone());
 }
 
 TEST_F(BundleDownload, TheDevicesBundleCacheFetchesEachVersionOnce) {

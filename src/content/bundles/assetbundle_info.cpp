@@ -40,7 +40,14 @@ Task IAssetbundleInfo::LoadAsset(std::string path, std::string bundleName) {
     isDone = true;
     co_return;
   }
-  assetBundle = co_await Bundle::OpenAsync(path);
+  const auto early = readAhead_.find(path);
+  if (early == readAhead_.end()) {
+    assetBundle = co_await Bundle::OpenAsync(path);
+  } else {
+    const BundleRequest opening = early->second;
+    readAhead_.erase(early);
+    assetBundle = co_await opening;
+  }
   progressValue = 1;
   isDone = true;
 }
@@ -52,6 +59,10 @@ Task IAssetbundleInfo::AskSize(std::string bundleName) {
   const HttpResponse& response = request.Result();
   if (response.Ok()) assetbundleSize = response.ContentLength();
   errorMessage = response.error;
+}
+
+void IAssetbundleInfo::ReadAheadFile(const std::string& path) {
+  if (!readAhead_.contains(path)) readAhead_.emplace(path, Bundle::OpenAsync(path));
 }
 
 bool IAssetbundleInfo::RefuseUnsafeName(const std::string& bundleName) {
@@ -84,6 +95,10 @@ bool StorageAssetbundleInfo::IsDownloaded(const std::string& bundleName, const s
          GetHash(bundleName) == hash;
 }
 
+void StorageAssetbundleInfo::ReadAhead(const std::string& bundleName, const std::string& hash) {
+  if (IsDownloaded(bundleName, hash)) ReadAheadFile(File(bundleName));
+}
+
 std::string StorageAssetbundleInfo::GetHash(const std::string& bundleName) const {
   try {
     return std::string(Trim(Files::Read(File(bundleName) + "_hash").value_or("")));
@@ -105,6 +120,7 @@ bool StorageAssetbundleInfo::SaveHash(const std::string& bundleName,
 }
 
 bool StorageAssetbundleInfo::ClearCachedVersion(const std::string& bundleName, const std::string&) {
+  DropReadAhead();
   if (!Files::IsSafeSegment(bundleName) || !Files::IsFolder(Folder(bundleName))) return false;
   Files::RemoveFolder(Folder(bundleName));
   Files::MakeFolder(Folder(bundleName));
@@ -112,6 +128,7 @@ bool StorageAssetbundleInfo::ClearCachedVersion(const std::string& bundleName, c
 }
 
 void StorageAssetbundleInfo::ClearCache() {
+  DropReadAhead();
   if (!Files::IsFolder(storagePath)) return;
   Files::RemoveFolder(storagePath);
   Files::MakeFolder(storagePath);
@@ -198,6 +215,11 @@ bool LocalStorageAssetbundleInfo::IsDownloaded(const std::string& bundleName, co
   return Files::IsSafeSegment(bundleName) && Files::IsFile(PathOf(bundleName));
 }
 
+void LocalStorageAssetbundleInfo::ReadAhead(const std::string& bundleName,
+                                            const std::string& hash) {
+  if (IsDownloaded(bundleName, hash)) ReadAheadFile(PathOf(bundleName));
+}
+
 bool LocalStorageAssetbundleInfo::ClearCachedVersion(const std::string& bundleName,
                                                      const std::string&) {
   Log::Warning("{} stays: the bundle folder is not the app's to clear", bundleName);
@@ -235,11 +257,21 @@ std::string CacheAssetbundleInfo::AddressOf(const std::string& bundleName) {
   return AssetbundleManager::AssetBundleUri() + "/" + bundleName;
 }
 
-void CacheAssetbundleInfo::ClearCache() { BundleCache::ClearAll(); }
+void CacheAssetbundleInfo::ClearCache() {
+  DropReadAhead();
+  BundleCache::ClearAll();
+}
 
 bool CacheAssetbundleInfo::ClearCachedVersion(const std::string& bundleName,
                                               const std::string& hash) {
+  DropReadAhead();
   return BundleCache::ClearVersion(bundleName, hash);
+}
+
+void CacheAssetbundleInfo::ReadAhead(const std::string& bundleName, const std::string& hash) {
+  if (!Files::IsSafeSegment(bundleName) || !IsDownloaded(bundleName, hash)) return;
+  const std::string path = BundleCache::PathOf(AddressOf(bundleName), hash);
+  if (!path.empty() && Files::IsFile(path)) ReadAheadFile(path);
 }
 
 bool CacheAssetbundleInfo::IsDownloaded(const std::string& bundleName, const std::string& hash) {

@@ -4,6 +4,7 @@
 /// manager reads once the task has ended.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ class IAssetbundleInfo {
   /// Opens a present bundle.
   virtual Task LoadAssetbundle(std::string bundleName, std::string hash) = 0;
   virtual bool IsDownloaded(const std::string& bundleName, const std::string& hash) = 0;
+  /// Starts opening a bundle that is already present, so that its load later in the run finds it
+  /// open or nearly so. Nothing for one that would have to be fetched.
+  virtual void ReadAhead(const std::string& bundleName, const std::string& hash) = 0;
+  /// Lets go of the bundles read ahead that no load took.
+  void DropReadAhead() { readAhead_.clear(); }
 
  protected:
   void ResetState();
@@ -44,12 +50,18 @@ class IAssetbundleInfo {
   Task LoadAsset(std::string path, std::string bundleName);
   /// A name that cannot stand as one path segment is an ordinary failure.
   bool RefuseUnsafeName(const std::string& bundleName);
+  /// Starts opening the file, unless that has begun already.
+  void ReadAheadFile(const std::string& path);
 
   std::shared_ptr<Bundle> assetBundle;
   float progressValue = 0;
   bool isDone = true;
   std::string errorMessage;
   int64_t assetbundleSize = 0;
+
+ private:
+  /// Files being opened ahead of their load, by path.
+  std::map<std::string, BundleRequest, std::less<>> readAhead_;
 };
 
 /// Each bundle as a file beside a hash file, under AssetData in the persistent folder.
@@ -63,6 +75,7 @@ class StorageAssetbundleInfo : public IAssetbundleInfo {
   Task CheckAssetbundleSize(std::string bundleName, std::string hash) override;
   Task LoadAssetbundle(std::string bundleName, std::string hash) override;
   bool IsDownloaded(const std::string& bundleName, const std::string& hash) override;
+  void ReadAhead(const std::string& bundleName, const std::string& hash) override;
 
   std::string GetHash(const std::string& bundleName) const;
   bool SaveHash(const std::string& bundleName, const std::string& hash) const;
@@ -91,6 +104,7 @@ class LocalStorageAssetbundleInfo : public IAssetbundleInfo {
   Task CheckAssetbundleSize(std::string bundleName, std::string hash) override;
   Task LoadAssetbundle(std::string bundleName, std::string hash) override;
   bool IsDownloaded(const std::string& bundleName, const std::string& hash) override;
+  void ReadAhead(const std::string& bundleName, const std::string& hash) override;
 
   const std::string storagePath;
 
@@ -109,6 +123,7 @@ class CacheAssetbundleInfo : public IAssetbundleInfo {
   /// The cache serves a cached version without a transfer.
   Task LoadAssetbundle(std::string bundleName, std::string hash) override;
   bool IsDownloaded(const std::string& bundleName, const std::string& hash) override;
+  void ReadAhead(const std::string& bundleName, const std::string& hash) override;
 
  private:
   /// The unsigned address by which the cache knows the bundle.

@@ -264,6 +264,10 @@ Task AssetbundleManager::SignBundles(std::vector<std::string> names) {
 
 Task AssetbundleManager::DownloadRun() {
   isDone_ = false;
+  // Stored bundles open while the addresses are being signed.
+  for (const std::string& name : downloadList_) {
+    if (!IsLoadedBundle(name)) assetbundleInfo_->ReadAhead(name, HashOf(name));
+  }
   co_await SignBundles(downloadList_);
   bool complete = true;
   while (downloadIndex_ < DownloadMaxCount() && complete) {
@@ -272,6 +276,7 @@ Task AssetbundleManager::DownloadRun() {
     complete = bundleComplete_;
     if (complete) ++downloadIndex_;
   }
+  assetbundleInfo_->DropReadAhead();
   isDone_ = true;
   CallIfSet(complete ? OnFinished : OnFailedDownload);
 }

@@ -1,8 +1,11 @@
 #include "engine/render/bitmap.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 #include <pthread.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +85,91 @@ Surface DecodeSurface(std::string_view bytes, glm::ivec2 size) {
   return surface;
 }
 
+/// The chunks before the picture's data that would have the general codec read it otherwise than
+/// as its bytes stand: a transparent colour, a gamma, a colour space or significant bits.
+constexpr std::string_view kColourChunks[] = {"tRNS", "gAMA", "cHRM", "iCCP", "sBIT"};
+
+/// An 8-bit RGB or RGBA PNG, read as the general codec reads it. Its chunks have been checked.
+bool IsPlainPng(std::string_view bytes) {
+  constexpr size_t kDepth = 24;
+  constexpr size_t kColourType = 25;
+  constexpr uint8_t kRgb = 2;
+  constexpr uint8_t kRgba = 6;
+  const auto type = uint8_t(bytes.at(kColourType));
+  if (uint8_t(bytes.at(kDepth)) != 8 || (type != kRgb && type != kRgba)) return false;
+  for (size_t at = kPngStart.size();; at += 12 + BigEndian(bytes, at, 4)) {
+    const std::string_view chunk = bytes.substr(at + 4, 4);
+    if (chunk == "IDAT" || chunk == "IEND") return true;
+    if (std::ranges::find(kColourChunks, chunk) != std::end(kColourChunks)) return false;
+  }
+}
+
+bool DecodePng(std::string_view bytes, glm::ivec2 size, uint8_t* into) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  if (glm::ivec2(image.width, image.height) != size) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  // A negative stride lays the rows out from the bottom.
+  return png_image_finish_read(&image, nullptr, into, -png_int_32(size.x * sizeof(Pixel)),
+                               nullptr) != 0;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf failed;
+};
+
+/// The codec cannot go on after an error, and returns through the jump; between the jump's setting
+/// and its use there is nothing for C++ to unwind.
+bool DecodeJpeg(std::string_view bytes, glm::ivec2 size, uint8_t* into) {
+  jpeg_decompress_struct jpeg{};
+  JpegErrors errors{};
+  jpeg.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = [](j_common_ptr failing) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(failing->err)->failed, 1);  // NOLINT(cert-err52-cpp)
+  };
+  errors.manager.output_message = [](j_common_ptr) {};
+  if (setjmp(errors.failed) != 0) {  // NOLINT(cert-err52-cpp)
+    jpeg_destroy_decompress(&jpeg);
+    return false;
+  }
+  jpeg_create_decompress(&jpeg);
+  jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  jpeg_read_header(&jpeg, TRUE);
+  // Grey and printers' colours are the general codec's.
+  const bool isColour = jpeg.num_components == 3 && jpeg.jpeg_color_space == JCS_YCbCr;
+  if (!isColour || glm::ivec2(jpeg.image_width, jpeg.image_height) != size) {
+    jpeg_destroy_decompress(&jpeg);
+    return false;
+  }
+  jpeg.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&jpeg);
+  const size_t rowBytes = size_t(size.x) * sizeof(Pixel);
+  while (jpeg.output_scanline < jpeg.output_height) {
+    JSAMPROW row = into + rowBytes * (size.y - 1 - jpeg.output_scanline);
+    jpeg_read_scanlines(&jpeg, &row, 1);
+  }
+  jpeg_finish_decompress(&jpeg);
+  jpeg_destroy_decompress(&jpeg);
+  return true;
+}
+
+/// Straight into room for all of its pixels, rows from the bottom, for the pictures that content
+/// is made of: colour JPEGs and 8-bit colour PNGs. Without the general codec's surface and its
+/// conversion, each such picture takes one block of memory instead of two or three. False for any
+/// other picture, and for one that these codecs cannot read, which the general codec then reads.
+bool DecodeDirectly(std::string_view bytes, glm::ivec2 size, uint8_t* into) {
+  if (bytes.starts_with(kPngStart)) {
+    CheckPngChunks(bytes);
+    return IsPlainPng(bytes) && DecodePng(bytes, size, into);
+  }
+  return bytes.starts_with(kJpegStart) && DecodeJpeg(bytes, size, into);
+}
+
 /// Into room for all of its pixels.
 void CopyRowsFromBottom(const SDL_Surface& surface, void* into) {
   const size_t rowBytes = size_t(surface.w) * sizeof(Pixel);
@@ -103,18 +191,25 @@ glm::ivec2 Bitmap::Measure(std::string_view bytes) {
 
 Bitmap Bitmap::Decode(std::string_view bytes) {
   const glm::ivec2 size = Measure(bytes);
-  const Surface surface = DecodeSurface(bytes, size);
   Bitmap bitmap{size.x, size.y};
   bitmap.pixels.resize(size_t(size.x) * size.y);
-  CopyRowsFromBottom(*surface, bitmap.pixels.data());
+  if (!DecodeDirectly(bytes, size, &bitmap.pixels.data()->r)) {
+    CopyRowsFromBottom(*DecodeSurface(bytes, size), bitmap.pixels.data());
+  }
   return bitmap;
 }
 
 glm::ivec2 Bitmap::DecodeInto(std::string_view bytes, std::vector<uint8_t>& into) {
   const glm::ivec2 size = Measure(bytes);
-  const Surface surface = DecodeSurface(bytes, size);
   into.resize(size_t(size.x) * size.y * sizeof(Pixel));
-  CopyRowsFromBottom(*surface, into.data());
+  if (!DecodeDirectly(bytes, size, into.data())) {
+    try {
+      CopyRowsFromBottom(*DecodeSurface(bytes, size), into.data());
+    } catch (...) {
+      into = {};
+      throw;
+    }
+  }
   return size;
 }
 

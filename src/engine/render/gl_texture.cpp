@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/core/heap.h"
+#include "engine/core/workers.h"
+
 namespace tesslo {
 namespace {
 
@@ -21,6 +24,16 @@ constexpr size_t kPoolBytes = size_t(16) << 20;
 constexpr int64_t kPoolFrames = 90;
 
 void Set(GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); }
+
+/// A whole picture's bytes go back to the system as they are freed, page by page, which the frame
+/// that hands over a scene's pictures need not wait for.
+void FreeOffTheFrame(std::vector<uint8_t> bytes) {
+  if (bytes.size() < Heap::kLargeBlockBytes) return;
+  Workers::Run([bytes = std::move(bytes)]() mutable {
+    bytes = std::vector<uint8_t>();
+    return Action();
+  });
+}
 
 }  // namespace
 
@@ -127,7 +140,7 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
   if (store.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   isFilled_ = true;
   store.changedFrom = store.changedTo = 0;
-  if (store.source == Source::Picture) store.bytes = std::vector<uint8_t>();
+  if (store.source == Source::Picture) FreeOffTheFrame(std::move(store.bytes));
 }
 
 void GlTexture::Show(const PictureBuffer& shown, unsigned format,
