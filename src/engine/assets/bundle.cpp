@@ -146,7 +146,10 @@ std::vector<std::shared_ptr<Asset>> Bundle::LoadNeeds(const BundleEntry& entry) 
 }
 
 std::shared_ptr<Asset> Bundle::Keep(const BundleEntry& entry, std::shared_ptr<Asset> asset) {
-  if (auto earlier = SlotOf(entry).asset.lock()) return earlier;
+  if (auto earlier = SlotOf(entry).asset.lock()) {
+    Assets::KeepForScene(earlier);
+    return earlier;
+  }
   asset->name = entry.Name();
   asset->resourcePath = entry.path;
   SlotOf(entry).asset = asset;
@@ -158,7 +161,10 @@ std::shared_ptr<Asset> Bundle::Load(const BundleEntry* entry) {
   if (!entry || !archive_) return nullptr;
   Slot& slot = SlotOf(*entry);
   std::shared_ptr<Asset> asset = slot.asset.lock();
-  if (asset) return asset;
+  if (asset) {
+    Assets::KeepForScene(asset);
+    return asset;
+  }
   if (std::exchange(slot.isLoading, true)) {
     Log::Error("{} needs itself", entry->path);
     return nullptr;
