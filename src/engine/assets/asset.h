@@ -23,6 +23,8 @@ class Asset : public Referable {
   std::string resourcePath;
   /// The assets that this one names, loaded before it and kept with it.
   std::vector<std::shared_ptr<Asset>> needs;
+  /// The scene whose assets keep it, by the count of scene changes. The Assets' own.
+  int64_t keptForScene = -1;
 };
 
 /// A file's bytes, as they are.

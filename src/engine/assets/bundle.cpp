@@ -146,7 +146,10 @@ std::vector<std::shared_ptr<Asset>> Bundle::LoadNeeds(const BundleEntry& entry) 
 }
 
 std::shared_ptr<Asset> Bundle::Keep(const BundleEntry& entry, std::shared_ptr<Asset> asset) {
-  if (auto earlier = SlotOf(entry).asset.lock()) return earlier;
+  if (auto earlier = SlotOf(entry).asset.lock()) {
+    Assets::KeepForScene(earlier);
+    return earlier;
+  }
   asset->name = entry.Name();
   asset->resourcePath = entry.path;
   SlotOf(entry).asset = asset;
@@ -158,7 +161,10 @@ std::shared_ptr<Asset> Bundle::Load(const BundleEntry* entry) {
   if (!entry || !archive_) return nullptr;
   Slot& slot = SlotOf(*entry);
   std::shared_ptr<Asset> asset = slot.asset.lock();
-  if (asset) return asset;
+  if (asset) {
+    Assets::KeepForScene(asset);
+    return asset;
+  }
   if (std::exchange(slot.isLoading, true)) {
     Log::Error("{} needs itself", entry->path);
     return nullptr;
@@ -192,21 +198,37 @@ AssetRequest Bundle::LoadAsync(const BundleEntry* entry) {
   struct Progress {
     size_t left = 0;
     std::vector<std::shared_ptr<Asset>> decoded;
+    /// Decoded, to be linked to what they name once that is all in memory.
+    std::vector<std::pair<Located, std::shared_ptr<Asset>>> unlinked;
   };
   std::vector<Located> heavy;
   if (entry && archive_) ListMissing(*entry, heavy);
-  // Files that name other assets are small, and are linked on the main thread at the end.
-  std::erase_if(heavy, [](const Located& one) {
-    return !one.entry->needs.empty() || !Assets::DecoderFor(one.entry->type);
-  });
+  // Data files are small, and are read and linked on the main thread at the end; a scene's file
+  // can be large, so it is decoded with the pictures and only linked there.
+  std::erase_if(heavy, [](const Located& one) { return !Assets::DecoderFor(one.entry->type); });
 
   AssetRequest request;
   if (heavy.empty()) request(Load(entry));
   const auto progress = std::make_shared<Progress>(heavy.size());
   for (const Located& one : heavy) {
     auto deliver = [=, self = shared_from_this()](std::shared_ptr<Asset> asset) {
-      if (asset) progress->decoded.push_back(one.bundle->Keep(*one.entry, std::move(asset)));
-      if (--progress->left == 0) request(self->Load(entry));
+      if (asset && one.entry->needs.empty()) {
+        progress->decoded.push_back(one.bundle->Keep(*one.entry, std::move(asset)));
+      } else if (asset) {
+        progress->unlinked.emplace_back(one, std::move(asset));
+      }
+      if (--progress->left > 0) return;
+      // Every one is found in memory before any is linked, so that none is decoded twice.
+      std::erase_if(progress->unlinked, [&](auto& one) {
+        std::shared_ptr<Asset> kept = one.first.bundle->Keep(*one.first.entry, one.second);
+        progress->decoded.push_back(kept);
+        return kept != one.second;
+      });
+      for (const auto& [located, decoded] : progress->unlinked) {
+        decoded->needs = located.bundle->LoadNeeds(*located.entry);
+      }
+      progress->unlinked.clear();
+      request(self->Load(entry));
     };
     Workers::Run([deliver = std::move(deliver), archive = one.bundle->archive_,
                   file = one.entry->file,

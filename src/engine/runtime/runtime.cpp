@@ -58,6 +58,7 @@ void Frame() {
   Audio::Update();
   Storage::SaveUnsavedEvery(kSaveRetrySeconds);
   Lifecycle::FreeDestroyed();
+  Assets::Age();
 }
 
 void SetPaused(bool paused) {

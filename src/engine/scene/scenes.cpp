@@ -29,6 +29,8 @@ struct Request {
   /// None for an unload.
   std::optional<LoadMode> mode;
   AssetRequest file;
+  /// The scene to follow it, when known.
+  std::string then;
   Completion<bool> landed;
 };
 
@@ -72,17 +74,23 @@ bool LandUnload(const Request& request) {
 
 bool LandLoad(const Request& request) {
   const auto file = std::static_pointer_cast<Template>(request.file.Result());
+  const bool replaces = request.mode == LoadMode::Single;
+  if (replaces) {
+    const std::string& shown = Active().Name();
+    Assets::BeginScene(request.name, request.then == shown ? shown : "");
+  }
   std::unique_ptr<Object> built;
   if (file) Guarded("a scene load", [&] { built = TreeBuilder::Build(*file); });
   if (!built) {
+    if (replaces) Assets::EndScene();
     Log::Error("The scene {} cannot be loaded", request.name);
     return false;
   }
-  if (request.mode == LoadMode::Single) {
+  if (replaces) {
     readAhead.clear();
     DestroyLoaded();
     Lifecycle::FreeDestroyed();
-    Assets::ReleaseAll();
+    Assets::EndScene();
     // Off the frame, since the walk through every heap can take a few milliseconds.
     Workers::Run([] {
       Heap::GiveBackFreed();
@@ -112,12 +120,18 @@ auto FindReadAhead(std::string_view name) {
 
 }  // namespace
 
-Completion<bool> Load(const std::string& name, LoadMode mode) {
+Completion<bool> Load(const std::string& name, LoadMode mode, std::string then) {
   const auto early = FindReadAhead(name);
-  if (early == readAhead.end()) return requests.emplace_back(name, mode, LoadFile(name)).landed;
-  AssetRequest file = std::move(early->second);
-  readAhead.erase(early);
-  return requests.emplace_back(name, mode, std::move(file)).landed;
+  AssetRequest file;
+  if (early == readAhead.end()) {
+    file = LoadFile(name);
+  } else {
+    file = std::move(early->second);
+    readAhead.erase(early);
+  }
+  Request& request = requests.emplace_back(name, mode, std::move(file));
+  request.then = std::move(then);
+  return request.landed;
 }
 
 void ReadAhead(const std::string& name) {

@@ -32,8 +32,11 @@ namespace Scenes {
 
 /// A built-in scene, or else the one that the newest open bundle holds under that name.
 /// Completes after the scene's creation handlers have run. A scene that is missing or damaged is
-/// logged, changes nothing and completes with false.
-Completion<bool> Load(const std::string& name, LoadMode mode = LoadMode::Single);
+/// logged, changes nothing and completes with false. `then` names the scene that is to follow a
+/// single load, when it is known: when that is the scene shown now, such as behind a loading
+/// screen, the assets that it kept wait a little while for its return.
+Completion<bool> Load(const std::string& name, LoadMode mode = LoadMode::Single,
+                      std::string then = {});
 /// Starts reading the scene's file and what it needs, so that a load of it soon after lands
 /// sooner. What the next single load of another scene finds read ahead is let go.
 void ReadAhead(const std::string& name);

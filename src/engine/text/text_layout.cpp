@@ -2,7 +2,10 @@
 
 #include <pango/pango.h>
 
+#include <cstring>
+#include <list>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/strings.h"
 #include "engine/text/markup.h"
@@ -214,9 +217,59 @@ void Align(TextLayout& layout, Vec2 fraction, const Rect& box) {
   }
 }
 
-}  // namespace
+/// The layouts made last, for the same text in the same box again: a page that opens again, or
+/// another row of a list. Bounded by count and by characters, since a page of terms is long.
+class RecentLayouts {
+ public:
+  static constexpr size_t kMostLayouts = 512;
+  static constexpr size_t kMostCharacters = size_t(1) << 16;
 
-TextLayout LayOutText(std::string_view text, const TextStyle& wanted, const Rect& box) {
+  static std::string KeyOf(std::string_view text, const TextStyle& style, const Rect& box) {
+    std::string key(text);
+    const auto add = [&](const auto& value) {
+      char bytes[sizeof(value)];
+      std::memcpy(bytes, &value, sizeof(value));
+      key.append(bytes, sizeof(value));
+    };
+    for (const float value : {style.fontSize, style.lineSpacing, style.minFontSize, box.x, box.y,
+                              box.width, box.height}) {
+      add(value);
+    }
+    for (const bool value :
+         {style.bold, style.italic, style.wrap, style.shrinkToFit, style.richText}) {
+      add(value);
+    }
+    add(style.alignment);
+    return key;
+  }
+
+  const TextLayout* Find(const std::string& key) {
+    const auto found = byKey_.find(key);
+    if (found == byKey_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, found->second);
+    return &found->second->second;
+  }
+
+  void Add(std::string key, const TextLayout& layout) {
+    characters_ += layout.characters.size();
+    order_.emplace_front(key, layout);
+    byKey_.emplace(std::move(key), order_.begin());
+    while (order_.size() > kMostLayouts || (characters_ > kMostCharacters && order_.size() > 1)) {
+      characters_ -= order_.back().second.characters.size();
+      byKey_.erase(order_.back().first);
+      order_.pop_back();
+    }
+  }
+
+ private:
+  std::list<std::pair<std::string, TextLayout>> order_;
+  std::unordered_map<std::string, decltype(order_)::iterator> byKey_;
+  size_t characters_ = 0;
+};
+
+RecentLayouts recentLayouts;
+
+TextLayout LayOutAnew(std::string_view text, const TextStyle& wanted, const Rect& box) {
   TextStyle style = wanted;
   style.fontSize = std::max(style.fontSize, 1.0f);
   Paragraphs paragraphs(ToCodePoints(text), style);
@@ -224,6 +277,16 @@ TextLayout LayOutText(std::string_view text, const TextStyle& wanted, const Rect
       style.shrinkToFit ? FittingSize(paragraphs, style, box.Size()) : style.fontSize;
   TextLayout layout = paragraphs.Break(size, box.width, PANGO_WRAP_WORD_CHAR);
   Align(layout, AlignmentFraction(style.alignment), box);
+  return layout;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box) {
+  std::string key = RecentLayouts::KeyOf(text, style, box);
+  if (const TextLayout* recent = recentLayouts.Find(key)) return *recent;
+  TextLayout layout = LayOutAnew(text, style, box);
+  recentLayouts.Add(std::move(key), layout);
   return layout;
 }
 

@@ -28,7 +28,7 @@ void LoadingManager::AddBundleList(const std::vector<std::string>& bundleList) {
 void LoadingManager::StartLoading(SceneLevel nextLevel, Action onFinished) {
   nextSceneLevel = nextLevel;
   onFinishedAction = std::move(onFinished);
-  Scenes::Load(sceneName);
+  Scenes::Load(sceneName, LoadMode::Single, EnumName(nextLevel));
 }
 
 void LoadingManager::StartLoading(SceneLevel nextLevel, bool useAssetSizeMessage,

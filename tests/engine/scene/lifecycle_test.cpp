@@ -92,6 +92,46 @@ TEST_F(Lifecycle, AFileReadAheadIsWhatItsLoadBuildsUntilAnotherSceneLands) {
   EXPECT_TRUE(Scenes::FindObject("Changed"));
 }
 
+TEST_F(Lifecycle, APageBehindALoadingScreenFindsWhatItKeptOnItsReturnAndNoLonger) {
+  AddAsset("Pictures/sun", TextAsset::kAssetType, "sun");
+  AddScene("Loading", "[{name: Bar}]");
+  AddScene("Quiz", "[{name: Question}]");
+  ShowScene("[{name: Page}]");
+  const std::weak_ptr<TextAsset> sun = Assets::Load<TextAsset>("Pictures/sun");
+  const auto leaveFor = [&](const char* then) {
+    Scenes::Load("Loading", LoadMode::Single, then);
+    StepFrames();
+  };
+  const auto land = [&](const char* scene) {
+    Scenes::Load(scene);
+    StepFrames();
+  };
+
+  for (int trip = 0; trip < 2; ++trip) {
+    leaveFor("Test");
+    EXPECT_FALSE(sun.expired()) << trip;
+    land("Test");
+    EXPECT_FALSE(sun.expired()) << trip;
+  }
+  // Another scene after the loading screen, a loading screen that leads elsewhere, or a long wait.
+  leaveFor("Test");
+  land("Quiz");
+  EXPECT_TRUE(sun.expired());
+  const std::vector<std::function<void()>> partings = {
+      [&] { leaveFor("Quiz"); },
+      [&] {
+        leaveFor("Test");
+        Step(2);
+      },
+  };
+  for (const auto& part : partings) {
+    land("Test");
+    const std::weak_ptr<TextAsset> again = Assets::Load<TextAsset>("Pictures/sun");
+    part();
+    EXPECT_TRUE(again.expired());
+  }
+}
+
 TEST_F(Lifecycle, ADamagedSceneIsLoggedByNameAndTheOldOneStays) {
   ShowScene("[{name: Old}]");
   const std::string good = CompileScene(SourceNode::Parse("[{name: A}]", ""), catalogue).bytes;

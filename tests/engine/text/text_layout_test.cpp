@@ -63,6 +63,52 @@ TEST(TextLayout, ShrinksRatherThanSplitAWord) {
   EXPECT_EQ(LayOutText("Caterpillar", style, {}).fontSize, style.minFontSize);
 }
 
+TEST(TextLayout, AskedAgainItIsTheSameAndAnyOtherStyleOrBoxIsLaidOutForItself) {
+  // Where the glyphs went, in which face, at which size.
+  const auto placed = [](const TextLayout& layout) {
+    std::vector<float> where{layout.size.x, layout.size.y, layout.fontSize};
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+      where.insert(where.end(), {glyph.origin.x, glyph.origin.y, glyph.size,
+                                 static_cast<float>(glyph.face), static_cast<float>(glyph.id)});
+    }
+    return where;
+  };
+  const std::string text = "The <b>little</b> caterpillar naps";
+  const TextStyle style{.fontSize = 30, .alignment = Alignment::UpperLeft};
+  const Rect box{0, 0, 200, 300};
+  const auto first = placed(LayOutText(text, style, box));
+  EXPECT_EQ(placed(LayOutText(text, style, box)), first);
+
+  const auto with = [&](auto change) {
+    TextStyle changed = style;
+    Rect changedBox = box;
+    change(changed, changedBox);
+    return std::pair(changed, changedBox);
+  };
+  const std::pair<TextStyle, Rect> others[] = {
+      with([](TextStyle& s, Rect&) { s.fontSize = 24; }),
+      with([](TextStyle& s, Rect&) { s.bold = true; }),
+      with([](TextStyle& s, Rect&) { s.italic = true; }),
+      with([](TextStyle& s, Rect&) { s.alignment = Alignment::LowerRight; }),
+      with([](TextStyle& s, Rect&) { s.lineSpacing = 2; }),
+      with([](TextStyle& s, Rect&) { s.wrap = false; }),
+      with([](TextStyle& s, Rect& b) {
+        s.shrinkToFit = true;
+        b.height = 40;
+      }),
+      with([](TextStyle& s, Rect&) { s.richText = false; }),
+      with([](TextStyle&, Rect& b) { b.x = 5; }),
+      with([](TextStyle&, Rect& b) { b.y = 5; }),
+      with([](TextStyle&, Rect& b) { b.width = 120; }),
+      with([](TextStyle&, Rect& b) { b.height = 200; }),
+  };
+  for (size_t i = 0; i < std::size(others); ++i) {
+    const auto& [otherStyle, otherBox] = others[i];
+    EXPECT_NE(placed(LayOutText(text, otherStyle, otherBox)), first) << i;
+  }
+  EXPECT_NE(placed(LayOutText(text + ".", style, box)), first);
+}
+
 TEST(Unicode, KnowsLettersCaseAndDictionaryOrder) {
   EXPECT_TRUE(std::ranges::all_of(std::u32string(U"aé가猫7"), Unicode::IsLetterOrDigit));
   EXPECT_TRUE(std::ranges::none_of(std::u32string(U" _!😀"), Unicode::IsLetterOrDigit));
