@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/core/parallel.h"
 #include "engine/scene/screen.h"
 
 namespace tesslo {
@@ -158,14 +159,17 @@ void MeshShader::Shade(const Pass& pass) {
   const auto firstVertex = uint32_t(pass.vertices.size());
   const auto firstIndex = uint32_t(pass.indices.size());
   shadedNow_.clear();
+  moved_.clear();
+  for (const MeshDraw& mesh : pass.meshes) {
+    // By place, as a mesh found after it may move what is kept.
+    shadedNow_.push_back(KeptFor(pass, mesh));
+  }
+  ShadeMoved(pass);
   size_t vertexCount = 0;
   size_t indexCount = 0;
-  for (const MeshDraw& mesh : pass.meshes) {
-    const Shaded& shaded = ShadedFor(pass, mesh);
-    // By place, as a mesh shaded after it may move what is kept.
-    shadedNow_.push_back(size_t(&shaded - kept_.data()));
-    vertexCount += shaded.vertices.size();
-    indexCount += shaded.body.size() + shaded.rim.size();
+  for (const size_t kept : shadedNow_) {
+    vertexCount += kept_[kept].vertices.size();
+    indexCount += kept_[kept].body.size() + kept_[kept].rim.size();
   }
   // Sized once, which fills only what is more than the last pass had.
   vertices.resize(vertexCount);
@@ -190,18 +194,31 @@ void MeshShader::Shade(const Pass& pass) {
   }
 }
 
+void MeshShader::ShadeMoved(const Pass& pass) {
+  size_t vertexCount = 0;
+  for (const size_t kept : moved_) vertexCount += kept_[kept].mesh.geometry->vertices.size();
+  if (vertexCount < kSpreadFrom) {
+    for (const size_t kept : moved_) ShadeAgain(pass, kept_[kept]);
+    return;
+  }
+  // The largest first, so that no core is left with a large one at the end.
+  std::ranges::sort(moved_, std::greater{},
+                    [&](size_t kept) { return kept_[kept].mesh.geometry->vertices.size(); });
+  Parallel::For(moved_.size(), [&](size_t i) { ShadeAgain(pass, kept_[moved_[i]]); });
+}
+
 void MeshShader::ForgetUnused() {
   std::erase_if(kept_, [](const Shaded& shaded) { return !shaded.isUsed; });
   for (Shaded& shaded : kept_) shaded.isUsed = false;
 }
 
-const MeshShader::Shaded& MeshShader::ShadedFor(const Pass& pass, const MeshDraw& mesh) {
+size_t MeshShader::KeptFor(const Pass& pass, const MeshDraw& mesh) {
   for (Shaded& shaded : kept_) {
     if (shaded.mesh.geometry == mesh.geometry && shaded.mesh == mesh &&
         shaded.worldToClip == pass.worldToClip && shaded.pixelSize == pass.pixelSize &&
         shaded.lighting == pass.lighting) {
       shaded.isUsed = true;
-      return shaded;
+      return size_t(&shaded - kept_.data());
     }
   }
   // What moved has its shading of the last frame to spare, whose memory serves again.
@@ -213,13 +230,20 @@ const MeshShader::Shaded& MeshShader::ShadedFor(const Pass& pass, const MeshDraw
   shaded.worldToClip = pass.worldToClip;
   shaded.pixelSize = pass.pixelSize;
   shaded.lighting = pass.lighting;
+  shaded.isUsed = true;
+  const auto kept = size_t(&shaded - kept_.data());
+  moved_.push_back(kept);
+  return kept;
+}
+
+void MeshShader::ShadeAgain(const Pass& pass, Shaded& shaded) {
   shaded.vertices.clear();
   shaded.rim.clear();
-  shaded.isUsed = true;
   AddVertices(pass, shaded);
   AddBody(shaded);
-  if (!IsTwoSided(mesh.shader) && mesh.shader != Shader::OutlineMask) AddRim(pass, shaded);
-  return shaded;
+  if (!IsTwoSided(shaded.mesh.shader) && shaded.mesh.shader != Shader::OutlineMask) {
+    AddRim(pass, shaded);
+  }
 }
 
 void MeshShader::AddVertices(const Pass& pass, Shaded& shaded) {
@@ -256,12 +280,12 @@ void MeshShader::AddBody(Shaded& shaded) {
   const float front = IsMirror(shaded.mesh.poses.back()) ? -1 : 1;
   const bool isTwoSided = IsTwoSided(shaded.mesh.shader);
   const auto at = [&](size_t corner) { return shaded.vertices[corners[corner]].position; };
-  facesViewer_.resize(corners.size() / 3);
+  shaded.facesViewer.resize(corners.size() / 3);
   shaded.body.resize(corners.size());
   auto kept = shaded.body.begin();
   for (size_t i = 0; i < corners.size(); i += 3) {
     const bool facesViewer = Winding(at(i), at(i + 1), at(i + 2)) * front > 0;
-    facesViewer_[i / 3] = facesViewer;
+    shaded.facesViewer[i / 3] = facesViewer;
     if (facesViewer || isTwoSided) kept = std::copy_n(corners.begin() + ptrdiff_t(i), 3, kept);
   }
   shaded.body.erase(kept, shaded.body.end());
@@ -270,10 +294,10 @@ void MeshShader::AddBody(Shaded& shaded) {
 void MeshShader::AddRim(const Pass& pass, Shaded& shaded) {
   const MeshGeometry& geometry = *shaded.mesh.geometry;
   const bool isMirrored = IsMirror(shaded.mesh.poses.back());
-  for (size_t triangle = 0; triangle < facesViewer_.size(); ++triangle) {
-    for (size_t side = 0; facesViewer_[triangle] && side < 3; ++side) {
+  for (size_t triangle = 0; triangle < shaded.facesViewer.size(); ++triangle) {
+    for (size_t side = 0; shaded.facesViewer[triangle] && side < 3; ++side) {
       const uint32_t neighbour = geometry.neighbours[triangle * 3 + side];
-      if (neighbour != MeshGeometry::kNoTriangle && facesViewer_[neighbour]) continue;
+      if (neighbour != MeshGeometry::kNoTriangle && shaded.facesViewer[neighbour]) continue;
       uint32_t from = geometry.indices[triangle * 3 + side];
       uint32_t to = geometry.indices[triangle * 3 + (side + 1) % 3];
       if (isMirrored) std::swap(from, to);

@@ -40,19 +40,29 @@ class MeshShader {
     std::vector<PassVertex> vertices;
     std::vector<uint32_t> body;
     std::vector<uint32_t> rim;
+    /// For each triangle, while it is shaded.
+    std::vector<uint8_t> facesViewer;
     bool isUsed = true;
   };
 
-  const Shaded& ShadedFor(const Pass& pass, const MeshDraw& mesh);
+  /// Below this many vertices to shade, spreading them over cores costs more than it spares.
+  static constexpr size_t kSpreadFrom = 2048;
+
+  /// The place in `kept_` of what shows `mesh`; one that has yet to be shaded is added to `moved_`.
+  size_t KeptFor(const Pass& pass, const MeshDraw& mesh);
+  /// Meshes share nothing that their shading changes, so several are shaded at once.
+  void ShadeMoved(const Pass& pass);
+  static void ShadeAgain(const Pass& pass, Shaded& shaded);
   static void AddVertices(const Pass& pass, Shaded& shaded);
-  void AddBody(Shaded& shaded);
-  void AddRim(const Pass& pass, Shaded& shaded);
+  static void AddBody(Shaded& shaded);
+  static void AddRim(const Pass& pass, Shaded& shaded);
   static void AddRimQuad(Shaded& shaded, uint32_t from, uint32_t to, Vec2 pixelSize);
 
   std::vector<Shaded> kept_;
   /// The places in `kept_` of what the pass being shaded shows, in its order.
   std::vector<size_t> shadedNow_;
-  std::vector<uint8_t> facesViewer_;
+  /// The places in `kept_` of what the pass shows otherwise than it was last shaded.
+  std::vector<size_t> moved_;
 };
 
 }  // namespace tesslo

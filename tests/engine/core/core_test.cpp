@@ -3,8 +3,11 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <atomic>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/parallel.h"
 #include "engine/core/strings.h"
 
 namespace tesslo {
@@ -38,6 +41,26 @@ TEST(Event, OutlivesItsOwnDestructionAndForgetsDeadOwners) {
   event->Add([&] { ++calls; });
   event->Invoke();
   EXPECT_EQ(calls, 1);
+}
+
+TEST(Parallel, CallsEachPartOnceAndThrowsOnlyOnceAllAreDone) {
+  for (const size_t count : {0u, 1u, 3u, 1000u}) {
+    SCOPED_TRACE(count);
+    std::vector<std::atomic<int>> calls(count);
+    Parallel::For(count, [&](size_t i) { ++calls[i]; });
+    EXPECT_TRUE(std::ranges::all_of(calls, [](const auto& n) { return n == 1; }));
+  }
+  std::vector<std::atomic<int>> calls(200);
+  const auto failing = [&](size_t i) {
+    ++calls[i];
+    if (i % 50 == 7) throw std::runtime_error("part " + std::to_string(i));
+  };
+  EXPECT_THROW(Parallel::For(calls.size(), failing), std::runtime_error);
+  EXPECT_TRUE(std::ranges::all_of(calls, [](const auto& n) { return n == 1; }));
+  // The team serves the next call as before.
+  std::atomic<size_t> sum = 0;
+  Parallel::For(100, [&](size_t i) { sum += i; });
+  EXPECT_EQ(sum, 4950u);
 }
 
 TEST(Strings, CountAndCutInUtf16UnitsWithoutSplittingACharacter) {

@@ -1,7 +1,12 @@
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_geometry.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shader.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/render/screen_fade.h"
 #include "tests/engine/render/render_test.h"
 
@@ -168,6 +173,67 @@ TEST_F(Meshes, KeepTheirShadingOnlyWhileTheyLookTheSame) {
     Renderer::Close();
     EXPECT_TRUE(kept.pixels == Renderer::Capture().pixels);
     EXPECT_EQ(kept.pixels == before.pixels, change == "nothing");
+  }
+}
+
+/// The corners of a shaded mesh's triangles, body then rim, as the driver gets them.
+std::vector<PassVertex> CornersOf(const MeshShader& shader, size_t mesh, uint32_t firstVertex,
+                                  uint32_t firstIndex) {
+  std::vector<PassVertex> corners;
+  for (const IndexRange range : {shader.meshes[mesh].body, shader.meshes[mesh].rim}) {
+    for (uint32_t i = range.first; i < range.first + range.count; ++i) {
+      corners.push_back(shader.vertices[shader.indices[i - firstIndex] - firstVertex]);
+    }
+  }
+  return corners;
+}
+
+bool IsSame(const PassVertex& a, const PassVertex& b) {
+  return a.position == b.position && a.uv == b.uv && a.color == b.color;
+}
+
+TEST(MeshShader, ShadesManyMeshesAtOnceExactlyAsEachAlone) {
+  Pass pass;
+  pass.worldToClip = glm::perspective(1.0f, 16 / 9.0f, 1.0f, 100.0f) *
+                     glm::lookAt(Vec3(0, 2, -20), Vec3(0), Vec3(0, 1, 0));
+  pass.pixelSize = {2 / 1280.0f, 2 / 720.0f};
+  pass.lighting = {.ambient = Vec3(0.3f), .beams = {{glm::normalize(Vec3(1, 2, -1)), Vec3(0.8f)}}};
+  // Unlike sizes and shapes, which change the order in which they are taken up, and enough
+  // vertices in all that they are shaded side by side; the pass's own come first.
+  pass.vertices.resize(5);
+  pass.indices.resize(7);
+  const MeshPart::Shape shapes[] = {Sphere, Box, Torus, Capsule, Sphere, Cylinder, Sphere, Cone};
+  for (size_t i = 0; i < std::size(shapes); ++i) {
+    const MeshPart part{
+        .shape = shapes[i], .size = Vec3(1 + i % 3), .radius = 0.2f, .detail = int(6 + 3 * i)};
+    auto geometry = std::make_shared<MeshGeometry>(ShapeOf(part));
+    geometry->Finish();
+    pass.meshes.push_back({.geometry = geometry,
+                           .poses = {glm::translate(Mat4(1), Vec3(float(i) * 3 - 10, 0, 0))},
+                           .shader = i == 5 ? Shader::Flat : Shader::Lit,
+                           .gloss = float(i % 2)});
+  }
+  MeshShader together;
+  for (const int frame : {0, 1, 2}) {
+    SCOPED_TRACE(frame);
+    // Every other mesh moves, and then every mesh.
+    for (size_t i = 0; i < pass.meshes.size(); ++i) {
+      if (frame == 1 && i % 2 == 1) continue;
+      pass.meshes[i].poses[0] = glm::rotate(pass.meshes[i].poses[0], 0.3f, Vec3(0, 1, 1));
+    }
+    together.Shade(pass);
+    together.ForgetUnused();
+    ASSERT_EQ(together.meshes.size(), pass.meshes.size());
+    EXPECT_GT(together.vertices.size(), 5000u);
+    for (size_t i = 0; i < pass.meshes.size(); ++i) {
+      Pass lone = pass;
+      lone.meshes = {pass.meshes[i]};
+      MeshShader alone;
+      alone.Shade(lone);
+      EXPECT_TRUE(
+          std::ranges::equal(CornersOf(together, i, 5, 7), CornersOf(alone, 0, 5, 7), IsSame))
+          << "mesh " << i;
+    }
   }
 }
 
