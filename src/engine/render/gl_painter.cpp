@@ -59,6 +59,8 @@ void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) 
 /// Rings that hold three frames of the sprites' bench scene as they start; they grow as needed.
 constexpr size_t kFirstVertexRingBytes = size_t(1) << 20;
 constexpr size_t kFirstIndexRingBytes = size_t(256) << 10;
+/// Pictures on their way to the driver: one as large as the largest backdrop, or a few smaller.
+constexpr size_t kPictureRingBytes = size_t(8) << 20;
 /// A pass's vertices start on a line of the processor's cache.
 constexpr size_t kVertexAlignment = 64;
 
@@ -100,6 +102,9 @@ GlPainter::GlPainter() {
   if (GlStreamRing::IsSupported()) {
     vertexRing_ = std::make_unique<GlStreamRing>(GL_ARRAY_BUFFER, kFirstVertexRingBytes);
     indexRing_ = std::make_unique<GlStreamRing>(GL_ELEMENT_ARRAY_BUFFER, kFirstIndexRingBytes);
+    pictureRing_ = std::make_unique<GlStreamRing>(GL_PIXEL_UNPACK_BUFFER, kPictureRingBytes,
+                                                  GlStreamRing::Growth::Fixed);
+    glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   }
   for (const GLuint attribute : {GlPrograms::kPosition, GlPrograms::kUv, GlPrograms::kColor}) {
     glEnableVertexAttribArray(attribute);
@@ -116,8 +121,9 @@ GlPainter::~GlPainter() {
 void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures) {
   BeginDrawing(waitsForPictures);
   if (vertexRing_) {
-    vertexRing_->StartFrame();
-    indexRing_->StartFrame();
+    for (GlStreamRing* ring : {vertexRing_.get(), indexRing_.get(), pictureRing_.get()}) {
+      ring->StartFrame();
+    }
   }
   // Whole pictures wait until their pass's triangles are handed over; see DrawPass.
   defersPictures_ = true;
@@ -180,7 +186,7 @@ GlTexture& GlPainter::Refresh(const std::shared_ptr<TextureStore>& store) {
     texture.BindAsTarget(HasMeshes(store->passes));
     DrawPasses(store->passes, store->size, store.get());
   } else {
-    texture.Upload(*store, readBy_);
+    texture.Upload(*store, readBy_, pictureRing_.get());
   }
   return texture;
 }

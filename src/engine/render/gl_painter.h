@@ -53,6 +53,8 @@ class GlPainter {
   /// through the two buffers below, filled anew for each pass.
   std::unique_ptr<GlStreamRing> vertexRing_;
   std::unique_ptr<GlStreamRing> indexRing_;
+  /// Pictures' bytes, which then reach their textures on the driver's thread.
+  std::unique_ptr<GlStreamRing> pictureRing_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   /// Where the pass's indices start in the bound buffer.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/core/heap.h"
 #include "engine/core/workers.h"
@@ -25,6 +26,15 @@ constexpr int64_t kPoolFrames = 90;
 
 void Set(GLenum parameter, GLint value) { glTexParameteri(GL_TEXTURE_2D, parameter, value); }
 
+constexpr size_t kStagingAlignment = 16;
+/// Names for new textures made ahead: more than a scene's first frame hands over.
+constexpr size_t kNamesAhead = 32;
+
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* OffsetInBuffer(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form.
+}
+
 /// A whole picture's bytes go back to the system as they are freed, page by page, which the frame
 /// that hands over a scene's pictures need not wait for.
 void FreeOffTheFrame(std::vector<uint8_t> bytes) {
@@ -37,7 +47,20 @@ void FreeOffTheFrame(std::vector<uint8_t> bytes) {
 
 }  // namespace
 
-GlTexturePool::~GlTexturePool() { Free(kept_.size()); }
+GlTexturePool::~GlTexturePool() {
+  Free(kept_.size());
+  glDeleteTextures(GLsizei(names_.size()), names_.data());
+}
+
+unsigned GlTexturePool::NewName() {
+  if (names_.empty()) {
+    names_.resize(kNamesAhead);
+    glGenTextures(GLsizei(names_.size()), names_.data());
+  }
+  const unsigned name = names_.back();
+  names_.pop_back();
+  return name;
+}
 
 unsigned GlTexturePool::Take(const Kind& kind) {
   const auto found = std::ranges::find(kept_, kind, &Kept::kind);
@@ -62,6 +85,12 @@ void GlTexturePool::Keep(const Kind& kind, unsigned texture) {
 
 void GlTexturePool::Age() {
   ++frame_;
+  // At the start of a frame the driver's thread has little left to catch up with.
+  if (names_.size() < kNamesAhead / 2) {
+    const size_t had = names_.size();
+    names_.resize(kNamesAhead);
+    glGenTextures(GLsizei(kNamesAhead - had), names_.data() + had);
+  }
   const auto fresh = std::ranges::find_if(
       kept_, [&](const Kept& kept) { return frame_ - kept.keptAt <= kPoolFrames; });
   Free(size_t(fresh - kept_.begin()));
@@ -89,7 +118,7 @@ GlTexture::GlTexture(const std::shared_ptr<TextureStore>& store, GlTexturePool& 
            StorageFormat(*store)};
   texture_ = isPooled_ ? pool_.Take(kind_) : 0;
   const bool isNew = texture_ == 0;
-  if (isNew) glGenTextures(1, &texture_);
+  if (isNew) texture_ = pool_.NewName();
   Bind(0);
   if (isNew) glTexStorage2D(GL_TEXTURE_2D, kind_.levels, kind_.format, size_.x, size_.y);
   Set(GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -115,7 +144,8 @@ GlTexture::~GlTexture() {
   }
 }
 
-void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy) {
+void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy,
+                       GlStreamRing* staging) {
   // Its bytes are gone once the driver has them; a later revision only asks for a new frame.
   if (isFilled_ && store.source == Source::Picture) return;
   store.FinishDecoding();
@@ -130,8 +160,23 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
   if (const std::shared_ptr<PictureBuffer> shown = std::exchange(store.shownBuffer, {})) {
     Show(*shown, format, readBy);
   } else {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
-                    store.bytes.data() + rowBytes * from);
+    const std::span<const uint8_t> rows(store.bytes.data() + rowBytes * from,
+                                        rowBytes * (to - from));
+    size_t offset = 0;
+    const std::span<std::byte> room =
+        staging ? staging->Reserve(rows.size(), kStagingAlignment, readBy, offset)
+                : std::span<std::byte>();
+    // Without, a driver with a thread of its own has the app's thread wait until that thread has
+    // caught up, and copy the bytes itself, into texture memory that is often fresh.
+    if (!rows.empty() && room.size() == rows.size()) {
+      std::memcpy(room.data(), rows.data(), rows.size());
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
+                      OffsetInBuffer(offset));
+      glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
+                      rows.data());
+    }
   }
   if (store.lendsPictures && !ring_ && GlPictureRing::IsSupported()) {
     ring_ = std::make_shared<GlPictureRing>(store.bytes.size());

@@ -23,8 +23,12 @@ class GlTexturePool {
   /// A kept texture of that kind, or 0.
   unsigned Take(const Kind& kind);
   void Keep(const Kind& kind, unsigned texture);
-  /// Once a frame: lets go of what has waited too long.
+  /// Once a frame, at its start: lets go of what has waited too long, and has names for new
+  /// textures made ahead.
   void Age();
+  /// A name for a new texture. Asking the driver for one waits for its thread to catch up with
+  /// all that is queued, such as the copy of the picture before; a name made ahead does not.
+  unsigned NewName();
 
  private:
   struct Kept {
@@ -38,6 +42,7 @@ class GlTexturePool {
   std::vector<Kept> kept_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
+  std::vector<unsigned> names_;
 };
 
 class GlTexture {
@@ -51,8 +56,10 @@ class GlTexture {
   bool TakeChange(const TextureStore& store) {
     return std::exchange(revision_, store.revision) != store.revision;
   }
-  /// A picture shown through a buffer of the driver's is read by the time `readBy` is passed.
-  void Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy);
+  /// A picture shown through a buffer of the driver's, or its bytes copied into `staging`, are
+  /// read by the time `readBy` is passed. Bytes that fit in `staging` go through it, so that the
+  /// driver copies them into the texture on its own thread.
+  void Upload(TextureStore& store, const std::shared_ptr<GlFence>& readBy, GlStreamRing* staging);
   void Bind(int unit) const;
 
   /// Makes it what is drawn into. It gets depth and stencil only once it needs them.

@@ -112,7 +112,11 @@ bool GlPictureRing::IsLent() const {
 
 bool GlStreamRing::IsSupported() { return GlPictureRing::IsSupported(); }
 
-GlStreamRing::GlStreamRing(unsigned target, size_t bytes) : target_(target) { Make(bytes); }
+GlStreamRing::GlStreamRing(unsigned target, size_t bytes, Growth growth)
+    : target_(target), growth_(growth) {
+  Make(bytes);
+  if (growth == Growth::Fixed && mapped_) std::memset(mapped_, 0, capacity_);
+}
 
 GlStreamRing::~GlStreamRing() { Release(); }
 
@@ -143,7 +147,8 @@ std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment,
     // Bytes that would run past the end start again at the beginning; those skipped count as taken.
     const uint64_t begin = aligned + bytes <= capacity_ ? lap + aligned : lap + capacity_;
     const uint64_t end = begin + bytes;
-    const bool isSmall = bytes <= capacity_ / 2;
+    const bool isFixed = growth_ == Growth::Fixed;
+    const bool isSmall = bytes <= (isFixed ? capacity_ : capacity_ / 2);
     if (isSmall && end - read_ <= capacity_) {
       glBindBuffer(target_, buffer_);
       if (frames_.empty() || frames_.back().readBy != readBy) frames_.push_back({readBy, end});
@@ -153,6 +158,8 @@ std::span<std::byte> GlStreamRing::Reserve(size_t bytes, size_t alignment,
       frameBytes_ += bytes;
       return {mapped_ + offset, bytes};
     }
+    // Asking the driver whether it has read more would wait for its thread in mid-frame.
+    if (isFixed) return {};
     if (!isSmall || frames_.empty() || !frames_.front().readBy->IsPlaced()) {
       // What is in the way is this frame's own: a larger ring takes it all.
       Make(std::bit_ceil(std::max(3 * (frameBytes_ + bytes), 2 * capacity_)));
@@ -170,7 +177,9 @@ void GlStreamRing::StartFrame() {
     frames_.pop_front();
   }
   largestFrame_ = std::max(largestFrame_, std::exchange(frameBytes_, 0));
-  if (3 * largestFrame_ > capacity_) Make(std::bit_ceil(3 * largestFrame_));
+  if (growth_ == Growth::AsNeeded && 3 * largestFrame_ > capacity_) {
+    Make(std::bit_ceil(3 * largestFrame_));
+  }
 }
 
 }  // namespace tesslo

@@ -71,8 +71,17 @@ class GlStreamRing {
   /// Whether the driver can keep a buffer mapped while it reads it.
   static bool IsSupported();
 
+  enum class Growth {
+    /// To three times the largest frame, waiting for the driver where an earlier frame's bytes
+    /// are in the way.
+    AsNeeded,
+    /// Never, nor waiting: what does not fit gets no room. Its memory is touched as it is made,
+    /// so that no write into it later meets a page the system has yet to give.
+    Fixed,
+  };
+
   /// For `target`, such as the vertices' or the indices' buffer, starting at `bytes`.
-  GlStreamRing(unsigned target, size_t bytes);
+  GlStreamRing(unsigned target, size_t bytes, Growth growth = Growth::AsNeeded);
   GlStreamRing(const GlStreamRing&) = delete;
   ~GlStreamRing();
 
@@ -80,7 +89,8 @@ class GlStreamRing {
   /// the caller's to fill until the next call, and the driver's to read until it passes `readBy`,
   /// which the caller places later; `offset` is where the room starts in the buffer. Waits for the
   /// driver only where it has not yet read the room of an earlier frame, which a ring kept at three
-  /// frames' size rarely meets. Empty if the driver did not map the buffer.
+  /// frames' size rarely meets. Empty if the driver did not map the buffer, and in a fixed ring if
+  /// the bytes do not fit now.
   std::span<std::byte> Reserve(size_t bytes, size_t alignment,
                                const std::shared_ptr<GlFence>& readBy, size_t& offset);
   /// At the start of a frame, once the fences of the frames before are placed: takes back what the
@@ -99,6 +109,7 @@ class GlStreamRing {
   void Release();
 
   unsigned target_;
+  Growth growth_;
   unsigned buffer_ = 0;
   std::byte* mapped_ = nullptr;
   size_t capacity_ = 0;

@@ -365,6 +365,28 @@ TEST_F(Drawing, EachFramesTrianglesShowWhileTheirBuffersComeRoundAndGrow) {
   Renderer::Close();
 }
 
+TEST_F(Drawing, PicturesReachTheScreenThroughTheStagingBufferOrPastItWhenTooLarge) {
+  const SurfacelessContext context;
+  Renderer::Open();
+  // The first fits in the driver's buffer for pictures, the second not, and the third comes
+  // while the first two may still be on their way.
+  std::vector<std::shared_ptr<Texture>> pictures;
+  for (const auto& [color, size] : {std::pair("r", 64), std::pair("g", 1600), std::pair("b", 32)}) {
+    pictures.push_back(Texture::FromBitmap(Checkered({color}, size)));
+  }
+  Overlay([&](DrawList& list) {
+    for (size_t i = 0; i < pictures.size(); ++i) {
+      list.AddQuad(kInPlace, {float(i) * 60, 0, 50, 100}, {}, {pictures[i].get()});
+    }
+  });
+  StepFrames();
+  const Bitmap screen = Renderer::Capture();
+  EXPECT_THAT(screen.At(25, 50), IsColor("#ff0000"));
+  EXPECT_THAT(screen.At(85, 50), IsColor("#00ff00"));
+  EXPECT_THAT(screen.At(145, 50), IsColor("#0000ff"));
+  Renderer::Close();
+}
+
 TEST_F(Drawing, ACamerasSumsAgreeWithItsPicture) {
   Screen::Resize(200, 150);
   ShowScene(R"(
