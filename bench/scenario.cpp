@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/core/workers.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -109,10 +110,12 @@ void Bench::ReportTimeSinceStart(const std::string& name, double targetSeconds) 
 void Bench::ReportFrameTimes(const std::string& name,
                              const std::function<void(int frame)>& beforeFrame) {
   std::vector<FrameTime> frames;
+  Workers::WaitForWork(false);
   for (int i = 0; i < kMeasuredFrames; ++i) {
     if (beforeFrame) beforeFrame(i);
     frames.push_back(RunFrame());
   }
+  Workers::WaitForWork(std::nullopt);
   ReportPercentiles(name, frames);
 }
 
@@ -120,13 +123,18 @@ void Bench::ReportFrameTimesWhile(const std::string& name, const std::function<v
                                   int fewestFrames) {
   std::vector<FrameTime> frames;
   recording_ = &frames;
+  // The way there waits for the workers, so that it goes alike in every run; the frames measured
+  // take their results as the app does, once they are there.
+  Workers::WaitForWork(false);
   try {
     play();
   } catch (...) {
     recording_ = nullptr;
+    Workers::WaitForWork(std::nullopt);
     throw;
   }
   recording_ = nullptr;
+  Workers::WaitForWork(std::nullopt);
   if (static_cast<int>(frames.size()) < fewestFrames) {
     throw std::runtime_error(
         fmt::format("the play of {} lasted only {} frames", name + scene, frames.size()));

@@ -54,9 +54,10 @@ class Pool {
 };
 
 std::unique_ptr<Pool> pool;
+std::optional<bool> waitsForWork;
 
 bool IsReady(const std::future<Action>& result) {
-  return Clock::IsStepped() ||
+  return waitsForWork.value_or(Clock::IsStepped()) ||
          result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -79,6 +80,8 @@ void Deliver() {
     Guarded("background work", [&] { CallIfSet(result.get()); });
   }
 }
+
+void WaitForWork(std::optional<bool> waits) { waitsForWork = waits; }
 
 void Shutdown() { pool.reset(); }
 
