@@ -164,19 +164,15 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
                                         rowBytes * (to - from));
     size_t offset = 0;
     const std::span<std::byte> room =
-        staging ? staging->Reserve(rows.size(), kStagingAlignment, readBy, offset)
-                : std::span<std::byte>();
+        staging && !rows.empty() ? staging->Reserve(rows.size(), kStagingAlignment, readBy, offset)
+                                 : std::span<std::byte>();
     // Without, a driver with a thread of its own has the app's thread wait until that thread has
     // caught up, and copy the bytes itself, into texture memory that is often fresh.
-    if (!rows.empty() && room.size() == rows.size()) {
-      std::memcpy(room.data(), rows.data(), rows.size());
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
-                      OffsetInBuffer(offset));
-      glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-    } else {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
-                      rows.data());
-    }
+    const bool isStaged = !rows.empty() && room.size() == rows.size();
+    if (isStaged) std::memcpy(room.data(), rows.data(), rows.size());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
+                    isStaged ? OffsetInBuffer(offset) : rows.data());
+    if (isStaged) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   }
   if (store.lendsPictures && !ring_ && GlPictureRing::IsSupported()) {
     ring_ = std::make_shared<GlPictureRing>(store.bytes.size());
