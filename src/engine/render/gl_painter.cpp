@@ -46,14 +46,9 @@ void ClearDepth() {
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-/// GL takes an attribute's offset into the bound buffer in the place of a pointer.
-const void* Offset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form.
-}
-
 void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PassVertex),
-                        Offset(offset));
+                        GlOffset(offset));
 }
 
 /// Rings that hold three frames of the sprites' bench scene as they start; they grow as needed.
@@ -325,7 +320,7 @@ void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, 
   if (cutout) cutout->Bind(GlPrograms::kMaskUnit);
   if (picture) picture->Bind(0);
   glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                 Offset(indexStart_ + range.first * sizeof(uint32_t)));
+                 GlOffset(indexStart_ + range.first * sizeof(uint32_t)));
   ++drawCalls_;
 }
 

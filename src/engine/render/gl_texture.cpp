@@ -30,11 +30,6 @@ constexpr size_t kStagingAlignment = 16;
 /// Names for new textures made ahead: more than a scene's first frame hands over.
 constexpr size_t kNamesAhead = 32;
 
-/// GL takes an offset into the bound buffer in the place of a pointer.
-const void* OffsetInBuffer(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form.
-}
-
 /// A whole picture's bytes go back to the system as they are freed, page by page, which the frame
 /// that hands over a scene's pictures need not wait for.
 void FreeOffTheFrame(std::vector<uint8_t> bytes) {
@@ -52,11 +47,14 @@ GlTexturePool::~GlTexturePool() {
   glDeleteTextures(GLsizei(names_.size()), names_.data());
 }
 
+void GlTexturePool::MakeNames() {
+  const size_t had = names_.size();
+  names_.resize(kNamesAhead);
+  glGenTextures(GLsizei(kNamesAhead - had), names_.data() + had);
+}
+
 unsigned GlTexturePool::NewName() {
-  if (names_.empty()) {
-    names_.resize(kNamesAhead);
-    glGenTextures(GLsizei(names_.size()), names_.data());
-  }
+  if (names_.empty()) MakeNames();
   const unsigned name = names_.back();
   names_.pop_back();
   return name;
@@ -86,11 +84,7 @@ void GlTexturePool::Keep(const Kind& kind, unsigned texture) {
 void GlTexturePool::Age() {
   ++frame_;
   // At the start of a frame the driver's thread has little left to catch up with.
-  if (names_.size() < kNamesAhead / 2) {
-    const size_t had = names_.size();
-    names_.resize(kNamesAhead);
-    glGenTextures(GLsizei(kNamesAhead - had), names_.data() + had);
-  }
+  if (names_.size() < kNamesAhead / 2) MakeNames();
   const auto fresh = std::ranges::find_if(
       kept_, [&](const Kept& kept) { return frame_ - kept.keptAt <= kPoolFrames; });
   Free(size_t(fresh - kept_.begin()));
@@ -171,7 +165,7 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
     const bool isStaged = !rows.empty() && room.size() == rows.size();
     if (isStaged) std::memcpy(room.data(), rows.data(), rows.size());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, size_.x, to - from, format, GL_UNSIGNED_BYTE,
-                    isStaged ? OffsetInBuffer(offset) : rows.data());
+                    isStaged ? GlOffset(offset) : rows.data());
     if (isStaged) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   }
   if (store.lendsPictures && !ring_ && GlPictureRing::IsSupported()) {

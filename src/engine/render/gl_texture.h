@@ -37,6 +37,8 @@ class GlTexturePool {
     int64_t keptAt;
   };
   void Free(size_t count);
+  /// Up to the number kept ahead.
+  void MakeNames();
   static size_t BytesOf(const Kind& kind);
 
   std::vector<Kept> kept_;

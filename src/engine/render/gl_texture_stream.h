@@ -1,6 +1,7 @@
 /// Bytes on their way to the driver through buffers of its own that stay mapped: whole pictures,
 /// which a worker writes straight into one while the app's thread only names the buffer to copy
-/// from, and each pass's triangles, which the app's thread writes where the driver reads them.
+/// from, other pictures' bytes, which the app's thread copies into one, and each pass's triangles,
+/// which the app's thread writes where the driver reads them.
 /// Either way a driver with a thread of its own does no copy of them on the app's thread, and the
 /// bytes need not pass through its queue of calls. Internal to the renderer.
 #pragma once
@@ -11,6 +12,11 @@
 #include "engine/render/texture_store.h"
 
 namespace tesslo {
+
+/// GL takes an offset into the bound buffer in the place of a pointer.
+inline const void* GlOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own form.
+}
 
 /// A point in the stream of calls to the driver, and whether the driver has passed it.
 class GlFence {
