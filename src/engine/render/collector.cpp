@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/rebatch.h"
 #include "engine/render/texture_store.h"
 #include "engine/scene/screen.h"
@@ -60,11 +61,11 @@ void Collector::Collect(std::vector<Pass>& screen) {
 
   std::vector<Camera*> onScreen = CamerasOf(nullptr, cameras);
   onScreen.push_back(nullptr);
-  FillPasses(screen, onScreen);
+  FillPasses(screen, onScreen, nullptr);
 }
 
 void Collector::CollectTexture(TextureStore& target, std::span<Camera* const> cameras) {
-  FillPasses(spare_, cameras);
+  FillPasses(spare_, cameras, &target);
   if (spare_ != target.passes) {
     std::swap(spare_, target.passes);
     ++target.revision;
@@ -76,10 +77,13 @@ void Collector::CollectTexture(TextureStore& target, std::span<Camera* const> ca
   for (Pass& pass : spare_) pass.Reset(Mat4(1), Vec2(1));
 }
 
-void Collector::FillPasses(std::vector<Pass>& passes, std::span<Camera* const> cameras) {
+void Collector::FillPasses(std::vector<Pass>& passes, std::span<Camera* const> cameras,
+                           const TextureStore* target) {
   passes.resize(cameras.size());
   for (size_t i = 0; i < cameras.size(); ++i) Fill(passes[i], cameras[i]);
   DropCovered(passes);
+  DropHidden(passes, target);
+  for (Pass& pass : passes) Rebatch(pass);
 }
 
 void Collector::Fill(Pass& pass, const Camera* camera) {
@@ -98,7 +102,6 @@ void Collector::Fill(Pass& pass, const Camera* camera) {
     if (!entry.drawable->IsActive()) continue;
     Guarded("drawing", [&] { entry.drawable->DrawCoat(entry.coat, list, camera); });
   }
-  Rebatch(pass);
   if (camera && !pass.meshes.empty()) pass.lighting = Light::SeenBy(*camera);
 }
 

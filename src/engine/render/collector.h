@@ -21,8 +21,10 @@ class Collector {
   };
 
   void CollectTexture(TextureStore& target, std::span<Camera* const> cameras);
-  /// One pass for each camera; none stands for the overlay.
-  void FillPasses(std::vector<Pass>& passes, std::span<Camera* const> cameras);
+  /// One pass for each camera, into `target` or onto the screen without one; no camera stands
+  /// for the overlay.
+  void FillPasses(std::vector<Pass>& passes, std::span<Camera* const> cameras,
+                  const TextureStore* target);
   void Fill(Pass& pass, const Camera* camera);
   void ChooseFor(const Camera* camera);
 

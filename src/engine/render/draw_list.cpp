@@ -52,6 +52,30 @@ void GrowArea(Batch& batch, Corners corners) {
   }
 }
 
+/// Covers kept for each pass: more cost a comparison for every batch, and seldom hide more.
+constexpr size_t kMostCovers = 8;
+
+/// Whether a filtered read inside `uv` finds only opaque pixels.
+bool IsOpaqueIn(const TextureStore* store, const Rect& uv) {
+  return store && !store->IsDecoding() && store->opacity.IsOpaque(uv);
+}
+
+/// Where a point in the texture's coordinates is drawn on a sliced sprite.
+Vec2 AlongGrid(const SliceGrid& grid, Vec2 uv) {
+  Vec2 at = grid.lines[0];
+  for (int axis = 0; axis < 2; ++axis) {
+    for (int i = 0; i < 3; ++i) {
+      const float from = grid.uv[i][axis];
+      const float to = grid.uv[i + 1][axis];
+      if (from == to) continue;
+      const float share = (uv[axis] - from) / (to - from);
+      at[axis] = glm::mix(grid.lines[i][axis], grid.lines[i + 1][axis], Clamp01(share));
+      if (share <= 1) break;
+    }
+  }
+  return at;
+}
+
 void Fade(Pixel& color, float factor) {
   for (uint8_t* channel : {&color.r, &color.g, &color.b, &color.a}) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call.
@@ -105,7 +129,8 @@ void DrawList::AddQuad(const Mat4& pose, const Rect& rect, Color color, const Pa
   AddRect(BrushFor(pose, paint), rect, color, uv);
 }
 
-void DrawList::AddRect(const Brush& brush, const Rect& rect, Color color, const Rect& uv) {
+void DrawList::AddRect(const Brush& brush, const Rect& rect, Color color, const Rect& uv,
+                       bool covers) {
   // The most common shape of all, so its corners are placed along its two sides rather than one
   // by one, and its one colour is worked out once.
   Pixel pixel = Premultiplied(color * brush.tint);
@@ -122,8 +147,18 @@ void DrawList::AddRect(const Brush& brush, const Rect& rect, Color color, const 
                                {corner + across + up, uvCorner + uvAcross + uvUp, pixel},
                                {corner + up, uvCorner + uvUp, pixel}};
   if (IsOffTarget(placed)) return;
-  if (clips_.empty()) return Append(brush, placed);
-  AddClipped(brush, placed, 0);
+  if (!clips_.empty()) return AddClipped(brush, placed, 0);
+  // Only what is large enough to be drawn without blending is worth a closer look.
+  const bool mayBeSolid = pixel.a == 255 && TargetShare(placed) >= kLeastOpaqueShare;
+  if (mayBeSolid && !brush.isOpaque &&
+      IsOpaqueIn(brush.store, Rect::Between(uvCorner, uvCorner + uvAcross + uvUp))) {
+    Brush solid = brush;
+    solid.isOpaque = true;
+    if (covers) Cover(solid, placed);
+    return Append(solid, placed);
+  }
+  if (mayBeSolid && covers && brush.isOpaque) Cover(brush, placed);
+  Append(brush, placed);
 }
 
 void DrawList::AddQuads(const Mat4& pose, std::span<const DrawVertex> vertices,
@@ -145,6 +180,7 @@ void DrawList::AddSprite(const Mat4& pose, const Rect& rect, const Sprite& sprit
   }
   const Brush brush = BrushFor(pose, paint);
   const SliceGrid grid = Slice(rect, sprite, borderScale);
+  CoverSliced(brush, grid, color);
   const auto cell = [](const Vec2(&lines)[4], int x, int y) {
     const Vec2 from(lines[x].x, lines[y].y);
     return Rect{from.x, from.y, lines[x + 1].x - from.x, lines[y + 1].y - from.y};
@@ -152,9 +188,62 @@ void DrawList::AddSprite(const Mat4& pose, const Rect& rect, const Sprite& sprit
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Rect part = cell(grid.lines, x, y);
-      if (part.width != 0 && part.height != 0) AddRect(brush, part, color, cell(grid.uv, x, y));
+      if (part.width != 0 && part.height != 0) {
+        AddRect(brush, part, color, cell(grid.uv, x, y), false);
+      }
     }
   }
+}
+
+void DrawList::CoverSliced(const Brush& brush, const SliceGrid& grid, Color color) {
+  // The texture's coordinates as the grid has them.
+  const bool isPlain = brush.uvScale == Vec2(1) && brush.uvOffset == Vec2(0);
+  if (!clips_.empty() || !isPlain || brush.isAdditive || (color * brush.tint).a < 1) return;
+  Rect opaque = Rect::Between(grid.lines[0], grid.lines[3]);
+  if (!brush.isOpaque) {
+    if (!brush.store || brush.store->IsDecoding()) return;
+    const Rect uv = brush.store->opacity.OpaqueAround(Rect::Between(grid.uv[1], grid.uv[2]),
+                                                      Rect::Between(grid.uv[0], grid.uv[3]));
+    if (uv.width <= 0) return;
+    const Vec2 low = AlongGrid(grid, uv.Min());
+    const Vec2 high = AlongGrid(grid, uv.Max());
+    opaque = Rect::Between(glm::min(low, high), glm::max(low, high));
+  }
+  const Vec4 corner = brush.toClip * Vec4(opaque.x, opaque.y, 0, 1);
+  const Vec4 across = brush.toClip[0] * opaque.width;
+  const Vec4 up = brush.toClip[1] * opaque.height;
+  const PassVertex corners[] = {{corner}, {corner + across}, {corner + across + up}, {corner + up}};
+  if (TargetShare(corners) >= kLeastOpaqueShare) Cover(brush, corners);
+}
+
+void DrawList::Cover(const Brush& brush, std::span<const PassVertex> corners) {
+  // A mesh drawn before may lie nearer, and show through.
+  if (!pass_.meshes.empty()) return;
+  Vec2 at[4];
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec4& p = corners[i].position;
+    if (!(p.w > 0)) return;
+    at[i] = Vec2(p) / p.w;
+  }
+  const float level = kLeastSlant * 2 / std::max(pass_.pixelSize.x, pass_.pixelSize.y);
+  const auto same = [level](float a, float b) { return std::abs(a - b) <= level; };
+  const bool isUpright = (same(at[0].x, at[3].x) && same(at[1].x, at[2].x) &&
+                          same(at[0].y, at[1].y) && same(at[2].y, at[3].y)) ||
+                         (same(at[0].x, at[1].x) && same(at[2].x, at[3].x) &&
+                          same(at[0].y, at[3].y) && same(at[1].y, at[2].y));
+  if (!isUpright) return;
+  const Vec2 low = glm::min(glm::min(at[0], at[1]), glm::min(at[2], at[3]));
+  const Vec2 high = glm::max(glm::max(at[0], at[1]), glm::max(at[2], at[3]));
+  const tesslo::Cover cover{low, high, uint32_t(pass_.batches.size()), brush.store};
+  pass_.sealedBatches = cover.before;
+  std::vector<tesslo::Cover>& covers = pass_.covers;
+  if (covers.size() < kMostCovers) return covers.push_back(cover);
+  // Past that, it takes the place of the smallest.
+  const auto size = [](const tesslo::Cover& c) {
+    return (c.high.x - c.low.x) * (c.high.y - c.low.y);
+  };
+  const auto smallest = std::ranges::min_element(covers, {}, size);
+  if (size(*smallest) < size(cover)) *smallest = cover;
 }
 
 void DrawList::AddMesh(MeshDraw mesh, const Texture* texture) {
@@ -246,7 +335,9 @@ void DrawList::Append(const Brush& brush, Corners corners) {
   }
 
   const Batch::Kind kind = isOpaque ? Batch::Kind::Opaque : Batch::Kind::Blended;
-  Batch* batch = pass_.batches.empty() ? nullptr : &pass_.batches.back();
+  // A batch that something covers later must not grow by what covers it.
+  const bool isSealed = pass_.sealedBatches >= pass_.batches.size();
+  Batch* batch = isSealed ? nullptr : &pass_.batches.back();
   if (!batch || batch->kind != kind || batch->mask != mask ||
       batch->texture.store.get() != brush.store) {
     batch = &pass_.batches.emplace_back(

@@ -78,7 +78,14 @@ class DrawList {
 
   Brush BrushFor(const Mat4& pose, const Paint& paint) const;
   void AddPolygons(const Brush& brush, std::span<const DrawVertex> vertices, size_t corners);
-  void AddRect(const Brush& brush, const Rect& rect, Color color, const Rect& uv);
+  /// A rectangle that is known to be opaque and large enough is drawn without blending and, with
+  /// `covers`, hides what lies behind it.
+  void AddRect(const Brush& brush, const Rect& rect, Color color, const Rect& uv,
+               bool covers = true);
+  /// The part of a sliced sprite that is opaque hides what lies behind it.
+  void CoverSliced(const Brush& brush, const SliceGrid& grid, Color color);
+  /// Hides what was drawn before in the rectangle of `corners`, if it is upright on the target.
+  void Cover(const Brush& brush, std::span<const PassVertex> corners);
   /// Cuts by the clips' edges, counted through all clips, from `firstEdge` on.
   void AddClipped(const Brush& brush, std::span<const PassVertex> corners, size_t firstEdge);
   void Append(const Brush& brush, std::span<const PassVertex> corners);

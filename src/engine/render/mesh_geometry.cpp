@@ -1,5 +1,6 @@
 #include "engine/render/mesh_geometry.h"
 
+#include <map>
 #include <unordered_map>
 
 namespace tesslo {
@@ -72,6 +73,39 @@ int SoleBone(const MeshVertex& vertex) {
   return sole;
 }
 
+/// A weighed vertex lies between the places that its poses give it, or with the object when none
+/// of them is drawn, so it counts for all of those.
+constexpr float kMostPoses = 1 << 20;
+
+std::vector<MeshGeometry::PoseBounds> BoundsByPose(const std::vector<MeshVertex>& vertices,
+                                                   const std::vector<int>& soleBones) {
+  std::map<size_t, MeshGeometry::PoseBounds> byPose;
+  const auto add = [&](size_t pose, Vec3 point) {
+    const auto at = byPose.try_emplace(pose, MeshGeometry::PoseBounds{pose, point, point}).first;
+    at->second.min = glm::min(at->second.min, point);
+    at->second.max = glm::max(at->second.max, point);
+  };
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const MeshVertex& vertex = vertices[i];
+    if (soleBones[i] != MeshGeometry::kWeighed) {
+      const int bone = soleBones[i];
+      add(bone == MeshGeometry::kNoBone ? 0 : size_t(bone) + 1, vertex.position);
+      continue;
+    }
+    add(0, vertex.position);
+    for (int bone = 0; bone < 4; ++bone) {
+      // As the shading numbers the poses; one past any draw's count it passes over.
+      const float pose = vertex.bones[bone] + 1;
+      if (vertex.weights[bone] > 0 && pose >= 1 && pose < kMostPoses)
+        add(size_t(pose), vertex.position);
+    }
+  }
+  std::vector<MeshGeometry::PoseBounds> bounds;
+  bounds.reserve(byPose.size());
+  for (const auto& [pose, box] : byPose) bounds.push_back(box);
+  return bounds;
+}
+
 }  // namespace
 
 void MeshGeometry::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
@@ -101,6 +135,7 @@ void MeshGeometry::Finish() {
   for (const uint32_t first : welded) smoothNormals.push_back(Unit(sums[first]));
   neighbours = FindNeighbours(indices, welded);
   std::ranges::transform(vertices, std::back_inserter(soleBones), SoleBone);
+  poseBounds = BoundsByPose(vertices, soleBones);
 }
 
 }  // namespace tesslo

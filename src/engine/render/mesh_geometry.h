@@ -27,8 +27,17 @@ struct MeshGeometry {
   std::vector<int> soleBones;
   /// For each bone, from the mesh's space into the bone's.
   std::vector<Mat4> toBone;
+  /// The bounds, in the mesh's space, of the vertices that one of a draw's poses moves. A pose
+  /// that the draw lacks leaves its vertices with the object's, the first.
+  struct PoseBounds {
+    size_t pose = 0;
+    Vec3 min{0};
+    Vec3 max{0};
+  };
+
   Vec3 min{0};
   Vec3 max{0};
+  std::vector<PoseBounds> poseBounds;
   bool isOpaque = true;
 };
 

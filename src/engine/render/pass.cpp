@@ -29,6 +29,8 @@ void Pass::DropContents() {
   indices.clear();
   batches.clear();
   meshes.clear();
+  covers.clear();
+  sealedBatches = 0;
 }
 
 bool Pass::operator==(const Pass& other) const {

@@ -104,6 +104,15 @@ struct Lighting {
   bool operator==(const Lighting&) const = default;
 };
 
+/// Something opaque that fills an upright rectangle of the target, from `low` to `high` in clip
+/// space from -1 to 1, drawn after the first `before` batches of its pass.
+struct Cover {
+  Vec2 low{0};
+  Vec2 high{0};
+  uint32_t before = 0;
+  const TextureStore* texture = nullptr;
+};
+
 struct Pass {
   /// Empties the pass but keeps its memory.
   void Reset(const Mat4& newWorldToClip, Vec2 newPixelSize);
@@ -121,6 +130,12 @@ struct Pass {
   std::vector<Batch> batches;
   std::vector<ShapeMask> masks;
   std::vector<MeshDraw> meshes;
+  /// The largest of what hides what was drawn before it, found as the pass is made; not part of
+  /// the picture.
+  std::vector<Cover> covers;
+  /// The batches before this many take nothing more, since something drawn after them covers
+  /// them.
+  size_t sealedBatches = 0;
 };
 
 }  // namespace tesslo

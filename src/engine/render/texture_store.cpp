@@ -50,6 +50,7 @@ void TextureStore::TakePicture(Bitmap bitmap) {
     // An opaque picture's alpha is already full, above.
     if (!isOpaque) Premultiply(bytes.data(), bitmap.pixels.size());
   }
+  MapOpacity();
   if (options.readable) readable = std::move(bitmap);
 }
 
@@ -59,6 +60,14 @@ void TextureStore::PrepareBytes() {
   } else {
     Premultiply(bytes.data(), bytes.size() / sizeof(Pixel));
   }
+  MapOpacity();
+}
+
+void TextureStore::MapOpacity() {
+  // A smaller copy of a picture, or one repeated, mixes in pixels from anywhere in it.
+  const bool isMapped = source == Source::Picture && !isOpaque && !options.mipmaps &&
+                        !options.repeat && options.format == PixelFormat::Rgba32;
+  if (isMapped) opacity = OpacityMap::Of(bytes, size);
 }
 
 }  // namespace tesslo

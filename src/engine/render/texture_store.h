@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "engine/render/opacity_map.h"
 #include "engine/render/pass.h"
 
 namespace tesslo {
@@ -49,6 +50,9 @@ struct TextureStore {
 
   std::string encoded;
   std::string error;
+  /// Where a whole picture with see-through pixels has none; empty for the other textures. Read
+  /// it once decoding is over.
+  OpacityMap opacity;
   /// Premultiplied.
   std::vector<uint8_t> bytes;
   Bitmap readable;
@@ -66,6 +70,8 @@ struct TextureStore {
   bool isAwaited = false;
 
  private:
+  void MapOpacity();
+
   std::once_flag decoded_;
   std::atomic<bool> isDecoding_ = false;
 };

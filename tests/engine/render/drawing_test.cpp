@@ -107,8 +107,9 @@ TEST_F(Drawing, OneTextureIsOneBatchAndWhatCannotShowIsDropped) {
 }
 
 TEST_F(Drawing, BatchesOfOneTextureJoinPastWhatTheyDoNotOverlap) {
-  AddAsset("Red", "Texture", Checkered({"r"}).ToPng());
-  AddAsset("Blue", "Texture", Checkered({"b"}).ToPng());
+  // Half see-through, so that large and small ones alike are blended.
+  AddAsset("Red", "Texture", Checkered({"r."}).ToPng());
+  AddAsset("Blue", "Texture", Checkered({"b."}).ToPng());
   const auto red = Assets::Load<Texture>("Red");
   const auto blue = Assets::Load<Texture>("Blue");
   // A blue on a red, a red and a blue far from them, and a red on the first blue.
@@ -123,8 +124,8 @@ TEST_F(Drawing, BatchesOfOneTextureJoinPastWhatTheyDoNotOverlap) {
   const Bitmap screen = Renderer::Capture();
   EXPECT_THAT(screen.At(35, 35), IsColor("#0000ff"));
   EXPECT_THAT(screen.At(65, 65), IsColor("#ff0000"));
-  EXPECT_THAT(screen.At(160, 10), IsColor("#ff0000"));
-  EXPECT_THAT(screen.At(160, 70), IsColor("#0000ff"));
+  EXPECT_THAT(screen.At(155, 10), IsColor("#ff0000"));
+  EXPECT_THAT(screen.At(155, 70), IsColor("#0000ff"));
 
   Pass pass;
   pass.Reset(Compose({-1, -1, 0}, kNoRotation, {0.01f, 0.02f, 1}), kScreen.Size());
