@@ -52,9 +52,6 @@ void GrowArea(Batch& batch, Corners corners) {
   }
 }
 
-/// Covers kept for each pass: more cost a comparison for every batch, and seldom hide more.
-constexpr size_t kMostCovers = 8;
-
 /// Whether a filtered read inside `uv` finds only opaque pixels.
 bool IsOpaqueIn(const TextureStore* store, const Rect& uv) {
   return store && !store->IsDecoding() && store->opacity.IsOpaque(uv);
@@ -237,7 +234,7 @@ void DrawList::Cover(const Brush& brush, std::span<const PassVertex> corners) {
   const tesslo::Cover cover{low, high, uint32_t(pass_.batches.size()), brush.store};
   pass_.sealedBatches = cover.before;
   std::vector<tesslo::Cover>& covers = pass_.covers;
-  if (covers.size() < kMostCovers) return covers.push_back(cover);
+  if (covers.size() < Pass::kMostCovers) return covers.push_back(cover);
   // Past that, it takes the place of the smallest.
   const auto size = [](const tesslo::Cover& c) {
     return (c.high.x - c.low.x) * (c.high.y - c.low.y);

@@ -8,8 +8,6 @@
 namespace tesslo {
 namespace {
 
-/// More covers cost a comparison for every batch, and seldom hide more.
-constexpr size_t kMostCovers = 8;
 /// How far a mesh's soft rim reaches past its silhouette, in pixels, with room to spare.
 constexpr float kRimReach = 2;
 constexpr uint32_t kNoVertex = ~0u;
@@ -159,10 +157,10 @@ void DropHidden(std::span<Pass> passes, const TextureStore* target) {
     if (isAnyHidden) Compact(*pass, isHidden);
     for (const Cover& cover : pass->covers) later.push_back(Inner(cover, pass->pixelSize));
     // The largest hide the most.
-    if (later.size() > kMostCovers) {
+    if (later.size() > Pass::kMostCovers) {
       const auto size = [](const Area& a) { return (a.high.x - a.low.x) * (a.high.y - a.low.y); };
       std::ranges::sort(later, std::greater<>(), size);
-      later.resize(kMostCovers);
+      later.resize(Pass::kMostCovers);
     }
   }
 }

@@ -130,6 +130,9 @@ struct Pass {
   std::vector<Batch> batches;
   std::vector<ShapeMask> masks;
   std::vector<MeshDraw> meshes;
+  /// More covers cost a comparison for every batch, and seldom hide more.
+  static constexpr size_t kMostCovers = 8;
+
   /// The largest of what hides what was drawn before it, found as the pass is made; not part of
   /// the picture.
   std::vector<Cover> covers;
