@@ -134,12 +134,15 @@ void Compact(Pass& pass, const std::vector<bool>& isHidden) {
 
 void DropHidden(std::span<Pass> passes, const TextureStore* target) {
   static std::vector<Area> later;
+  static std::vector<Area> own;
   static std::vector<bool> isHidden;
   later.clear();
   for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
     std::erase_if(pass->covers,
                   [&](const Cover& cover) { return cover.texture && cover.texture == target; });
     if (later.empty() && pass->covers.empty()) continue;
+    own.clear();
+    for (const Cover& cover : pass->covers) own.push_back(Inner(cover, pass->pixelSize));
     isHidden.assign(pass->batches.size(), false);
     bool isAnyHidden = false;
     for (size_t i = 0; i < pass->batches.size(); ++i) {
@@ -148,14 +151,14 @@ void DropHidden(std::span<Pass> passes, const TextureStore* target) {
       const Area shown = area->OnTarget();
       bool hidden =
           std::ranges::any_of(later, [&](const Area& cover) { return cover.Holds(shown); });
-      for (const Cover& cover : pass->covers) {
-        hidden = hidden || (i < cover.before && Inner(cover, pass->pixelSize).Holds(shown));
+      for (size_t k = 0; k < own.size(); ++k) {
+        hidden = hidden || (i < pass->covers[k].before && own[k].Holds(shown));
       }
       isHidden[i] = hidden;
       isAnyHidden |= hidden;
     }
     if (isAnyHidden) Compact(*pass, isHidden);
-    for (const Cover& cover : pass->covers) later.push_back(Inner(cover, pass->pixelSize));
+    later.insert(later.end(), own.begin(), own.end());
     // The largest hide the most.
     if (later.size() > Pass::kMostCovers) {
       const auto size = [](const Area& a) { return (a.high.x - a.low.x) * (a.high.y - a.low.y); };
