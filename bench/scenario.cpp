@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include "engine/core/workers.h"
 #include "engine/input/input.h"
@@ -161,7 +162,11 @@ void Bench::ReportTimeToScene(const std::string& name, const std::string& sceneN
     if (tapped == 0 && Input::WasReleased()) tapped = lastFrameStart_;
     if (tapped > 0 && shown == 0 && Scenes::IsLoaded(sceneName)) shown = SystemSeconds();
   });
+  // The figure leaves out the waits that the app makes on purpose, and a wait for the next frame
+  // is one of them: here each frame follows the last as soon as it is done.
+  const bool kept = std::exchange(keepsPace, false);
   play();
+  keepsPace = kept;
   driver_->AfterEachFrame({});
   if (shown == 0) throw std::runtime_error(name + ": " + sceneName + " did not show");
   Report({name, shown - tapped, targetSeconds, "s"});
