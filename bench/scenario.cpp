@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 #include <utility>
 
 #include "engine/core/workers.h"
@@ -77,17 +76,8 @@ void Bench::Report(Figure figure) {
   figures.push_back(std::move(figure));
 }
 
-void Bench::KeepPace() {
-  // On the wall clock: in a driven scene the app's own clock is stepped, and a frame that waited
-  // on it would not wait at all. Between frames the driver's threads and the workers then have
-  // the time that they have in the app. After a late frame the next starts at once.
-  const double now = SystemSeconds();
-  nextFrame_ = std::max(nextFrame_ + Driver::kFrameTime, now);
-  std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
-}
-
 Bench::FrameTime Bench::RunFrame() {
-  if (keepsPace) KeepPace();
+  if (keepsPace) window_->WaitForNextFrame();
   const double start = lastFrameStart_ = SystemSeconds();
   const double startCpu = ThreadCpuSeconds();
   window_->RunFrame();

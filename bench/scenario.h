@@ -72,8 +72,6 @@ class Bench {
     /// The own time on the app's thread's CPU clock, which waits for no free core.
     double ownCpu;
   };
-  /// Waits for the next frame's turn, sixty a second.
-  void KeepPace();
   FrameTime RunFrame();
   void ReportPercentiles(const std::string& name, const std::vector<FrameTime>& frames);
 
@@ -84,7 +82,6 @@ class Bench {
   /// Where RunFrame adds what it measured, while a measurement lasts.
   std::vector<FrameTime>* recording_ = nullptr;
   double lastFrameStart_ = 0;
-  double nextFrame_ = 0;
 };
 
 /// Defining one at file scope adds it to the run.
