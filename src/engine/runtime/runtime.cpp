@@ -58,6 +58,7 @@ void Frame() {
   Audio::Update();
   Storage::SaveUnsavedEvery(kSaveRetrySeconds);
   Lifecycle::FreeDestroyed();
+  Scenes::GiveBackFreedIfReplaced();
   Assets::Age();
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include <deque>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/heap.h"
@@ -42,6 +43,8 @@ std::vector<std::unique_ptr<Scene>> loaded;
 /// Takes the objects made while no scene is loaded.
 std::unique_ptr<Scene> stray;
 std::unique_ptr<Scene> kept;
+/// Whether a single load has landed since the heaps last gave back what was freed.
+bool hasReplaced = false;
 
 Scene& OrNew(std::unique_ptr<Scene>& scene, const char* name) {
   if (!scene) scene = std::make_unique<Scene>(name);
@@ -91,11 +94,7 @@ bool LandLoad(const Request& request) {
     DestroyLoaded();
     Lifecycle::FreeDestroyed();
     Assets::EndScene();
-    // Off the frame, since the walk through every heap can take a few milliseconds.
-    Workers::Run([] {
-      Heap::GiveBackFreed();
-      return Action();
-    });
+    hasReplaced = true;
     Assets::KeepForScene(file);
   }
   loaded.emplace_back(std::make_unique<Scene>(request.name))->Populate(std::move(built));
@@ -148,6 +147,15 @@ void LandRequests() {
     requests.pop_front();
     request.landed(request.mode ? LandLoad(request) : LandUnload(request));
   }
+}
+
+void GiveBackFreedIfReplaced() {
+  if (!std::exchange(hasReplaced, false)) return;
+  // Off the frame, since the walk through every heap can take a few milliseconds.
+  Workers::Run([] {
+    Heap::GiveBackFreed();
+    return Action();
+  });
 }
 
 void DestroyAll() {

@@ -98,6 +98,11 @@ std::vector<T*> FindAll(Search search = Search::Active) {
 
 /// The runtime calls these: between frames, and at the end.
 void LandRequests();
+/// At the end of a frame in which a scene replaced the others: the allocator's heaps give back
+/// what the old scenes freed, on a worker, while the app waits for the next frame. Begun as the
+/// new scene is built, the walk through each heap holds that heap's lock while the app's thread
+/// allocates the new scene's objects, which then waits for it.
+void GiveBackFreedIfReplaced();
 void DestroyAll();
 
 }  // namespace Scenes
