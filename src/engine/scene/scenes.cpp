@@ -164,6 +164,7 @@ void DestroyAll() {
   Clear(Active());
   requests.clear();
   readAhead.clear();
+  hasReplaced = false;
   Lifecycle::FreeDestroyed();
 }
 
