@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/workers.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
@@ -53,9 +53,7 @@ std::vector<const Scenario*>& Scenario::All() {
   return all;
 }
 
-double Bench::SystemSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double Bench::SystemSeconds() { return Clock::WallSeconds(); }
 
 void Bench::Open() {
   Launch(arguments);

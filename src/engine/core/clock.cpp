@@ -63,6 +63,10 @@ double Clock::Now() { return state.now; }
 double Clock::RealTime() { return state.source->Seconds(); }
 int64_t Clock::UnixMilliseconds() { return state.source->UnixMilliseconds(); }
 
+double Clock::WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 std::string FormatTime(int64_t unixMilliseconds, const char* pattern, TimeZone zone) {
   const std::chrono::milliseconds moment(unixMilliseconds);
   const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(moment).count();

@@ -50,6 +50,9 @@ double Now();
 /// Real seconds since the clock started; it also moves within a frame.
 double RealTime();
 int64_t UnixMilliseconds();
+/// Seconds on the system's own steady clock, whatever clock the app uses: for a wait that sleeps
+/// real time, and for measuring one.
+double WallSeconds();
 
 }  // namespace Clock
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/input/input_feed.h"
 #include "engine/render/driver_threads.h"
 #include "engine/render/renderer.h"
@@ -92,8 +93,7 @@ void Window::Present() {
 void Window::WaitForNextFrame() {
   // On the wall clock, since the sleep is real time: in a driven run the app's clock moves a
   // frame's time with each frame, and a wait measured on it would never wait.
-  const double now =
-      std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const double now = Clock::WallSeconds();
   // After a late frame the next one starts at once, but lost time is not made up for.
   nextFrame_ = std::max(nextFrame_ + kFrameTime, now);
   std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
