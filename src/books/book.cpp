@@ -432,8 +432,9 @@ void Book::AutoTurnPageFront() {
 void Book::OnDestroy() {
   currentPageRenderer.Destroy();
   transitionPageRenderer.Destroy();
-  // At quit, or when the app starts over, the managers that take the record are going.
-  if (isQuitting_ || !CommonDataCollectionManager::instance || !LogManager::instance) return;
+  // At quit the book's scene goes before the kept managers, which still take the record and save
+  // the queue as they go. When the app starts over they may be gone already.
+  if (!CommonDataCollectionManager::instance || !LogManager::instance) return;
   WriteReadingRecord();
 }
 

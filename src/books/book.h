@@ -151,7 +151,6 @@ class Book : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnQuit() override { isQuitting_ = true; }
   void OnDestroy() override;
 
   BookPage* PageAt(int index) const;
@@ -182,7 +181,6 @@ class Book : public Component {
   bool isAutoPageCurl = false;
   double startExeciseTime = 0;
   PageTurnGate gate_;
-  bool isQuitting_ = false;
   /// Its first page has been shown.
   bool isOpened_ = false;
 };

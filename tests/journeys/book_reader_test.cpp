@@ -246,6 +246,25 @@ TEST_F(BookReader, LeavingMidBookRecordsTheFurthestPageAndTheOneLeftFrom) {
             R"("{\"numPassedPage\":3,\"maximumPageIndex\":7,\"exitPageIndex\":2}"})");
 }
 
+TEST_F(BookReader, QuittingTheAppInsideTheBookRecordsTheReadingForTheNextStartToSend) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+    OpenBook();
+    SwipeForward();
+    WaitForPage(1);
+  });
+  Start();
+  app->Home();
+  const std::vector<Json> records = Records();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(Scrub(records[0]),
+            R"({"msgType":5403,"sessionId":"","contentsMid":80301,"subjectMid":21,"lessonId":801,)"
+            R"("contentTypeMid":11,"contentId":1,"exercisePercentage":0.2857142857142857,)"
+            R"("isCompleted":false,"version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":)"
+            R"("{\"numPassedPage\":2,\"maximumPageIndex\":7,\"exitPageIndex\":2}"})");
+}
+
 TEST_F(BookReader, ASwipeWhilePagesAreMadeTurnsNothing) {
   Start();
   app->Home();
