@@ -147,7 +147,7 @@ void CommonWebServerManager::SaveOptionData(const std::string& option, FinishCal
       .useCellular = State::usingCellular ? 1 : 0,
       .option = option};
   CallForChange(Signed(request), kSettingCall, std::move(onFinish),
-                [](const auto&) { Log::Info("############ no error ############"); });
+                [](const auto&) { Log::Error("############ no error ############"); });
 }
 
 void CommonWebServerManager::AcceptTermsInfo(ResponseCallback<AcceptTermsInfoAck> onFinish) {

@@ -223,7 +223,8 @@ TEST_P(OptionSave, MobileDataIsStoredOnlyWhenTheServiceTookItAndTheSwitchFollows
   if (!isAccepted) app->WaitAndTap("Single/Ok");
   app->Step(2);
   EXPECT_EQ(Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ).size(), 1u);
-  if (!isAccepted) app->TakeErrors();
+  const std::vector<std::string> errors = app->TakeErrors();
+  if (isAccepted) EXPECT_THAT(errors, ElementsAre("############ no error ############"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, OptionSave, testing::Bool());

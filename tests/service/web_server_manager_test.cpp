@@ -134,6 +134,12 @@ TEST_F(Facade, ProfileChangesAnswerFalseOnARefusalAfterItsBox) {
                           R"("profName":"Ida","birthYear":2021,"gender":1,"avatar":3})"));
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
 
+  const Completion<bool> saved;
+  Server().SaveOptionData("", saved);
+  EXPECT_TRUE(Await(saved));
+  EXPECT_THAT(app->TakeErrors(), ElementsAre("############ no error ############"))
+      << "a saved option is told at the error level";
+
   Service().AddFault(
       {.msgType = MsgType::PROFILE_CREATE_REQ, .errCode = ErrCode::PROFILE_MAX_COUNT});
   const Completion<bool> refused;
