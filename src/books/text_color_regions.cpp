@@ -55,7 +55,9 @@ void ApplyTextEffects(std::vector<DrawVertex>& vertices, std::span<const ColorRe
   const int copies =
       TextOutline::kQualityStep *
       std::clamp(outline.quality, TextOutline::kMinQuality, TextOutline::kMaxQuality);
-  // The copies go first, one ring at a time, so that every character is drawn on top of them all.
+  // Every copy of every region goes before any character, one ring at a time, so that each
+  // character is drawn on top of them all. Outlining one region after another would draw a later
+  // word's outline over the characters of the words before it, where the outline is wide.
   std::vector<DrawVertex> outlined;
   outlined.reserve(count * (copies + 1));
   for (int i = 0; i < copies; ++i) {

@@ -44,8 +44,9 @@ struct TextOutline {
 };
 
 /// Colours the characters of the regions, sorted by start, and outlines every character, the
-/// outline copies first. A region that reaches past the mesh is cut at its end, and one that
-/// overlaps a region before it is left out.
+/// outline copies of all regions first, so that no outline covers a neighbouring character. A
+/// region that reaches past the mesh is cut at its end, and one that overlaps a region before it is
+/// left out.
 void ApplyTextEffects(std::vector<DrawVertex>& vertices, std::span<const ColorRegion> regions,
                       const TextOutline& outline);
 
