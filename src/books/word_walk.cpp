@@ -2,17 +2,6 @@
 
 namespace tesslo {
 
-std::optional<int> WordAt(std::span<const WordTime> words, float t) {
-  for (size_t i = 0; i < words.size(); ++i) {
-    if (words[i].startTime <= t && t < words[i].endTime) return static_cast<int>(i);
-  }
-  return std::nullopt;
-}
-
-bool HasWordTime(std::span<const WordTime> words, int wordIndex) {
-  return wordIndex >= 0 && static_cast<size_t>(wordIndex) < words.size();
-}
-
 void WordWalk::Restart() {
   current_ = 0;
   lastHighlight_ = -1;

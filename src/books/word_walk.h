@@ -4,7 +4,6 @@
 /// cleared in that frame, so that both of its events run.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,12 +14,6 @@ struct WordTime {
   float startTime = 0;
   float endTime = 0;
 };
-
-/// The word lit at `t`, if any.
-std::optional<int> WordAt(std::span<const WordTime> words, float t);
-
-/// A tapped word is read only when the sentence has a time for it.
-bool HasWordTime(std::span<const WordTime> words, int wordIndex);
 
 class WordWalk {
  public:

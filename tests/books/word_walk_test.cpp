@@ -25,15 +25,6 @@ TEST(WordWalk, WordsLightInTurnForTheirTimeAndAGapShowsNone) {
   EXPECT_THAT(walk.Step(kWords, 3.0f), IsEmpty());
   walk.Stop();
   EXPECT_THAT(walk.Step(kWords, 0.0f), IsEmpty()) << "a word read alone walks nothing";
-  EXPECT_EQ(WordAt(kWords, 0.45f), std::nullopt);
-  EXPECT_EQ(WordAt(kWords, 0.5f), 1);
-}
-
-TEST(WordWalk, ATapOnAWordWithoutATimeIsIgnored) {
-  EXPECT_TRUE(HasWordTime(kWords, 3));
-  EXPECT_FALSE(HasWordTime(kWords, 4));
-  EXPECT_FALSE(HasWordTime(kWords, -1));
-  EXPECT_FALSE(HasWordTime({}, 0));
 }
 
 TEST(BookChannels, TenChannelsThenTheFirstIsTakenOverAndOnlyAHolderLetsGo) {
