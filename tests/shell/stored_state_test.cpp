@@ -67,9 +67,15 @@ TEST_F(Preferences, CredentialsNeverReachThePlainStore) {
   EXPECT_THAT(plainFile, testing::Not(HasSubstr("secret")));
   EXPECT_THAT(plainFile,
               testing::Not(HasSubstr(ToBase64(SerializeObject(KidsAppProfile{"secret"})))));
-  EXPECT_TRUE(Storage::Preferences().Has("LOGIN_ACCID"));
-  for (const char* key : {"SESSION", "SIGNIN_PASSWORD", "GLOBAL_ACCOUNT"}) {
-    EXPECT_FALSE(Storage::Preferences().Has(key)) << key;
+  // A record beside a value gives the value away to a search over short texts, so the records of
+  // a credential stay with it.
+  for (const std::string key : {"SESSION", "SIGNIN_PASSWORD", "GLOBAL_ACCOUNT"}) {
+    EXPECT_THAT(plainFile, testing::Not(HasSubstr(key)));
+    for (const std::string suffix : {"", "_encryption_check", "_used_key"}) {
+      EXPECT_TRUE(Storage::Preferences().Has("LOGIN_ACCID" + suffix)) << suffix;
+      EXPECT_FALSE(Storage::Preferences().Has(key + suffix)) << key + suffix;
+      EXPECT_TRUE(Storage::Credentials().Has(key + suffix)) << key + suffix;
+    }
   }
   EXPECT_EQ(ConfigPlayerPrefs::getString(SESSION), "secret");
   EXPECT_THAT(ConfigPlayerPrefs::Load<KidsAppProfile>(GLOBAL_ACCOUNT),
