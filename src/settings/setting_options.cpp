@@ -268,16 +268,18 @@ void Setting_Options::SaveCellular(bool wanted) {
     Storage::Preferences().SetInt(kUseCellularKey, wanted ? 1 : 0);
     return celluarToggle->SetOnSilently(wanted);
   }
-  // The toggle follows silently: a change of its own would count as the parent's next choice.
-  WebServerManager::Instance().SaveOptionData("", Bind(this, [this, wanted](bool isSaved) {
-                                                if (isSaved) {
-                                                  Storage::Preferences().SetInt(kUseCellularKey,
-                                                                                wanted ? 1 : 0);
-                                                } else {
-                                                  State::usingCellular = !wanted;
-                                                }
-                                                celluarToggle->SetOnSilently(State::usingCellular);
-                                              }));
+  // The reply is the parent's choice whether or not the page is still open when it comes.
+  WebServerManager::Instance().SaveOptionData(
+      "", [page = Ref<Setting_Options>(this), wanted](bool isSaved) {
+        if (isSaved) {
+          Storage::Preferences().SetInt(kUseCellularKey, wanted ? 1 : 0);
+        } else if (State::usingCellular == wanted) {
+          // Unless a later choice has been made meanwhile, which its own reply settles.
+          State::usingCellular = !wanted;
+        }
+        // Silently: a change of its own would count as the parent's next choice.
+        if (page && page->celluarToggle) page->celluarToggle->SetOnSilently(State::usingCellular);
+      });
 }
 
 void Setting_Options::ChangeBluetoothPenState() {

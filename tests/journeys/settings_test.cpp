@@ -229,6 +229,43 @@ TEST_P(OptionSave, MobileDataIsStoredOnlyWhenTheServiceTookItAndTheSwitchFollows
 
 INSTANTIATE_TEST_SUITE_P(Answers, OptionSave, testing::Bool());
 
+class OptionSaveAfterThePage : public OptionSave {};
+
+TEST_P(OptionSaveAfterThePage, AReplyThatComesOnceThePageIsLeftIsStillApplied) {
+  const bool isAccepted = GetParam();
+  Boot();
+  CommonGlobalStateData::sessionSet.SetSession("session-1", "account-1");
+  // Held long enough for the parent to go back to the menu first.
+  Service().AddFault({.msgType = MsgType::ACCOUNT_SAVE_OPTION_REQ,
+                      .delayMs = 3000,
+                      .errCode = isAccepted ? ErrCode::NONE : ErrCode::SYS_SESSION_REQUIRED});
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  app->Tap("option_cellular/Switch");
+  app->WaitAndTap("Pair/Yes");
+  ASSERT_TRUE(
+      app->StepUntil([&] { return !Service().Journal(MsgType::ACCOUNT_SAVE_OPTION_REQ).empty(); }));
+  app->Key("Escape");
+  app->WaitScene("Settings");
+  ASSERT_FALSE(Scenes::IsLoaded("Settings_Options")) << "the page is gone before the reply";
+
+  if (isAccepted) {
+    ASSERT_TRUE(
+        app->StepUntil([] { return Storage::Preferences().GetInt("USE_CELLULAR", 0) == 1; }, 10));
+  } else {
+    app->WaitAndTap("Single/Ok");
+    app->Step(0.5);
+    EXPECT_EQ(Storage::Preferences().GetInt("USE_CELLULAR", 0), 0);
+  }
+  EXPECT_EQ(CommonGlobalStateData::usingCellular, isAccepted) << "a refusal turns the choice back";
+  OpenPage("Options", "Settings_Options");
+  EXPECT_EQ(Switch("option_cellular").isOn, isAccepted);
+  const std::vector<std::string> errors = app->TakeErrors();
+  if (isAccepted) EXPECT_THAT(errors, ElementsAre("############ no error ############"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, OptionSaveAfterThePage, testing::Bool());
+
 TEST_F(ParentSettings, MobileDataOfAParentSignedInByTokenAloneStaysOnTheDevice) {
   Boot();
   OpenMenu();
