@@ -242,6 +242,9 @@ TEST_F(AccountPages, APhoneSignUpIsConfirmedByCodeAndAResetPasswordHolds) {
   app->Tap("Account/ResetPassword/Send");
   app->WaitTappable("Account/ResetPasswordCode/Code");
   EXPECT_TRUE(app->Shows("+82 01012345678"));
+  // The page's first showing already speaks of the phone.
+  EXPECT_TRUE(app->Shows("We send a code to your phone. With it you can choose a new password."));
+  Shot("reset_code_phone");
   Fill("Account/ResetPasswordCode/Code", Service().LastCode(phone));
   Fill("Account/ResetPasswordCode/Password", "Lighthouse8");
   Fill("Account/ResetPasswordCode/Retype", "Lighthouse8");
@@ -445,6 +448,9 @@ TEST_F(EmbeddedAccountPages, AnEmailSignUpIsConfirmedByCodeAndAsksAgainInEmailFo
   app->Tap("Account/SignUp/CreateButton");
   app->WaitTappable("Account/VerifyCode/Resend");
   EXPECT_EQ(PageTitle(), "Confirm your e-mail");
+  EXPECT_TRUE(app->Shows(
+      "We have sent a link to this address. Open it, then come back and tap the button below."));
+  Shot("verify_code_email");
   app->Tap("Account/VerifyCode/Resend");
   // The account id is what is sent, so the box speaks of a code.
   EXPECT_EQ(Box(), "We have sent you a new code.");
