@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/store/storage.h"
 #include "shell/app_settings.h"
+#include "shell/localized_text_manager.h"
 
 namespace tesslo {
 namespace {
@@ -33,6 +34,8 @@ void Launch(const LaunchArguments& arguments) {
   if (!builtIn) throw std::runtime_error("the built-in content is missing; ./run builds it");
   Assets::UseBuiltIn(std::move(builtIn));
   AppSettings::Load(arguments.config, arguments.service);
+  // Before the first text: the save folder belongs to the edition that the settings name.
+  LocalizedTextManager::LoadSavedLanguage();
 
   const std::string scene = arguments.scene.empty() ? kFirstScene : arguments.scene;
   if (!Scenes::Exists(scene)) throw std::runtime_error("there is no scene named " + scene);

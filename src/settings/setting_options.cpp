@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/files.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -241,6 +242,15 @@ void Setting_Options::ClickLanguageButton(const Ref<Object>& languageObject) {
   LocalizedTextManager::systemLanguage = *language;
   RefreshTexts();
   if (State::option_useWifi) SetWifiState();
+  // The page's own set-up marks the language that is already kept.
+  if (!initialized) return;
+  try {
+    LocalizedTextManager::SaveLanguage(*language);
+  } catch (const FileError& error) {
+    // The page speaks the new language until the app ends; the next start has the old one.
+    Log::Warning("cannot keep the language: {}", error.what());
+    if (error.IsDiskFull()) Tell("STORAGE_CAPACITY");
+  }
 }
 
 void Setting_Options::ChangeCellularState() {

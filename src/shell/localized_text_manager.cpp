@@ -4,8 +4,11 @@
 
 #include "content/masterdata/tables/app_tables.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/store/files.h"
 #include "shell/debug.h"
+#include "shell/util_file_reader.h"
 
 namespace tesslo::LocalizedTextManager {
 namespace {
@@ -76,5 +79,24 @@ std::string GetText(const MasterInfoUIText& info) {
 }
 
 std::string GetLanguageAsCode() { return ColumnOf(systemLanguage).code; }
+
+void SaveLanguage(SystemLanguage language) {
+  UtilFileReader::SDCardSaveTextFile(EnumName(language), "", UtilFileReader::SaveType::Language);
+}
+
+void LoadSavedLanguage() {
+  systemLanguage = SystemLanguage::English;
+  std::string name;
+  try {
+    name = UtilFileReader::SDCardLoadTextFile("", UtilFileReader::SaveType::Language);
+  } catch (const FileError& error) {
+    // The next choice on the options page writes the file whole again.
+    return Log::Warning("cannot read the language kept: {}", error.what());
+  }
+  if (name.empty()) return;
+  const std::optional<SystemLanguage> language = EnumFromName<SystemLanguage>(name);
+  if (!language) return Log::Warning("the language kept is none that the app has: {}", name);
+  systemLanguage = *language;
+}
 
 }  // namespace tesslo::LocalizedTextManager

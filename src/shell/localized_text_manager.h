@@ -22,5 +22,12 @@ std::string GetText(const MasterInfoUIText& info);
 /// "en", "ko", "fr", "es" or "zh".
 std::string GetLanguageAsCode();
 
+/// Keeps the language by its name in the save folder's "Language" file, for the next start.
+/// Throws FileError when the file cannot be written.
+void SaveLanguage(SystemLanguage language);
+/// At the start of the process: the language kept last, or English when none is kept or the file
+/// names none; a file that cannot be read is logged.
+void LoadSavedLanguage();
+
 }  // namespace LocalizedTextManager
 }  // namespace tesslo

@@ -289,6 +289,33 @@ TEST_F(ParentSettings, MobileDataOfAParentSignedInByTokenAloneStaysOnTheDevice) 
   EXPECT_EQ(Storage::Preferences().GetInt("USE_CELLULAR", 0), 1);
 }
 
+TEST_F(ParentSettings, TheLanguageChosenOnTheOptionsPageSpeaksFromTheNextStartsFirstText) {
+  InEarlierRun([&] {
+    Boot();
+    OpenMenu();
+    OpenPage("Options", "Settings_Options");
+    Shot("options_english");
+    app->Tap("Lang_French");
+    app->Step(0.5);
+    EXPECT_TRUE(app->Shows("Langue"));
+    Shot("options_french");
+  });
+  Start();
+  app->WaitText("Touchez pour commencer");
+  app->Home();
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  EXPECT_TRUE(Scenes::FindObject("Lang_French")->FindChild("CheckText")->IsActive());
+  EXPECT_FALSE(Scenes::FindObject("Lang_English")->FindChild("CheckText")->IsActive());
+  // Back to English, which the start after this one speaks again.
+  app->Tap("Lang_English");
+  app->Step(0.5);
+  EXPECT_TRUE(app->Shows("Language"));
+  LocalizedTextManager::systemLanguage = SystemLanguage::Korean;
+  LocalizedTextManager::LoadSavedLanguage();
+  EXPECT_EQ(LocalizedTextManager::systemLanguage, SystemLanguage::English);
+}
+
 TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   Configure(R"({"optionRows": {"wifi": true}})");
   SetDevice(R"({"language": "en", "id": "device-1", "wifi": {"joined": "Home", "networks": [

@@ -189,6 +189,34 @@ TEST_F(Texts, TheLocalTableComesFirstAndAMissingTextShowsItsKey) {
                   "not found UiText key : SHORT", "found UI text is null or empty, key : HI"));
 }
 
+TEST_F(Texts, TheLanguageKeptLastIsTheNextStartsAndADamagedOneIsEnglish) {
+  using enum SystemLanguage;
+  LocalizedTextManager::SaveLanguage(French);
+  LocalizedTextManager::systemLanguage = Korean;
+  LocalizedTextManager::LoadSavedLanguage();
+  EXPECT_EQ(LocalizedTextManager::systemLanguage, French);
+
+  const std::string file = UtilFileReader::SavePath() + "/Language";
+  const std::function<void()> damages[] = {
+      [&] { Files::Remove(file); },
+      [&] { Files::Replace(file, ""); },
+      [&] { Files::Replace(file, "\7Klingon"); },
+      [&] { Files::Replace(file, "\7French"); },
+      [&] {
+        Files::Remove(file);
+        Files::MakeFolder(file);
+      },
+  };
+  for (const auto& damage : damages) {
+    LocalizedTextManager::SaveLanguage(Spanish);
+    LocalizedTextManager::systemLanguage = Korean;
+    damage();
+    LocalizedTextManager::LoadSavedLanguage();
+    EXPECT_EQ(LocalizedTextManager::systemLanguage, English);
+    if (Files::IsFolder(file)) Files::RemoveFolder(file);
+  }
+}
+
 TEST_F(DeviceState, FollowsTheDevice) {
   using namespace CommonDeviceState;
   EXPECT_THAT(GetWifiConfiguration(), testing::Optional(Field(&KnownWifi::ssid, "Home")));
