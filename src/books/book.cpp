@@ -4,6 +4,7 @@
 
 #include "books/book_loader.h"
 #include "books/book_page_turn_region.h"
+#include "books/page_texture_format.h"
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "learning/datacollection/common_data_collection_manager.h"
@@ -102,10 +103,7 @@ void Book::OnCreate() {
   gate_.hintInterval = hintPageTurnInterval;
   gate_.hintDuration = hintPageTurnDuration;
 
-  const DeviceHardware hardware = Device::Current().Hardware();
-  const int memory = hardware.graphicsMemoryMegabytes > 0 ? hardware.graphicsMemoryMegabytes
-                                                          : hardware.systemMemoryMegabytes;
-  const PixelFormat format = memory > kFullColourMemory ? PixelFormat::Rgba32 : PixelFormat::Rgb565;
+  const PixelFormat format = PageTextureFormat(Device::Current().Hardware());
   const int width = static_cast<int>(ReferenceWidth * kRenderScale);
   const int height = static_cast<int>(ReferenceHeight * kRenderScale);
   currentPageRenderer.Setup(*this, width, height, kRenderScale, format);

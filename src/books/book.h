@@ -77,8 +77,6 @@ class Book : public Component {
   static constexpr float TurnPageHintScreenY = kTurnPageHintScreen.y;
   /// Pages are filmed at half their size.
   static constexpr float kRenderScale = 0.5f;
-  /// Above this much memory, in megabytes, pages are filmed in full colour.
-  static constexpr int kFullColourMemory = 512;
 
   /// The open book's pages; other parts of the book read them.
   static inline std::vector<Ref<BookPage>> pages;

@@ -265,6 +265,21 @@ TEST_F(BookReader, QuittingTheAppInsideTheBookRecordsTheReadingForTheNextStartTo
             R"("{\"numPassedPage\":2,\"maximumPageIndex\":7,\"exitPageIndex\":2}"})");
 }
 
+TEST_F(BookReader, ADeviceThatCannotDrawTheSmallFormatFilmsThePagesInFullColour) {
+  SetDevice(R"({"language":"en","systemMemoryMegabytes":256,"renderFormats":["Rgba32","Rgb24"]})");
+  Start();
+  app->Home();
+  OpenBook();
+  for (const PageRenderer* renderer :
+       {&Reader()->currentPageRenderer, &Reader()->transitionPageRenderer}) {
+    ASSERT_TRUE(renderer->renderTexture);
+    EXPECT_EQ(renderer->renderTexture->format, PixelFormat::Rgba32);
+  }
+  SwipeForward();
+  WaitForPage(1);
+  Shot("full_colour_on_a_small_device");
+}
+
 TEST_F(BookReader, ASwipeWhilePagesAreMadeTurnsNothing) {
   Start();
   app->Home();

@@ -24,6 +24,9 @@ struct DesktopDevice::Overrides {
   std::optional<int> systemMemoryMegabytes;
   int graphicsMemoryMegabytes = 0;
   float dpi = 160;
+  /// The renderer draws into each of these.
+  std::vector<PixelFormat> renderFormats = {PixelFormat::Rgba32, PixelFormat::Rgb24,
+                                            PixelFormat::Rgb565, PixelFormat::Alpha8};
   NetworkKind network = NetworkKind::Wifi;
   WifiSetup wifi;
   std::optional<float> batteryLevel;
@@ -36,9 +39,9 @@ struct DesktopDevice::Overrides {
   std::vector<std::string> installedApps;
 
   TESSLO_DESCRIBE(Overrides, (), platform, id, name, model, operatingSystem, appVersion, language,
-                  systemMemoryMegabytes, graphicsMemoryMegabytes, dpi, network, wifi, batteryLevel,
-                  batteryStatus, freeMegabytes, totalMegabytes, removableStorage, volume, muted,
-                  installedApps)
+                  systemMemoryMegabytes, graphicsMemoryMegabytes, dpi, renderFormats, network, wifi,
+                  batteryLevel, batteryStatus, freeMegabytes, totalMegabytes, removableStorage,
+                  volume, muted, installedApps)
 };
 
 DesktopDevice::DesktopDevice(std::string dataDir, DeviceOptions options)
@@ -83,8 +86,10 @@ DeviceIdentity DesktopDevice::Identity() {
 
 DeviceHardware DesktopDevice::Hardware() {
   const Overrides& set = Refreshed();
-  return {set.systemMemoryMegabytes.value_or(Host::MemoryMegabytes()), set.graphicsMemoryMegabytes,
-          set.dpi};
+  return {.systemMemoryMegabytes = set.systemMemoryMegabytes.value_or(Host::MemoryMegabytes()),
+          .graphicsMemoryMegabytes = set.graphicsMemoryMegabytes,
+          .dpi = set.dpi,
+          .renderFormats = set.renderFormats};
 }
 
 std::string DesktopDevice::Language() { return Refreshed().language.value_or(Host::Language()); }

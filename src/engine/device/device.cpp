@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/device/desktop_device.h"
@@ -10,6 +11,10 @@ namespace {
 std::unique_ptr<Device> current;
 
 }  // namespace
+
+bool DeviceHardware::CanRenderTo(PixelFormat format) const {
+  return std::ranges::find(renderFormats, format) != renderFormats.end();
+}
 
 void Device::Open(const std::string& dataDir, DeviceOptions options) {
   Use(std::make_unique<DesktopDevice>(dataDir, options));

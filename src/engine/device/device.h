@@ -6,6 +6,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/device/wifi_service.h"
+#include "engine/render/texture.h"
 
 namespace tesslo {
 
@@ -27,10 +28,15 @@ struct DeviceIdentity {
 };
 
 struct DeviceHardware {
+  /// Whether cameras can draw into a texture of that format.
+  bool CanRenderTo(PixelFormat format) const;
+
   int systemMemoryMegabytes = 0;
   /// 0 when unknown.
   int graphicsMemoryMegabytes = 0;
   float dpi = 0;
+  /// The formats of render textures that the device draws into, its own first.
+  std::vector<PixelFormat> renderFormats;
 };
 
 struct BatteryState {
