@@ -270,7 +270,12 @@ void Book::StartNarration() {
 void Book::SetNavigationButtons() {
   const std::array<bool, 4> on = NavigationButtonsFor(currentPageIndex, PageCount());
   for (size_t index = 0; index < navigationButtons.size() && index < on.size(); ++index) {
-    if (navigationButtons[index]) navigationButtons[index]->SetInteractable(on[index]);
+    Button* button = navigationButtons[index].Get();
+    if (!button) continue;
+    button->SetInteractable(on[index]);
+    // A button that is off shows its own picture for it rather than a faded self.
+    button->transition =
+        on[index] ? Selectable::Transition::ColorTint : Selectable::Transition::SpriteSwap;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/global_state_data.h"
@@ -14,6 +15,8 @@
 
 namespace tesslo {
 namespace {
+
+using testing::ElementsAre;
 
 constexpr int kLesson = 801;
 constexpr int64_t kDuckContent = 80301;
@@ -49,6 +52,14 @@ class BookReader : public AppTest {
   }
 
   static Book* Reader() { return Scenes::Find<Book>(); }
+  /// What the four buttons show: back, first page, repeat, next.
+  static std::vector<std::string> Faces() {
+    std::vector<std::string> faces;
+    for (const char* button : {"BackPage", "FirstPage", "Repeat", "NextPage"}) {
+      faces.push_back(Scenes::FindObject(button)->Require<Image>().ShownSprite()->name);
+    }
+    return faces;
+  }
   static BookAnimatorCurl* Curl() { return Scenes::Find<BookAnimatorCurl>(); }
   static int Page() { return Reader() ? Reader()->CurrentPageIndex() : -1; }
   /// Once the page is shown and no turn runs.
@@ -121,7 +132,11 @@ TEST_F(BookReader, TheButtonsTurnForwardBackAndToTheFirstPageAndAFlickCannotUndo
   Start();
   app->Home();
   OpenBook();
-  // Back and first page are off on the first page.
+  app->Step(0.2);
+  Shot("buttons_first_page");
+  // Back and first page are off on the first page, and look it: pressed flat, not faded.
+  EXPECT_THAT(Faces(),
+              ElementsAre("button_round_off", "button_round_off", "button_round", "button_round"));
   app->Tap(Vec2(72, 360));
   app->Tap(Vec2(196, 72));
   app->Step(1.2);
@@ -130,6 +145,8 @@ TEST_F(BookReader, TheButtonsTurnForwardBackAndToTheFirstPageAndAFlickCannotUndo
   Filmstrip("button_forward");
   WaitForPage(1);
   Shot("button_forward_landed");
+  EXPECT_THAT(Faces(), testing::Each("button_round"));
+  EXPECT_EQ(Scenes::FindObject("BackPage")->Require<Button>().DrawnTint(), Color::White());
 
   // A finger flicks across the book while the button turns the page, and lets go before the turn
   // lands: the turn still goes to the next page, once.

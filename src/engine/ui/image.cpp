@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 
 #include "engine/render/pass.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_parts.h"
 
 namespace tesslo {
 namespace {
@@ -60,6 +62,13 @@ void AppendSlices(VertexStream& vertices, const SliceGrid& grid, Color color) {
 }
 
 }  // namespace
+
+const Sprite* Image::ShownSprite() const {
+  if (const Selectable* control = UiParts::Of(Owner()).control) {
+    if (const Sprite* swapped = control->SwappedSprite()) return swapped;
+  }
+  return sprite.get();
+}
 
 void Image::SetNativeSize() {
   if (sprite) Owner().SetSize(sprite->Size());

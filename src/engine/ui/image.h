@@ -23,8 +23,8 @@ class Image : public Graphic {
 
   /// Gives the object the size of the sprite.
   void SetNativeSize();
-  /// None draws a plain quad.
-  const Sprite* ShownSprite() const { return sprite.get(); }
+  /// None draws a plain quad. A control on the object may show another in its place.
+  const Sprite* ShownSprite() const;
   /// Where the whole sprite lies, in the object's space.
   Rect SpriteRect() const;
   /// `borderScale` where it applies, else zero.

@@ -42,8 +42,14 @@ float Selectable::DrawnScale() const {
 }
 
 Color Selectable::DrawnTint() const {
+  if (transition == Transition::SpriteSwap) return Color::White();
   if (!interactable) return disabledColor;
   return Lerp(Color::White(), pressedColor, depth_);
+}
+
+const Sprite* Selectable::SwappedSprite() const {
+  const bool isSwapped = transition == Transition::SpriteSwap && !interactable;
+  return isSwapped ? disabledSprite.get() : nullptr;
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {

@@ -9,6 +9,11 @@ namespace tesslo {
 
 class Selectable : public Component, public PressListener, public FocusListener {
  public:
+  /// How it shows that it takes no tap: faded by `disabledColor`, or by the image on its object
+  /// showing `disabledSprite`, untinted.
+  enum class Transition { ColorTint, SpriteSwap };
+  TESSLO_DESCRIBE_NESTED_ENUM(Transition, ColorTint, SpriteSwap)
+
   /// Raised when any control that is not `silent` is pressed.
   static Event<Ref<Selectable>>& OnAnyPressed();
 
@@ -22,16 +27,21 @@ class Selectable : public Component, public PressListener, public FocusListener 
   /// What the canvas draws its object and all below with.
   float DrawnScale() const;
   Color DrawnTint() const;
+  /// What the image on its object shows in place of its own sprite, if anything.
+  const Sprite* SwappedSprite() const;
 
   bool interactable = true;
   /// How much it shrinks under a finger.
   float squash = 0.07f;
   Color pressedColor{0.93f, 0.93f, 0.93f, 1};
   Color disabledColor{1, 1, 1, 0.5f};
+  Transition transition = Transition::ColorTint;
+  /// With a sprite swap; none keeps the image's own.
+  std::shared_ptr<Sprite> disabledSprite;
   bool silent = false;
 
   TESSLO_DESCRIBE(Selectable, (Component), interactable, squash, pressedColor, disabledColor,
-                  silent, SetInteractable, Select)
+                  transition, disabledSprite, silent, SetInteractable, Select)
 
  protected:
   // A subclass that overrides one of these calls it too.

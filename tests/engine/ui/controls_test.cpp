@@ -1,5 +1,8 @@
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/snap_list.h"
 #include "engine/ui/toggle.h"
@@ -50,6 +53,25 @@ TEST_F(Controls, AButtonAnswersAtOnceAndOnlyWhileInteractable) {
   Step(0.5);
   EXPECT_EQ(button.DrawnScale(), 1);
   EXPECT_EQ(heard, "press click");
+}
+
+TEST_F(Controls, AButtonThatTakesNoTapIsFadedOrShowsItsOwnPicture) {
+  ShowOnCanvas(R"({name: Go, size: 100, Image: {}, Button: {interactable: false}})");
+  Button& button = The<Button>("Go");
+  Image& image = The<Image>("Go");
+  image.sprite = Sprite::Of(RenderTexture::Create(4, 4));
+  button.disabledSprite = Sprite::Of(RenderTexture::Create(4, 4));
+  EXPECT_EQ(button.DrawnTint(), button.disabledColor);
+  EXPECT_EQ(image.ShownSprite(), image.sprite.get());
+
+  button.transition = Selectable::Transition::SpriteSwap;
+  EXPECT_EQ(button.DrawnTint(), Color::White()) << "not faded as well";
+  EXPECT_EQ(image.ShownSprite(), button.disabledSprite.get());
+  button.SetInteractable(true);
+  EXPECT_EQ(image.ShownSprite(), image.sprite.get());
+  button.SetInteractable(false);
+  button.disabledSprite = nullptr;
+  EXPECT_EQ(image.ShownSprite(), image.sprite.get()) << "without a picture of its own";
 }
 
 TEST_F(Controls, TogglesOfAGroupExcludeEachOther) {
