@@ -32,6 +32,12 @@
 namespace tesslo {
 namespace {
 
+/// The errors among lines of the error level: a saved option is told at that level too.
+std::vector<std::string> Faults(std::vector<std::string> errors) {
+  std::erase(errors, "############ no error ############");
+  return errors;
+}
+
 constexpr double kShortFormSeconds = 4;
 /// The short form plays one place of each kind: every life boots the app and fetches what the
 /// place needs, which is not cheap on a busy machine. The long form plays them all.
@@ -292,7 +298,9 @@ class Monkey : public AppTest, public testing::WithParamInterface<Place> {
     }
     CheckErrors(reports);
     app.reset();
-    if (!log.errors.empty()) fail("an error was logged on the way out: " + log.errors.front());
+    if (const std::vector<std::string> errors = Faults(log.errors); !errors.empty()) {
+      fail("an error was logged on the way out: " + errors.front());
+    }
     reports.Send(std::string("end ") + kLifeEnds[static_cast<int>(end)]);
     // An orderly end of the process, so that the leak check runs.
     std::exit(EXIT_SUCCESS);
@@ -433,7 +441,7 @@ class Monkey : public AppTest, public testing::WithParamInterface<Place> {
   }
 
   void CheckErrors(const Reports& reports) {
-    const std::vector<std::string> errors = app->TakeErrors();
+    const std::vector<std::string> errors = Faults(app->TakeErrors());
     if (errors.empty()) return;
     reports.Send("fail an error was logged: " + Join(errors, " | "));
     std::_Exit(EXIT_FAILURE);
