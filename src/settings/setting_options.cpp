@@ -278,18 +278,19 @@ void Setting_Options::SaveCellular(bool wanted) {
     Storage::Preferences().SetInt(kUseCellularKey, wanted ? 1 : 0);
     return celluarToggle->SetOnSilently(wanted);
   }
-  // The reply is the parent's choice whether or not the page is still open when it comes.
-  WebServerManager::Instance().SaveOptionData(
-      "", [page = Ref<Setting_Options>(this), wanted](bool isSaved) {
-        if (isSaved) {
-          Storage::Preferences().SetInt(kUseCellularKey, wanted ? 1 : 0);
-        } else if (State::usingCellular == wanted) {
-          // Unless a later choice has been made meanwhile, which its own reply settles.
-          State::usingCellular = !wanted;
-        }
-        // Silently: a change of its own would count as the parent's next choice.
-        if (page && page->celluarToggle) page->celluarToggle->SetOnSilently(State::usingCellular);
-      });
+  // The reply settles the parent's choice whether or not this page is still open when it comes,
+  // and the switch of whichever page is open then follows.
+  WebServerManager::Instance().SaveOptionData("", [wanted](bool isSaved) {
+    if (isSaved) {
+      Storage::Preferences().SetInt(kUseCellularKey, wanted ? 1 : 0);
+    } else if (State::usingCellular == wanted) {
+      // Unless a later choice has been made meanwhile, which its own reply settles.
+      State::usingCellular = !wanted;
+    }
+    // Silently: a change of its own would count as the parent's next choice.
+    Setting_Options* page = Scenes::Find<Setting_Options>();
+    if (page && page->celluarToggle) page->celluarToggle->SetOnSilently(State::usingCellular);
+  });
 }
 
 void Setting_Options::ChangeBluetoothPenState() {

@@ -235,9 +235,9 @@ TEST_P(OptionSaveAfterThePage, AReplyThatComesOnceThePageIsLeftIsStillApplied) {
   const bool isAccepted = GetParam();
   Boot();
   CommonGlobalStateData::sessionSet.SetSession("session-1", "account-1");
-  // Held long enough for the parent to go back to the menu first.
+  // Held long enough for the parent to leave the page and to open it again.
   Service().AddFault({.msgType = MsgType::ACCOUNT_SAVE_OPTION_REQ,
-                      .delayMs = 3000,
+                      .delayMs = 8000,
                       .errCode = isAccepted ? ErrCode::NONE : ErrCode::SYS_SESSION_REQUIRED});
   OpenMenu();
   OpenPage("Options", "Settings_Options");
@@ -248,18 +248,22 @@ TEST_P(OptionSaveAfterThePage, AReplyThatComesOnceThePageIsLeftIsStillApplied) {
   app->Key("Escape");
   app->WaitScene("Settings");
   ASSERT_FALSE(Scenes::IsLoaded("Settings_Options")) << "the page is gone before the reply";
+  // A new page shows the choice that waits for its reply.
+  OpenPage("Options", "Settings_Options");
+  ASSERT_FALSE(app->CanTap("Single/Ok")) << "the reply came too soon for this test";
+  EXPECT_TRUE(Switch("option_cellular").isOn);
 
   if (isAccepted) {
     ASSERT_TRUE(
-        app->StepUntil([] { return Storage::Preferences().GetInt("USE_CELLULAR", 0) == 1; }, 10));
+        app->StepUntil([] { return Storage::Preferences().GetInt("USE_CELLULAR", 0) == 1; }, 15));
   } else {
-    app->WaitAndTap("Single/Ok");
+    ASSERT_TRUE(app->StepUntil([&] { return app->CanTap("Single/Ok"); }, 15));
+    app->Tap("Single/Ok");
     app->Step(0.5);
     EXPECT_EQ(Storage::Preferences().GetInt("USE_CELLULAR", 0), 0);
   }
   EXPECT_EQ(CommonGlobalStateData::usingCellular, isAccepted) << "a refusal turns the choice back";
-  OpenPage("Options", "Settings_Options");
-  EXPECT_EQ(Switch("option_cellular").isOn, isAccepted);
+  EXPECT_EQ(Switch("option_cellular").isOn, isAccepted) << "on the page that is open now";
   const std::vector<std::string> errors = app->TakeErrors();
   if (isAccepted) EXPECT_THAT(errors, ElementsAre("############ no error ############"));
 }
