@@ -3,7 +3,9 @@
 #include "content/masterdata/tables/course_tables.h"
 #include "engine/store/object_format.h"
 #include "engine/store/storage.h"
+#include "engine/store/unsaved_writes.h"
 #include "shell/debug.h"
+#include "shell/storage_notice.h"
 
 namespace tesslo {
 namespace {
@@ -35,10 +37,16 @@ void StorageDataController::Load(Action onComplete) {
 std::optional<ContentDataInfo> StorageDataController::ReadFile() const {
   if (path_.empty()) return std::nullopt;
   try {
-    return LoadObject<ContentDataInfo>(path_);
+    // A save that is still kept in memory is newer than the file.
+    const std::optional<std::string> bytes = UnsavedWrites::Read(path_);
+    if (!bytes) return std::nullopt;
+    // Every save writes a heading, so an empty file lost what it held.
+    if (bytes->empty()) throw ObjectError("the file is empty");
+    return DeserializeObject<ContentDataInfo>(*bytes);
   } catch (const std::runtime_error& error) {
     Debug::LogError("cannot read the progress in {}: {}", path_, error.what());
-    Guarded("setting damaged progress aside", [&] { Files::Move(path_, path_ + ".damaged"); });
+    Guarded("setting damaged progress aside", [&] { Files::SetAside(path_); });
+    StorageNotice::Tell("PROGRESS_DAMAGED");
     return std::nullopt;
   }
 }
@@ -46,12 +54,8 @@ std::optional<ContentDataInfo> StorageDataController::ReadFile() const {
 void StorageDataController::Save(Action onComplete) {
   // Before Load there is only emptiness to write over the kid's file.
   if (path_.empty() || !IsLoad()) return;
-  try {
-    SaveObject(path_, DataInfo());
-  } catch (const FileError& error) {
-    return Debug::LogError("cannot save the progress: {}", error.what());
-  }
-  CallIfSet(onComplete);
+  // What cannot be written now is kept and written once it can; the parent hears of it.
+  if (UnsavedWrites::ReplaceOrKeep(path_, SerializeObject(DataInfo()))) CallIfSet(onComplete);
 }
 
 void StorageDataController::KeepClear(const FirstClear& clear, Action onComplete) {

@@ -1,5 +1,6 @@
 /// Progress kept in a file on the device, for a kid whose parent has no access token. What cannot
-/// be written is logged and stays in memory for the next save, so a full disk stops no lesson.
+/// be written is kept in memory and written as soon as it can be (UnsavedWrites), so a full disk
+/// stops no lesson and the parent is told. A damaged file is set aside, and the parent told.
 #pragma once
 
 #include "learning/data_controller.h"

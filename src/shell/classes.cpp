@@ -17,6 +17,7 @@
 #include "shell/scene_buttons.h"
 #include "shell/sound_components.h"
 #include "shell/sound_manager.h"
+#include "shell/storage_notice.h"
 #include "shell/ui_text_displayer.h"
 #include "shell/widgets/character_loader.h"
 #include "shell/widgets/clip_events.h"
@@ -39,7 +40,7 @@ void RegisterShellClasses() {
                   GoToNextScene, LoadSceneButton, ReturnKeyBinding>();
   RegisterClasses<PlayButtonSound, SelfDeactivator, SelfPlaySound, SelfStopSound>();
   RegisterClasses<BatteryIndicator, BatteryManager>();
-  RegisterClasses<DebugLogManager, DebugViewer, FileDebugLog, FPSLabel>();
+  RegisterClasses<DebugLogManager, DebugViewer, FileDebugLog, FPSLabel, StorageNotice>();
   RegisterClasses<VeskVerticalScrollView, VeskHorizontalScrollView, LoopHorizontalWuzzScrollRect,
                   LoopScrollManager, LoopScrollItem, SampleLoopScrollManager, SampleLoopScrollItem,
                   ScrollRectEnsureVisible>();

@@ -24,6 +24,8 @@ class MessageBoxPopup : public Component {
 
   /// False while the box is still loading.
   static bool IsShowing();
+  /// From the request of a box until it closes, also while it is still loading.
+  static bool IsRequested();
   static bool IsNoButtonExist();
   /// Press the button, if it is showing.
   static void ClickYesButton();

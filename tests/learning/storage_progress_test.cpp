@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/task.h"
+#include "engine/store/object_format.h"
 #include "engine/store/storage.h"
+#include "engine/store/unsaved_writes.h"
 #include "learning/storage_data_controller.h"
 #include "service/messages/lesson_messages.h"
 #include "shell/app_manager.h"
@@ -126,7 +128,7 @@ TEST_F(StorageProgress, ADamagedFileGivesFreshProgressAndIsKept) {
   EXPECT_THAT(Files::Read(PathOf("mia.save.damaged")), Optional(HasSubstr("lessonData")));
 }
 
-TEST_F(StorageProgress, AFailedSaveStopsNoLessonAndIsMadeUpForByTheNext) {
+TEST_F(StorageProgress, AFailedSaveStopsNoLessonAndIsWrittenOnceItCanBe) {
   const auto progress = Loaded("mia");
   Files::MakeFolder(PathOf("mia.save"));
   Clear(*progress, 7, 701);
@@ -136,11 +138,15 @@ TEST_F(StorageProgress, AFailedSaveStopsNoLessonAndIsMadeUpForByTheNext) {
   progress->Save(saved);
   EXPECT_TRUE(opened.IsDone());
   EXPECT_FALSE(saved.IsDone());
-  EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
+  // Told once, however often it is tried.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Kept in memory")));
+  // The kid's progress made anew, as after a restart, holds the clear that waits.
+  EXPECT_EQ(SavedClears("mia"), 1);
 
   Files::RemoveFolder(PathOf("mia.save"));
-  Clear(*progress, 7, 702);
-  EXPECT_EQ(SavedClears("mia"), 2);
+  Storage::SaveUnsaved();
+  EXPECT_TRUE(UnsavedWrites::IsEmpty());
+  EXPECT_EQ(LoadObject<ContentDataInfo>(PathOf("mia.save"))->ClearContetntCount(), 1);
 }
 
 TEST_F(StorageProgress, AnIdThatIsAPathWritesNothing) {

@@ -154,6 +154,14 @@ void Move(const std::string& from, const std::string& to) {
   if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
 }
 
+void SetAside(const std::string& path) {
+  std::error_code missing;
+  if (!fs::exists(fs::symlink_status(path, missing))) return;
+  const std::string damaged = path + ".damaged";
+  RemoveFolder(damaged);
+  if (rename(path.c_str(), damaged.c_str()) != 0) Fail("set aside", path);
+}
+
 bool IsFile(const std::string& path) {
   std::error_code missing;
   return fs::is_regular_file(path, missing);

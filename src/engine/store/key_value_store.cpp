@@ -1,5 +1,7 @@
 #include "engine/store/key_value_store.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "engine/core/json.h"
@@ -25,11 +27,14 @@ class FileMedium : public StoreMedium {
  public:
   explicit FileMedium(std::string path) : path_(std::move(path)) {}
 
-  std::string Load() override { return Files::Read(path_).value_or(""); }
-  void Save(const std::string& text) override { Files::Replace(path_, text); }
-  void SetAside() override {
-    if (Files::IsFile(path_)) Files::Move(path_, path_ + ".damaged");
+  std::string Load() override {
+    const std::optional<std::string> text = Files::Read(path_);
+    // A save writes at least the braces, so an empty file is one that lost its text.
+    if (text && text->empty()) throw FileError(fmt::format("{} is empty", path_));
+    return text.value_or("");
   }
+  void Save(const std::string& text) override { Files::Replace(path_, text); }
+  void SetAside() override { Files::SetAside(path_); }
 
  private:
   std::string path_;
@@ -52,6 +57,7 @@ KeyValueStore::Values& KeyValueStore::Loaded() {
   } catch (const std::exception& error) {
     Log::Error("Stored settings are unreadable and start empty: {}", error.what());
     Guarded("settings", [this] { medium_->SetAside(); });
+    if (onSetAside) Guarded("settings", onSetAside);
   }
   return values_;
 }

@@ -49,6 +49,10 @@ class KeyValueStore {
   /// Tries again to save what a failed write left unsaved. True when nothing is left unsaved.
   bool SaveUnsaved();
 
+  /// Runs when what was stored could not be read, so that the store started empty and the stored
+  /// text was set aside.
+  std::function<void()> onSetAside;
+
  private:
   using Value = std::variant<std::string, int, float>;
   using Values = std::map<std::string, Value, std::less<>>;

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/store/files.h"
 #include "engine/store/keyring.h"
+#include "engine/store/unsaved_writes.h"
 
 namespace tesslo::Storage {
 namespace {
@@ -39,6 +40,7 @@ void Open(const std::string& dataDir, std::string_view package, StorageOptions o
   const std::string root = std::filesystem::canonical(dataDir);
   // A start after a kill finds the unfinished downloads and saves of the killed run.
   Files::RemoveLeftovers(root);
+  UnsavedWrites::Reset();
   const std::string appFolder = Files::Child(root + "/Android/data", package);
   const std::string persistentFolder = appFolder + "/files";
   Files::MakeFolder(persistentFolder);
@@ -46,6 +48,12 @@ void Open(const std::string& dataDir, std::string_view package, StorageOptions o
   storage = OpenStorage{root, persistentFolder, std::string(package),
                         KeyValueStore(MakeFileMedium(appFolder + "/preferences.json")),
                         KeyValueStore(makeCredentialMedium(appFolder + "/credentials.json"))};
+  storage->credentials.onSetAside = [] { CredentialsSetAside().Invoke(); };
+}
+
+Event<>& CredentialsSetAside() {
+  static Event<> event;
+  return event;
 }
 
 const std::string& DataDir() { return Current().dataDir; }
@@ -58,11 +66,15 @@ void SaveUnsaved() {
   if (!storage) return;
   storage->preferences.SaveUnsaved();
   storage->credentials.SaveUnsaved();
+  UnsavedWrites::TryAgain();
 }
 
 void SaveUnsavedEvery(double seconds) {
   static double lastTry = 0;
-  if (!storage || !(storage->preferences.IsUnsaved() || storage->credentials.IsUnsaved())) return;
+  if (!storage) return;
+  const bool isWaiting = storage->preferences.IsUnsaved() || storage->credentials.IsUnsaved() ||
+                         !UnsavedWrites::IsEmpty();
+  if (!isWaiting) return;
   const double now = Clock::RealTime();
   if (now - lastTry < seconds) return;
   lastTry = now;

@@ -1,6 +1,7 @@
 /// Where the app keeps things between runs: its folders, its preferences and its credentials.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/store/key_value_store.h"
 
 namespace tesslo {
@@ -29,8 +30,12 @@ const std::string& Package();
 KeyValueStore& Preferences();
 /// For passwords, sessions and tokens.
 KeyValueStore& Credentials();
+/// Raised when the stored credentials could not be read, were set aside and start empty, which
+/// signs the parent out.
+Event<>& CredentialsSetAside();
 
-/// Tries again to save preferences and credentials whose last write failed, as on a full disk:
+/// Tries again to save preferences, credentials and kept writes (unsaved_writes.h) whose last write
+/// failed, as on a full disk:
 /// at pause and quit, and now and then while something waits. Does nothing while none is open.
 void SaveUnsaved();
 /// Like the above, but only when `seconds` of real time have passed since the last try.

@@ -24,6 +24,7 @@
 #include "shell/fps_label.h"
 #include "shell/global_state_data.h"
 #include "shell/sound_manager.h"
+#include "shell/storage_notice.h"
 #include "shell/url_scheme_manager.h"
 
 namespace tesslo {
@@ -64,6 +65,7 @@ void ApplyEdition() {
 void CommonAppManager::CreatePersistentManagers() {
   CreateMissing<LogManager>("LogManager");
   CreateMissing<FileDebugLog>("FileDebugLog");
+  CreateMissing<StorageNotice>("StorageNotice");
   CreateMissing<ProfileManager>("ProfileManager");
   CreateMissing<AssetbundleManager>("AssetBundleManagaer");
   CreateMissing<DataCollectionSender>("DataCollectionSender");

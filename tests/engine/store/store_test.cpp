@@ -11,6 +11,7 @@
 #include "engine/store/digest.h"
 #include "engine/store/object_format.h"
 #include "engine/store/storage.h"
+#include "engine/store/unsaved_writes.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -180,6 +181,47 @@ TEST(Storage, ASignInThatMetAFullDiskIsSavedOnceThereIsRoomAgain) {
   EXPECT_FALSE(Storage::Credentials().IsUnsaved());
   Storage::Open(dir.Path(), "app");
   EXPECT_EQ(Storage::Credentials().GetString("token"), "s3cret");
+}
+
+TEST(UnsavedWrites, AnOutageIsAnnouncedOnceAndEveryKeptWriteLandsWhenRoomComes) {
+  const TempDir dir;
+  const LogCapture log;
+  Storage::Open(dir.Path(), "app");
+  int outages = 0;
+  int ends = 0;
+  const ListenerId failing = UnsavedWrites::Failing().Add([&](const FileError&) { ++outages; });
+  const ListenerId written = UnsavedWrites::AllWritten().Add([&] { ++ends; });
+  const std::string progress = dir / "progress";
+  const std::string profile = dir / "kids/mia.profile";
+  std::string refused = profile;
+  Files::Watch([&](const std::string& path) { return path == refused ? ENOSPC : 0; });
+
+  EXPECT_FALSE(UnsavedWrites::ReplaceOrKeep(profile, "first"));
+  EXPECT_FALSE(UnsavedWrites::ReplaceOrKeep(profile, "second"));
+  EXPECT_EQ(UnsavedWrites::Read(profile), "second");
+  EXPECT_THAT(UnsavedWrites::KeptIn(dir / "kids"), ElementsAre(profile));
+  EXPECT_FALSE(Files::IsFile(profile));
+  // Another file may still be written; the kept one is tried again then, and quietly fails.
+  EXPECT_TRUE(UnsavedWrites::ReplaceOrKeep(progress, "stars"));
+  refused = progress;
+  EXPECT_FALSE(UnsavedWrites::ReplaceOrKeep(progress, "more stars"));
+  EXPECT_EQ(outages, 1);
+  EXPECT_EQ(ends, 0);
+
+  refused.clear();
+  Storage::SaveUnsavedEvery(0);
+  EXPECT_EQ(Files::Read(progress), "more stars");
+  EXPECT_EQ(Files::Read(profile), "second");
+  EXPECT_TRUE(UnsavedWrites::IsEmpty());
+  EXPECT_EQ(ends, 1);
+  // One line for each file that could not be written, however often it was tried.
+  EXPECT_EQ(
+      std::ranges::count_if(
+          log.errors, [](const std::string& line) { return line.starts_with("Kept in memory"); }),
+      2);
+  Files::Watch({});
+  UnsavedWrites::Failing().Remove(failing);
+  UnsavedWrites::AllWritten().Remove(written);
 }
 
 struct Progress {

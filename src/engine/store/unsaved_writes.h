@@ -1,0 +1,55 @@
+/// Writes that failed, as on a full disk or at a file that may not be written, kept in memory
+/// until they can be done. Each is known by a key, as a rule the path that it writes, and a newer
+/// write under the same key takes the place of the kept one, so that only the latest content
+/// waits. Kept writes are tried again, oldest first, as soon as another write gets through, now and
+/// then while any waits (`Storage::SaveUnsavedEvery`), and at pause and quit.
+///
+///     if (!UnsavedWrites::ReplaceOrKeep(path, bytes)) { /* in memory only, for now */ }
+///
+/// Only the first failure of each key is logged, and only the first of an outage is announced, so
+/// that a person is told once and the log stays short. Main thread only.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/store/files.h"
+
+namespace tesslo::UnsavedWrites {
+
+/// Throws FileError while it cannot be done. Writes the whole of what it stands for, so that
+/// doing it twice does no harm.
+using Write = std::function<void()>;
+
+/// Does `write` now. When it fails it is kept under `key`, in place of what was kept there, and
+/// the answer is false. A success drops what was kept under the key.
+bool WriteOrKeep(const std::string& key, Write write);
+/// Files::Replace, kept under the path as above.
+bool ReplaceOrKeep(const std::string& path, std::string bytes);
+
+/// What the file at `path` holds once what is kept for it has been written: the kept replacement's
+/// bytes, or else the file's. None when there is neither. Throws FileError as Files::Read does.
+std::optional<std::string> Read(const std::string& path);
+/// The paths directly inside `folder` for which a replacement is kept, sorted.
+std::vector<std::string> KeptIn(const std::string& folder);
+
+/// Drops a kept write unwritten, as when what it would write has gone.
+void Forget(const std::string& key);
+bool IsKept(const std::string& key);
+bool IsEmpty();
+
+/// Tries every kept write again, oldest first; failures are quiet. True when none is left.
+bool TryAgain();
+
+/// Raised when a write fails while none was kept, that is when an outage begins, with its error.
+Event<FileError>& Failing();
+/// Raised when the last kept write has been done.
+Event<>& AllWritten();
+
+/// Forgets every kept write, for storage opened anew.
+void Reset();
+
+}  // namespace tesslo::UnsavedWrites

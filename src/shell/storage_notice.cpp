@@ -1,0 +1,49 @@
+#include "shell/storage_notice.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+#include "engine/store/storage.h"
+#include "engine/store/unsaved_writes.h"
+#include "shell/message_box_popup.h"
+#include "shell/util/common_extension.h"
+
+namespace tesslo {
+namespace {
+
+constexpr const char* kDiskFullText = "STORAGE_CAPACITY";
+constexpr const char* kNotWritableText = "STORAGE_NOT_WRITABLE";
+constexpr const char* kCredentialsDamagedText = "SIGN_IN_DAMAGED";
+
+bool IsFree() { return !MessageBoxPopup::IsRequested() && !Scenes::IsPending(); }
+
+}  // namespace
+
+const char* StorageNotice::TextKeyFor(const FileError& error) {
+  return error.IsDiskFull() ? kDiskFullText : kNotWritableText;
+}
+
+void StorageNotice::Tell(std::string textKey) {
+  if (std::ranges::find(waiting_, textKey) != waiting_.end()) return;
+  Log::Warning("The parent is told {}", textKey);
+  waiting_.push_back(std::move(textKey));
+}
+
+void StorageNotice::OnCreate() {
+  UnsavedWrites::Failing().Add(this, [](const FileError& error) { Tell(TextKeyFor(error)); });
+  Storage::CredentialsSetAside().Add(this, [] { Tell(kCredentialsDamagedText); });
+  StartTask(ShowWhenFree());
+}
+
+Task StorageNotice::ShowWhenFree() {
+  while (true) {
+    co_await Until([] { return !waiting_.empty() && IsFree(); });
+    MessageBoxPopup::ShowMessageBox(ToLocalizedText(waiting_.front()));
+    waiting_.pop_front();
+    // Closed by its button, or by another box that took its place.
+    co_await Until([] { return !MessageBoxPopup::IsRequested(); });
+  }
+}
+
+}  // namespace tesslo
