@@ -1,5 +1,8 @@
 // The half of IProfileManager that keeps profiles in files.
+#include <algorithm>
+
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/store/digest.h"
 #include "engine/store/files.h"
 #include "profiles/profile_manager.h"
@@ -11,6 +14,33 @@ namespace tesslo {
 namespace {
 
 constexpr const char* kGuestBirthYear = "2019";
+
+ProfileInfo Guest(std::string id) {
+  return ProfileInfo(std::move(id), ProfileInfo::AvatarName(0), ProfileInfo::Gender::BOY,
+                     ToLocalizedText("ACCOUNT_GUEST"), kGuestBirthYear, Clock::UnixMilliseconds(),
+                     0);
+}
+
+bool IsReadableName(const std::string& name) {
+  const std::u32string codePoints = ToCodePoints(name);
+  return !name.empty() && ToUtf8(codePoints) == name &&
+         std::ranges::none_of(codePoints, [](char32_t c) { return c < U' ' || c == 0x7f; });
+}
+
+/// The id from the file's name, what can be read of its line, and a guest's values for the rest.
+ProfileInfo Rebuilt(const ProfileFolder::Damaged& damaged) {
+  const ProfileInfo read(damaged.line);
+  ProfileInfo rebuilt = Guest(damaged.id);
+  if (read.profileImage_packet() >= 0) {
+    rebuilt.SetSelectProfileImage(ProfileInfo::AvatarName(read.profileImage_packet()));
+  }
+  if (read.gender() != ProfileInfo::Gender::NONE) rebuilt.SetProfileGender(read.gender_packet());
+  if (IsReadableName(read.name())) rebuilt.SetProfileName(read.name());
+  rebuilt.SetProfileBirthYear(read.birthYear_packet());
+  if (read.CreateTime_packet() > 0) rebuilt.SetCreateTime(read.CreateTime_packet());
+  if (read.UpdateTime_packet() > 0) rebuilt.SetUpdateTime(read.UpdateTime_packet());
+  return rebuilt;
+}
 
 bool Written(const Action& write) {
   try {
@@ -32,8 +62,19 @@ ProfileFolder IProfileManager::LauncherFolder() {
 
 bool IProfileManager::LocalStorageLoad() {
   ClearStore();
-  const auto profiles = Folder().Load();
+  const ProfileFolder folder = Folder();
+  std::vector<ProfileFolder::Damaged> damaged;
+  const auto profiles = folder.Load(&damaged);
   if (!profiles) return false;
+  // A damaged file's id is in its name, and its progress is under that id: a new guest would
+  // leave the child's stars behind.
+  for (const ProfileFolder::Damaged& file : damaged) {
+    if (IsProfile(file.id)) continue;
+    const auto rebuilt = std::make_shared<ProfileInfo>(Rebuilt(file));
+    Log::Error("The profile file {} was damaged; rebuilt from what could be read", file.path);
+    Written([&] { folder.Replace(file, *rebuilt); });
+    profileDic_[file.id] = rebuilt;
+  }
   for (const ProfileInfo& profile : *profiles) {
     profileDic_[profile.profile_ID()] = std::make_shared<ProfileInfo>(profile);
   }
@@ -62,9 +103,7 @@ void IProfileManager::StartFromFiles(const Action& onSuccess) {
 }
 
 void IProfileManager::CreateGuestProfile() {
-  const auto guest = std::make_shared<ProfileInfo>(
-      NewGuid(), ProfileInfo::AvatarName(0), ProfileInfo::Gender::BOY,
-      ToLocalizedText("ACCOUNT_GUEST"), kGuestBirthYear, Clock::UnixMilliseconds(), 0);
+  const auto guest = std::make_shared<ProfileInfo>(Guest(NewGuid()));
   // Kept even when it cannot be written: a full disk must not keep the child from playing.
   Written([&] { Folder().Save(*guest); });
   profileDic_[guest->profile_ID()] = guest;

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "engine/store/files.h"
+#include "engine/store/unsaved_writes.h"
 #include "engine/text/unicode.h"
 #include "profiles/editions.h"
 #include "service/accounts/session_files.h"
@@ -32,16 +33,22 @@ std::string PM_Sriranka_Embed::GetCurrentProfileSavePath() {
 }
 
 void PM_Sriranka_Embed::LoadCurrentProfileFile() {
-  ConfigPlayerPrefs::setString(KeyForSignIn(),
-                               ProfileFolder::FirstLineOf(GetCurrentProfileSavePath()));
+  // A damaged file leaves the id remembered here.
+  if (const auto id = ProfileFolder::CurrentIdIn(GetCurrentProfileSavePath())) {
+    ConfigPlayerPrefs::setString(KeyForSignIn(), *id);
+  }
 }
 
 CONFIGIDX PM_Sriranka_Embed::CurrentKey() const { return KeyForSignIn(); }
 
 void PM_Sriranka_Embed::Remember(const std::string& currentId) {
   IProfileManager::Remember(currentId);
-  Guarded("sharing the current profile",
-          [&] { Files::Replace(GetCurrentProfileSavePath(), currentId + "\n"); });
+  Guarded("sharing the current profile", [&] {
+    const std::string file = GetCurrentProfileSavePath();
+    // A folder in its place would refuse every write.
+    if (Files::IsFolder(file)) Files::SetAside(file);
+    UnsavedWrites::ReplaceOrKeep(file, currentId + "\n");
+  });
   CurrentProfileSaved().Invoke();
 }
 

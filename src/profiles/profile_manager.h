@@ -118,7 +118,8 @@ class IProfileManager : public Referable {
   void Store(const Profile& profile);
   void ClearStore() { profileDic_.clear(); }
 
-  // On the device. A success is reported only once it is on disk.
+  // On the device. A success is reported once it is on disk, or kept to be written as soon as it
+  // can be and the parent told (UnsavedWrites).
 
   bool LocalStorageLoad();
   /// Writes the whole store, and only then removes the files of those `former` ids it lacks.

@@ -16,7 +16,12 @@ constexpr const char* kDiskFullText = "STORAGE_CAPACITY";
 constexpr const char* kNotWritableText = "STORAGE_NOT_WRITABLE";
 constexpr const char* kCredentialsDamagedText = "SIGN_IN_DAMAGED";
 
-bool IsFree() { return !MessageBoxPopup::IsRequested() && !Scenes::IsPending(); }
+/// The intro has boxes of its own, and its tap to start stays free for the child.
+constexpr const char* kIntroScene = "IntroScene";
+
+bool IsFree() {
+  return !MessageBoxPopup::IsRequested() && !Scenes::IsPending() && !Scenes::IsLoaded(kIntroScene);
+}
 
 }  // namespace
 

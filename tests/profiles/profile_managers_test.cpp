@@ -2,6 +2,7 @@
 
 #include "content/masterdata/master_data.h"
 #include "engine/store/files.h"
+#include "engine/store/storage.h"
 #include "profiles/editions.h"
 #include "profiles/profile_manager.h"
 #include "shell/app_manager.h"
@@ -9,6 +10,7 @@
 #include "shell/global_state_data.h"
 #include "shell/util/common_extension.h"
 #include "tests/support/managers_test.h"
+#include "tests/support/message_box.h"
 #include "tools/pack/tables/master_database.h"
 
 namespace tesslo {
@@ -144,7 +146,7 @@ TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   EXPECT_THAT(Profiles().ReadDeleteProfileFile(), Optional(SizeIs(1)));
 }
 
-TEST_F(ProfileManagers, WhatCannotBeWrittenFailsAndLeavesTheKidsAsTheyWere) {
+TEST_F(ProfileManagers, WhatCannotBeWrittenIsKeptToldAndWrittenOnceItCanBe) {
   Open(R"({"edition": "Durnwick", "embedded": true})");
   Boot();
   const ProfilePtr guest = Profiles().CurrentProfile();
@@ -153,17 +155,27 @@ TEST_F(ProfileManagers, WhatCannotBeWrittenFailsAndLeavesTheKidsAsTheyWere) {
   std::filesystem::remove_all(folder);
   Files::Replace(folder, "in the way\n");
 
-  EXPECT_FALSE(Change([](const Action& ok, const Action& failed) {
-    Profiles().OnCreateProfile(NewKid("Ben"), ok, failed);
+  const ProfilePtr ben = NewKid("Ben");
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(ben, ok, failed);
   }));
-  EXPECT_EQ(Profiles().ProfileCount(), 1);
   const auto renamed = std::make_shared<ProfileInfo>(*guest);
   renamed->SetProfileName("Gus");
-  EXPECT_FALSE(Change([&](const Action& ok, const Action& failed) {
+  EXPECT_TRUE(Change([&](const Action& ok, const Action& failed) {
     Profiles().OnEditProfile(renamed, ok, failed);
   }));
-  EXPECT_EQ(Profiles().CurrentProfile()->name(), "Guest");
-  EXPECT_THAT(app->TakeErrors(), Contains(HasSubstr("could not be written")));
+  EXPECT_EQ(Profiles().ProfileCount(), 2);
+  EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_NOT_WRITABLE"));
+  EXPECT_THAT(app->TakeErrors(), Contains(HasSubstr("Kept in memory")));
+  // A reload, as the refresh of the page does, still finds both.
+  Profiles().OnUpdateProfile({}, {});
+  EXPECT_EQ(Profiles().ProfileCount(), 2);
+
+  Files::Remove(folder);
+  Storage::SaveUnsaved();
+  EXPECT_TRUE(Files::IsFile(folder + "/" + ben->profile_ID() + ".profile"));
+  EXPECT_THAT(ProfileFolder::FirstLineOf(folder + "/" + guest->profile_ID() + ".profile"),
+              HasSubstr(";Gus;"));
 }
 
 TEST_F(ProfileManagers, AKidMadeBeforeAQuitIsCurrentAfterIt) {

@@ -1,5 +1,7 @@
 #include "tests/support/managers_test.h"
 
+#include "shell/storage_notice.h"
+
 #include "engine/core/json.h"
 #include "engine/device/device.h"
 #include "engine/store/files.h"
@@ -26,6 +28,7 @@ void ManagersTest::Open(const std::string& settings) {
   Object::Create("WebRequestManager").Add<WebRequestManager>();
   Object::Create("ProfileManager").Add<ProfileManager>().Owner().KeepAcrossScenes();
   Object::Create("LogManager").Add<LogManager>().Owner().KeepAcrossScenes();
+  Object::Create("StorageNotice").Add<StorageNotice>().Owner().KeepAcrossScenes();
   if (!DataCollectionSender::instance) {
     Object::Create("DataCollectionSender").Add<DataCollectionSender>();
   }

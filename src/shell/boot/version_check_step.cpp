@@ -51,11 +51,12 @@ void LoadLauncherCurrentProfile() {
   const std::string folder = LauncherProfileFolder() + (signedOut ? "/NotAccount/" : "/Account/");
   const std::string file =
       signedOut ? ProfileFolder::kSignedOutCurrentFile : ProfileFolder::kSignedInCurrentFile;
-  // Its first line, without the line end that the family writes after it.
-  const std::string profileId = ProfileFolder::FirstLineOf(folder + file);
+  // A damaged file leaves the id remembered here.
+  const std::optional<std::string> profileId = ProfileFolder::CurrentIdIn(folder + file);
+  if (!profileId) return;
   ConfigPlayerPrefs::setString(signedOut ? CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED
                                          : CONFIGIDX::CURRENT_PROFILE_ID_EMBEDDED_EMAIL,
-                               profileId);
+                               *profileId);
 }
 
 /// The sign-in as the launcher hands it over: JSON on Android; on iOS, inside the address that
