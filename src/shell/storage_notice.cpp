@@ -19,8 +19,10 @@ constexpr const char* kCredentialsDamagedText = "SIGN_IN_DAMAGED";
 /// The intro has boxes of its own, and its tap to start stays free for the child.
 constexpr const char* kIntroScene = "IntroScene";
 
+/// A box that opens while the screen is being left would be taken away with it.
 bool IsFree() {
-  return !MessageBoxPopup::IsRequested() && !Scenes::IsPending() && !Scenes::IsLoaded(kIntroScene);
+  return !MessageBoxPopup::IsRequested() && !Scenes::IsPending() &&
+         !Scenes::IsLeaving(Scenes::Active()) && !Scenes::IsLoaded(kIntroScene);
 }
 
 }  // namespace
@@ -44,10 +46,15 @@ void StorageNotice::OnCreate() {
 Task StorageNotice::ShowWhenFree() {
   while (true) {
     co_await Until([] { return !waiting_.empty() && IsFree(); });
-    MessageBoxPopup::ShowMessageBox(ToLocalizedText(waiting_.front()));
+    std::string key = std::move(waiting_.front());
     waiting_.pop_front();
-    // Closed by its button, or by another box that took its place.
+    const Completion<> answered;
+    MessageBoxPopup::ShowMessageBox(ToLocalizedText(key), answered);
     co_await Until([] { return !MessageBoxPopup::IsRequested(); });
+    // Taken away unread, by another box or by a change of scene: it comes again.
+    if (!answered.IsDone() && std::ranges::find(waiting_, key) == waiting_.end()) {
+      waiting_.push_front(std::move(key));
+    }
   }
 }
 

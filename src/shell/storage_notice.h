@@ -1,8 +1,9 @@
 /// Tells the parent, once each, what the device did to what the app keeps: that saving fails, on a
 /// full disk or at a file that may not be written (once an outage, however many saves fail in it),
 /// and that a stored file was damaged and set aside. Its box waits until no other box is up or
-/// coming and no scene is loading, so that it never takes another box's place. One lives on a kept
-/// object for the whole process; what is told before it exists waits for it.
+/// coming and no scene is loading, so that it never takes another box's place, and a box taken away
+/// before the parent pressed OK comes again. One lives on a kept object for the whole process; what
+/// is told before it exists waits for it.
 #pragma once
 
 #include <deque>

@@ -69,6 +69,8 @@ std::string CaseName(const testing::TestParamInfo<Case>& info);
 
 class DamagedFiles : public AppTest, public testing::WithParamInterface<Case> {
  protected:
+  ~DamagedFiles() override { Files::Watch({}); }
+
   /// A child who has played: their profile, a clear, a deleted sibling and stored credentials.
   void PlayEarlier() {
     InEarlierRun([this] {
@@ -134,7 +136,6 @@ TEST_P(DamagedFiles, TheNextStartReachesTheTopicsWithTheChild) {
   app->Step(30);
   EXPECT_LE(app->TakeErrors().size(), 3u);
   EXPECT_FALSE(MessageBoxPopup::IsRequested()) << "told once";
-  Files::Watch({});
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {
