@@ -66,6 +66,9 @@ bool IProfileManager::LocalStorageLoad() {
   std::vector<ProfileFolder::Damaged> damaged;
   const auto profiles = folder.Load(&damaged);
   if (!profiles) return false;
+  for (const ProfileInfo& profile : *profiles) {
+    profileDic_[profile.profile_ID()] = std::make_shared<ProfileInfo>(profile);
+  }
   // A damaged file's id is in its name, and its progress is under that id: a new guest would
   // leave the child's stars behind.
   for (const ProfileFolder::Damaged& file : damaged) {
@@ -74,9 +77,6 @@ bool IProfileManager::LocalStorageLoad() {
     Log::Error("The profile file {} was damaged; rebuilt from what could be read", file.path);
     Written([&] { folder.Replace(file, *rebuilt); });
     profileDic_[file.id] = rebuilt;
-  }
-  for (const ProfileInfo& profile : *profiles) {
-    profileDic_[profile.profile_ID()] = std::make_shared<ProfileInfo>(profile);
   }
   return true;
 }

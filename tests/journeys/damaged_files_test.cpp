@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
@@ -24,27 +25,41 @@ constexpr int64_t kContent = 80101;
 
 enum class Damage { Truncated, RandomBytes, Empty, FolderInItsPlace, NotWritable };
 
-/// A kind of stored file: where it is, given the child's id, and what a start says once it is
-/// damaged (none when the start can rebuild it all).
+constexpr const char* kOnline = R"({"edition": "Quillmere"})";
+constexpr const char* kDurnwick =
+    R"({"edition": "Durnwick", "embedded": true, "useWebServer": false})";
+
+std::string Persistent() { return Storage::PersistentFolder(); }
+std::string AppFolder() { return fs::path(Persistent()).parent_path(); }
+std::string OnlineKids() { return Persistent() + "/Vesk/Profile"; }
+/// The launcher's folder for kids without a sign-in, three levels above the app's own.
+std::string DurnwickKids() { return Persistent() + "/../../../Vesk/Profile/NotAccount"; }
+
+/// A kind of stored file: the edition that keeps it, where it is given the child's id, and what a
+/// start says once it is damaged (none when the start can rebuild it all).
 struct StoredFile {
   const char* name;
+  const char* edition;
+  std::string (*kids)();
   std::function<std::string(const std::string& kidId)> path;
   /// Whether the damage takes the child's stars with it.
   bool holdsTheStars = false;
   const char* toldWhenDamaged = nullptr;
 };
 
-std::string Persistent() { return Storage::PersistentFolder(); }
-std::string AppFolder() { return fs::path(Persistent()).parent_path(); }
-
 const StoredFile kStoredFiles[] = {
-    {"ProfileFile", [](auto& id) { return Persistent() + "/Vesk/Profile/" + id + ".profile"; }},
-    {"ProgressFile", [](auto& id) { return Persistent() + "/" + id + ".save"; }, true,
-     "PROGRESS_DAMAGED"},
-    {"Credentials", [](auto&) { return AppFolder() + "/credentials.json"; }, false,
-     "SIGN_IN_DAMAGED"},
-    {"DeletionJournal",
-     [](auto&) { return Persistent() + "/Vesk/Profile/DeleteProfileInfos.profile"; }},
+    {"ProfileFile", kOnline, OnlineKids,
+     [](auto& id) { return OnlineKids() + "/" + id + ".profile"; }},
+    {"ProgressFile", kOnline, OnlineKids,
+     [](auto& id) { return Persistent() + "/" + id + ".save"; }, true, "PROGRESS_DAMAGED"},
+    {"Credentials", kOnline, OnlineKids, [](auto&) { return AppFolder() + "/credentials.json"; },
+     false, "SIGN_IN_DAMAGED"},
+    {"DeletionJournal", kOnline, OnlineKids,
+     [](auto&) { return OnlineKids() + "/DeleteProfileInfos.profile"; }},
+    {"LauncherProfileFile", kDurnwick, DurnwickKids,
+     [](auto& id) { return DurnwickKids() + "/" + id + ".profile"; }},
+    {"CurrentProfileFile", kDurnwick, DurnwickKids,
+     [](auto&) { return DurnwickKids() + "/CurrentProfileLogOut.data"; }},
 };
 
 void Spoil(const std::string& path, Damage damage) {
@@ -71,33 +86,34 @@ class DamagedFiles : public AppTest, public testing::WithParamInterface<Case> {
  protected:
   ~DamagedFiles() override { Files::Watch({}); }
 
-  /// A child who has played: their profile, a clear, a deleted sibling and stored credentials.
+  /// A child who has played: their profile, a clear, a younger sibling who comes first in every
+  /// edition's order, a deleted one and stored credentials.
   void PlayEarlier() {
     InEarlierRun([this] {
       Start();
       app->Home();
+      IProfileManager& kids = *ProfileManager::Instance();
+      const ProfilePtr child = kids.CurrentProfile();
       IDataController& progress = *AppManager::instance->dataController;
       progress.DataInfo().GetOrAddDataInfo(kLesson).ClearExercise(kContent);
       progress.Save();
-      ProfileManager::Instance()->LocalStorageDeleteInfoSave(
-          "gone;g_ic_pa_chimg_1;GIRL;Ada;2018;100;200");
+      kids.OnCreateProfile(
+          std::make_shared<ProfileInfo>("", ProfileInfo::AvatarName(2), ProfileInfo::Gender::GIRL,
+                                        "Ben", "2020", Clock::UnixMilliseconds() + 1, 0),
+          {}, {});
+      kids.SetCurrentProfile(child);
+      kids.LocalStorageDeleteInfoSave("gone;g_ic_pa_chimg_1;GIRL;Ada;2018;100;200");
       Storage::Credentials().SetString("LOGIN_ACCID", "parent-1");
     });
   }
 
-  /// The id of the one profile file there is.
-  std::string KidId() const {
-    for (const auto& entry : fs::directory_iterator(DataDir() + "/" + PersistentPath())) {
-      const std::string name = entry.path().filename();
-      if (name.ends_with(".profile") && !name.starts_with("Delete")) {
-        return name.substr(0, name.size() - 8);
-      }
+  /// The id of the child who played, from their file.
+  static std::string KidId(const StoredFile& file) {
+    for (const ProfileInfo& kid :
+         ProfileFolder(file.kids()).Load().value_or(std::vector<ProfileInfo>())) {
+      if (kid.name() != "Ben") return kid.profile_ID();
     }
     return "";
-  }
-
-  static std::string PersistentPath() {
-    return "Android/data/com.trelvo.wendlecast.wuzztesslostem/files/Vesk/Profile";
   }
 
   static std::string CaseName() {
@@ -108,10 +124,11 @@ class DamagedFiles : public AppTest, public testing::WithParamInterface<Case> {
 
 TEST_P(DamagedFiles, TheNextStartReachesTheTopicsWithTheChild) {
   const auto& [file, damage] = GetParam();
+  Configure(file.edition);
   PlayEarlier();
-  const std::string kidId = KidId();
-  ASSERT_FALSE(kidId.empty());
   Storage::Open(DataDir(), "com.trelvo.wendlecast.wuzztesslostem");
+  const std::string kidId = KidId(file);
+  ASSERT_FALSE(kidId.empty());
   const std::string path = file.path(kidId);
   ASSERT_TRUE(Files::IsFile(path)) << path;
   Spoil(path, damage);
@@ -123,12 +140,20 @@ TEST_P(DamagedFiles, TheNextStartReachesTheTopicsWithTheChild) {
   app->Home();
   app->WaitScene("MainScene");
   EXPECT_EQ(ProfileManager::CurrentProfileId(), kidId);
+  EXPECT_EQ(ProfileManager::Instance()->ProfileCount(), 2) << "none replaced, none dropped";
   const bool starsLost = file.holdsTheStars && damage != Damage::NotWritable;
   EXPECT_EQ(AppManager::instance->dataController->DataInfo().ClearContetntCount(),
             starsLost ? 0 : 1);
   if (file.toldWhenDamaged && damage != Damage::NotWritable) {
     EXPECT_EQ(MessageBoxText(*app), ToLocalizedText(file.toldWhenDamaged));
     EXPECT_TRUE(fs::exists(path + ".damaged")) << "kept for support";
+    Shot(CaseName());
+    app->Tap("Single/Ok");
+  }
+  // A file that the start writes, and may not, says so.
+  app->Step(1);
+  if (damage == Damage::NotWritable && MessageBoxPopup::IsRequested()) {
+    EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_NOT_WRITABLE"));
     Shot(CaseName());
     app->Tap("Single/Ok");
   }
