@@ -179,23 +179,24 @@ Task PostProcessTask() {
 
 }  // namespace
 
-void Merge(const SyncProfile& target, SyncList sources, Action onComplete) {
+void Merge(const SyncProfile& target, SyncList sources, OnTaskEnd onEnd) {
   detail::BehindLoadingPopup(
       [target, sources = std::move(sources)] { return MergeTask(target, sources); },
-      std::move(onComplete));
+      std::move(onEnd));
 }
 
-void PostProcess(bool showLoadingPopup, Action onComplete) {
+void PostProcess(bool showLoadingPopup, OnTaskEnd onEnd) {
   detail::LogSync("Start PostProcess");
   detail::BehindLoadingPopup(
       PostProcessTask,
-      [onComplete = std::move(onComplete)] {
-        detail::LogSync("Finished PostProcess");
-        CallIfSet(onComplete);
-        const double now = Clock::Now();
-        Debug::Log(DLogType::ProfileSync, true, "StartTime = {}, EndTime = {}, ElapsedTime = {}",
-                   SyncStartTime(), now, now - SyncStartTime());
-      },
+      detail::LoggingEnd("PostProcess",
+                         [onEnd = std::move(onEnd)](TaskEnd how) {
+                           if (onEnd) onEnd(how);
+                           const double now = Clock::Now();
+                           Debug::Log(DLogType::ProfileSync, true,
+                                      "StartTime = {}, EndTime = {}, ElapsedTime = {}",
+                                      SyncStartTime(), now, now - SyncStartTime());
+                         }),
       showLoadingPopup);
 }
 

@@ -74,8 +74,8 @@ class ProfileSync : public ManagersTest {
   }
 
   /// Runs a step to its end, saying yes to every question and OK to every box.
-  void RunStep(const std::function<void(Action)>& step) {
-    const Completion<> done;
+  void RunStep(const std::function<void(OnTaskEnd)>& step) {
+    const Completion<TaskEnd> done;
     step(done);
     ASSERT_TRUE(app->StepUntil([&] {
       if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
@@ -98,12 +98,12 @@ class ProfileSync : public ManagersTest {
     DataSync::SortProfilesByDistance(DataSync::kScreenSimilarityDistance);
     const auto keep = [&](const std::string& name, bool isLocal) {
       if (auto profile = Undecided(name, isLocal)) {
-        RunStep([&](Action done) { DataSync::Keep({*profile}, std::move(done)); });
+        RunStep([&](OnTaskEnd done) { DataSync::Keep({*profile}, std::move(done)); });
       }
     };
     const auto remove = [&](const std::string& name, bool isLocal) {
       if (auto profile = Undecided(name, isLocal)) {
-        RunStep([&](Action done) { DataSync::Delete({*profile}, std::move(done)); });
+        RunStep([&](OnTaskEnd done) { DataSync::Delete({*profile}, std::move(done)); });
       }
     };
     keep("Lila", true);
@@ -113,17 +113,17 @@ class ProfileSync : public ManagersTest {
       if (const auto source = Undecided("Anna", false)) {
         const DataSync::SyncProfile marked(*target, DataSync::eSyncedType::MERGED);
         const DataSync::SyncProfile from(*source, DataSync::eSyncedType::MERGE_DELETED);
-        RunStep([&](Action done) { DataSync::Merge(marked, {from}, std::move(done)); });
+        RunStep([&](OnTaskEnd done) { DataSync::Merge(marked, {from}, std::move(done)); });
       }
     }
     remove("Kasun", false);
     while (lastTry && !DataSync::ProfilesToSync().empty()) {
       const DataSync::SyncProfile left = DataSync::ProfilesToSync().front();
-      RunStep([&](Action done) { DataSync::Keep({left}, std::move(done)); });
+      RunStep([&](OnTaskEnd done) { DataSync::Keep({left}, std::move(done)); });
       if (!DataSync::ProfilesToSync().empty() && DataSync::ProfilesToSync().front() == left) break;
     }
     if (!DataSync::ProfilesToSync().empty()) return;
-    RunStep([](Action done) { DataSync::PostProcess(true, std::move(done)); });
+    RunStep([](OnTaskEnd done) { DataSync::PostProcess(true, std::move(done)); });
   }
 
   std::vector<std::string> ServerIds() {
