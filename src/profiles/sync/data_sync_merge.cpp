@@ -80,8 +80,9 @@ void DeleteSourceData(const SyncProfile& source) {
   logs->DeleteFolder(source.id);
 }
 
-TaskOf<bool> Uploaded(std::string profileId) {
-  co_await SendLogsAndDeleteFiles(std::move(profileId));
+/// The source's play logs only: its merge record and folder stay until the server has merged it.
+TaskOf<bool> Uploaded(std::optional<std::string> folder) {
+  if (folder) co_await SendLogsAndDelete(std::move(*folder));
   co_return true;
 }
 
@@ -93,7 +94,7 @@ TaskOf<bool> RunStep(MergeStep step, const SyncProfile& source, MergeRun& run) {
     case MergeStep::SAVE_TARGET_RECORD: return SaveTargetRecord(run);
     case MergeStep::MOVE_LOGS: MoveLogs(source, run); return Passed(true);
     case MergeStep::DELETE_SOURCE_DATA: DeleteSourceData(source); return Passed(true);
-    case MergeStep::UPLOAD_LOGS: return Uploaded(source.id);
+    case MergeStep::UPLOAD_LOGS: return Uploaded(FindLogFolder(run.logFolders, source.id));
     case MergeStep::SEND_MERGE:
       return detail::SendChange(WithSession(embed_ProfileDataMergeReq{.fromProfId = source.id,
                                                                       .toProfId = run.target.id}),

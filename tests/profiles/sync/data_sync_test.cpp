@@ -15,9 +15,13 @@ namespace tesslo {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Optional;
 using testing::UnorderedElementsAreArray;
+using MergeRecord = embed_ProfileDataMergeLocalReq;
 
 constexpr char kDurnwick[] = R"({"edition": "Durnwick", "embedded": true})";
 constexpr char kSession[] = "sample-durnwick-session";
@@ -142,6 +146,10 @@ class ProfileSync : public ManagersTest {
     return reply.list.empty() ? std::vector<int>{} : reply.list.front().unlocked;
   }
 
+  static std::optional<MergeRecord> RecordOf(const std::string& id) {
+    return LogManager::instance->GetProfileAppDataLoad(id);
+  }
+
   std::vector<std::string> UploadedMarks() {
     Database database(Service().DataDir() + "/service.db", Database::Access::ReadOnly);
     Statement rows = database.Query("SELECT body FROM event");
@@ -172,6 +180,14 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
   if (Undecided("Kasun", false)) {
     EXPECT_TRUE(LogManager::instance->GetProfileAppDataLoad("sample-kasun"));
   }
+  // So does a merge that it refused: the source's record stays its own, and the target, which took
+  // nothing in, is still to decide.
+  if (GetParam().type == MsgType::PROFILE_DATA_MERGE_REQ) {
+    ASSERT_TRUE(Undecided("Anna", false));
+    EXPECT_TRUE(Undecided("Ana", true));
+    EXPECT_THAT(RecordOf("sample-anna"), Optional(Field(&MergeRecord::blinkets, ElementsAre(21))));
+    EXPECT_THAT(RecordOf("dev-ana"), Optional(Field(&MergeRecord::blinkets, ElementsAre(11))));
+  }
   Service().ClearFaults();
   Sync(true);
 
@@ -188,7 +204,10 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
   EXPECT_THAT(ServerBlinkets("sample-ravi"), Contains(51));
   const std::vector<int> merged = ServerBlinkets("dev-ana");
   EXPECT_THAT(merged, Contains(11));
-  EXPECT_THAT(merged, Contains(21));
+  // Once a merge was refused, Ana is the same on both sides at the next sync, and the last try
+  // keeps Anna with her own data.
+  const bool mergeRefused = GetParam().type == MsgType::PROFILE_DATA_MERGE_REQ;
+  EXPECT_THAT(mergeRefused ? ServerBlinkets("sample-anna") : merged, Contains(21));
   const std::vector<std::string> uploaded = UploadedMarks();
   for (const std::string id : {"dev-ana", "sample-anna", "dev-lila", "sample-kasun"}) {
     EXPECT_THAT(uploaded, Contains(LogLine(id)));
