@@ -270,6 +270,13 @@ Task ShowFailure(std::string_view requestName, bool transferred, ErrCode errCode
 }
 
 TaskOf<bool> KeepOne(SyncProfile profile) {
+  if (!co_await KeepOnServer(profile)) co_return false;
+  Settle(Lists(), profile, eSyncedType::KEPT);
+  co_await NextFrame();
+  co_return true;
+}
+
+TaskOf<bool> KeepOnServer(SyncProfile profile) {
   const std::vector<Profile> serverList = co_await ServerList();
   switch (KeepRequestFor(profile, serverList)) {
     case KeepRequest::CREATE:
@@ -289,8 +296,6 @@ TaskOf<bool> KeepOne(SyncProfile profile) {
     Debug::Log(DLogType::ProfileSync, false, "Delete of {} dropped: its device copy is kept",
                profile.id);
   }
-  Settle(Lists(), profile, eSyncedType::KEPT);
-  co_await NextFrame();
   co_return true;
 }
 

@@ -103,6 +103,8 @@ TaskOf<bool> SendDelete(std::string profileId);
 /// Keeps one profile on the server and settles it. False, with the profile undecided, when the
 /// server did not take it.
 TaskOf<bool> KeepOne(SyncProfile profile);
+/// The server's part of that alone: the profile stays undecided.
+TaskOf<bool> KeepOnServer(SyncProfile profile);
 /// The rename popup for a profile whose name a settled one has; empty after a cancel.
 TaskOf<std::string> AskForName(SyncProfile profile);
 

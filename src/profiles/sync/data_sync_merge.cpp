@@ -1,6 +1,7 @@
 // Merging profiles into one, and the end of a sync.
 
 #include "engine/core/clock.h"
+#include "engine/store/files.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "profiles/sync/data_sync.h"
@@ -116,6 +117,27 @@ TaskOf<std::optional<SyncProfile>> NameTarget(SyncProfile target) {
   co_return Rename(detail::Lists(), target, name);
 }
 
+/// Whether the target's merge record can be stored at all: its id must name a folder.
+bool CanHoldRecordOf(const SyncProfile& target) {
+  const LogManager* logs = LogManager::instance.Get();
+  return !logs || !logs->logEnabled || Files::IsSafeSegment(target.id);
+}
+
+/// Merges each source in turn; false at the first step that fails. `merged` counts the sources
+/// settled so far.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once.
+TaskOf<bool> MergeSources(const SyncList& sources, MergeRun& run, int& merged) {
+  for (const SyncProfile& source : sources) {
+    for (const MergeStep step : MergeStepsFor(source, run.target, detail::Lists())) {
+      if (!co_await RunStep(step, source, run)) co_return false;
+    }
+    ++merged;
+  }
+  co_return true;
+}
+
+/// The target is settled only once something is merged into it; a merge that took nothing in
+/// leaves it undecided.
 Task MergeTask(SyncProfile target, SyncList sources) {
   Debug::Log(DLogType::ProfileSync, true, "Start Merge. Target id is {}", target.id);
   if (CheckKeep(SyncedProfiles(), target) == KeepCheck::ID_CLASH) {
@@ -125,19 +147,23 @@ Task MergeTask(SyncProfile target, SyncList sources) {
   co_await detail::ServerList();
   const std::optional<SyncProfile> named = co_await NameTarget(target);
   if (!named) co_return;
-  if (!co_await detail::KeepOne(*named)) co_return;
+  if (!CanHoldRecordOf(*named)) {
+    Debug::LogError(DLogType::ProfileSync, "DataSync Merge : {} cannot name a folder", named->id);
+    co_await MessageBoxPopup::Tell(ToLocalizedText("SYNC_MERGE_TARGET_UNUSABLE", named->name));
+    co_return;
+  }
+  if (!co_await detail::KeepOnServer(*named)) co_return;
   MergeRun run{.target = *named,
                .record = NewMergeRecord(named->id, CommonGlobalStateData::sessionSet.AccId()),
                .logFolders = LogManager::GetProfileLogFolders().value_or(LogManager::Paths{})};
   if (LogManager::instance) {
     if (auto stored = LogManager::instance->GetProfileAppDataLoad(named->id)) run.record = *stored;
   }
-  for (const SyncProfile& source : sources) {
-    for (const MergeStep step : MergeStepsFor(source, run.target, detail::Lists())) {
-      if (!co_await RunStep(step, source, run)) co_return;
-    }
-  }
-  co_await SaveTargetRecord(run);
+  int merged = 0;
+  const bool allMerged = co_await MergeSources(sources, run, merged);
+  const bool stored = allMerged && co_await SaveTargetRecord(run);
+  if (stored || merged > 0) Settle(detail::Lists(), run.target, eSyncedType::MERGED);
+  co_await NextFrame();
 }
 
 /// Uploads each server profile's merge record; one that the server did not take stays.

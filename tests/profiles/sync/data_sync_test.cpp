@@ -1,11 +1,14 @@
 #include <filesystem>
 
 #include "engine/core/json.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/database.h"
 #include "engine/store/files.h"
+#include "engine/ui/text.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "profiles/sync/data_sync.h"
+#include "profiles/sync/sync_choices.h"
 #include "service/messages/sync_messages.h"
 #include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
@@ -77,12 +80,16 @@ class ProfileSync : public ManagersTest {
         id, {.logAccId = kAccount, .profId = id, .blinkets = {blinket}}));
   }
 
-  /// Runs a step to its end, saying yes to every question and OK to every box.
+  /// Runs a step to its end, saying yes to every question and OK to every box, and notes what
+  /// each box said.
   void RunStep(const std::function<void(OnTaskEnd)>& step) {
     const Completion<TaskEnd> done;
     step(done);
     ASSERT_TRUE(app->StepUntil([&] {
-      if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
+      if (MessageBoxPopup::IsShowing()) {
+        if (auto* box = Scenes::Find<MessageBoxPopup>()) boxes.push_back(box->messageText->text);
+        MessageBoxPopup::ClickYesButton();
+      }
       return done.IsDone() && !DataSync::IsRunning();
     }));
   }
@@ -150,6 +157,8 @@ class ProfileSync : public ManagersTest {
     return LogManager::instance->GetProfileAppDataLoad(id);
   }
 
+  std::vector<std::string> boxes;
+
   std::vector<std::string> UploadedMarks() {
     Database database(Service().DataDir() + "/service.db", Database::Access::ReadOnly);
     Statement rows = database.Query("SELECT body FROM event");
@@ -213,6 +222,35 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
     EXPECT_THAT(uploaded, Contains(LogLine(id)));
   }
   EXPECT_THAT(Files::ListFolders(Persistent() + "/Vesk/Log"), IsEmpty());
+}
+
+TEST_F(ProfileSync, AMergeIntoAnIdThatCannotNameAFolderSaysSoAndChangesNothing) {
+  // The server's Anna under an id that no folder of this tablet can have.
+  const std::string unusable = "sample/anna";
+  Database(Service().DataDir() + "/service.db", Database::Access::ReadWrite)
+      .Execute("UPDATE profile SET id = ? WHERE id = 'sample-anna'", unusable);
+  RunStep(DataSync::PreProcess);
+  RunStep(DataSync::Init);
+  const auto target = Undecided("Anna", false);
+  const auto source = Undecided("Ana", true);
+  ASSERT_TRUE(target && source);
+  ASSERT_EQ(target->id, unusable);
+  const size_t sent = Service().Journal().size();
+  RunStep([&](OnTaskEnd done) {
+    DataSync::Merge(DataSync::SyncProfile(*target, DataSync::eSyncedType::MERGED),
+                    {DataSync::SyncProfile(*source, DataSync::eSyncedType::MERGE_DELETED)},
+                    std::move(done));
+  });
+  EXPECT_THAT(boxes, ElementsAre("Profiles cannot be merged into Anna: this tablet cannot store "
+                                 "its records. Choose another profile to merge into."));
+  EXPECT_THAT(app->TakeErrors(), Contains(testing::HasSubstr("cannot name a folder")));
+  EXPECT_TRUE(Undecided("Anna", false));
+  EXPECT_TRUE(Undecided("Ana", true));
+  EXPECT_THAT(DataSync::ResultProfiles(DataSync::SyncedProfiles()),
+              Not(Contains(Field(&DataSync::SyncProfile::name, "Anna"))));
+  EXPECT_THAT(RecordOf("dev-ana"), Optional(Field(&MergeRecord::blinkets, ElementsAre(11))));
+  EXPECT_TRUE(Files::IsFile(LogFolder("dev-ana") + "/2026_01_01T00_00_00_Tesslo.log"));
+  EXPECT_EQ(Service().Journal().size(), sent + 1) << "only the server's list was asked for";
 }
 
 using enum MsgType;
