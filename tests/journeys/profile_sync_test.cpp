@@ -14,6 +14,7 @@
 #include "profiles/sync/data_sync.h"
 #include "service/messages/sync_messages.h"
 #include "shell/kid_lock_popup.h"
+#include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
 #include "tests/support/message_box.h"
 #include "tests/support/number_lock.h"
@@ -446,6 +447,23 @@ TEST_F(FinishingSync, OneThatIsCancelledIsNotSentAgain) {
   EXPECT_EQ(ListsAsked(), 1u);
   LeaveTheUnfinishedResults();
   EXPECT_EQ(ListsAsked(), 1u);
+}
+
+TEST_F(FinishingSync, ARestartFromItsBoxStopsItBeforeTheNextBootAndNothingFollows) {
+  Service().AddFault({.msgType = MsgType::BLINKETS_LIST_UNLOCKED_EX_REQ, .status = 500});
+  OpenTheFinishingStep();
+  ASSERT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing));
+  app->Tap("Single/Ok");
+  ASSERT_TRUE(app->StepUntil([] { return !Scenes::IsLoaded("ProfileSync"); }));
+  // After a restart the intro goes on by itself.
+  app->WaitScene("MainScene", 60);
+  app->Step(5);
+  Shot("after-restart");
+  EXPECT_FALSE(DataSync::IsRunning());
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_FALSE(Scenes::IsLoaded("LoadingPopupScene"));
+  EXPECT_EQ(ListsAsked(), 1u);
+  EXPECT_EQ(Sent(MsgType::BLINKETS_LIST_UNLOCKED_EX_REQ).size(), 1u);
 }
 
 }  // namespace
