@@ -132,12 +132,14 @@ void IProfileManager::DeleteOnDevice(ProfilePtr info, const Action& onSuccess,
                                      const Action& onFailed) {
   if (!info || !IsDeleted() || !IsProfile(info->profile_ID())) return CallIfSet(onFailed);
   const std::string id = info->profile_ID();
-  // The journal first: without its line the next sync would bring the profile back.
-  const bool isGone = Written([&] {
-    LocalStorageDeleteInfoSave(info->ToLine());
-    Folder().Delete(id);
-  });
-  if (!isGone) return CallIfSet(onFailed);
+  // The file first, so that the journal tells only of a kid that is gone. Without its line the
+  // next sync would bring the kid back, so a journal that cannot be written puts the file back.
+  const ProfilePtr stored = profileDic_.at(id);
+  if (!Written([&] { Folder().Delete(id); })) return CallIfSet(onFailed);
+  if (!Written([&] { LocalStorageDeleteInfoSave(info->ToLine()); })) {
+    Written([&] { Folder().Save(*stored); });
+    return CallIfSet(onFailed);
+  }
 
   const bool wasCurrent = CurrentProfile()->profile_ID() == id;
   profileDic_.erase(id);

@@ -70,12 +70,13 @@ Task PrepareProfileSync() {
   const Completion<> shown;
   ProfileSyncCheckingPopup::Show(shown);
   co_await shown;
-  const Completion<> replayed;
+  // A step that fails has shown why, and one that a cancel stopped ends the sync here.
+  const Completion<TaskEnd> replayed;
   DataSync::PreProcess(replayed);
-  co_await replayed;
-  const Completion<> compared;
+  if (co_await replayed != TaskEnd::Done) co_return ProfileSyncCheckingPopup::Hide();
+  const Completion<TaskEnd> compared;
   DataSync::Init(compared);
-  co_await compared;
+  if (co_await compared != TaskEnd::Done) co_return ProfileSyncCheckingPopup::Hide();
   const double shownFor = Clock::Now() - askedAt;
   if (shownFor < kLeastCheckingSeconds) {
     co_await Seconds(static_cast<float>(kLeastCheckingSeconds - shownFor));

@@ -14,14 +14,18 @@
 #include "profiles/sync/data_sync.h"
 #include "service/messages/sync_messages.h"
 #include "shell/kid_lock_popup.h"
+#include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
+#include "tests/support/message_box.h"
 #include "tests/support/number_lock.h"
 #include "tools/launcher/launcher_files.h"
 
 namespace tesslo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -36,9 +40,13 @@ class ProfileSyncJourney : public AppTest {
     Configure(R"({"edition": "Durnwick", "embedded": true, "optionRows": {"profileSync": true}})");
     SetDevice(R"({"language": "en", "id": "device-1"})");
     launcher::WriteLauncherFiles({.dataDir = DataDir()});
+    BeforeStart();
     Start();
     app->Home();
   }
+
+  /// What a test lays in the data folder once the launcher has written its files.
+  virtual void BeforeStart() {}
 
   /// Through the number lock, up to the options page.
   void OpenOptions() {
@@ -375,6 +383,87 @@ TEST_F(ProfileSyncJourney, TheCheckingPopupsCancelEndsAHangingListAndTheSyncCanS
       "7 profiles differ between this tablet and the launcher. Choose what to do with each.");
   app->Tap("Single/Ok");
   app->WaitScene("ProfileSync");
+}
+
+/// The same parent once the tablet holds the launcher's kids as the server has them, so that the
+/// sync has nothing to decide and goes straight to its finishing step.
+class FinishingSync : public ProfileSyncJourney {
+ protected:
+  void BeforeStart() override {
+    const std::string account = Launcher("Vesk/Profile/Account/sample-durnwick/");
+    Files::RemoveFolder(account);
+    for (const std::string line :
+         {"sample-amaya;g_ic_pa_chimg_0;GIRL;Amaya;2020;1600000001000;1600000001000",
+          "sample-ravi;g_ic_pa_chimg_3;BOY;Ravi;2021;1600000002000;1600000002000",
+          "sample-anna;g_ic_pa_chimg_1;GIRL;Anna;2021;1600000003000;1600000003000",
+          "sample-kasun;g_ic_pa_chimg_5;BOY;Kasun;2019;1600000004000;1600000004000"}) {
+      Files::Replace(account + line.substr(0, line.find(';')) + ".profile", line + "\n");
+    }
+  }
+
+  void OpenTheFinishingStep() {
+    OpenOptions();
+    app->WaitAndTap("option_profilesync/Open");
+    app->WaitScene("ProfileSync");
+  }
+
+  size_t ListsAsked() { return Sent(MsgType::WUZZ_CHIMSY_LIST_EX_REQ).size(); }
+
+  /// The results stand, say that the sync did not finish, and the screen can be left.
+  void LeaveTheUnfinishedResults() {
+    app->WaitText(
+        "The sync did not finish. Your choices are kept; run the sync again from the settings.");
+    EXPECT_FALSE(Scenes::IsLoaded("LoadingPopupScene"));
+    EXPECT_THAT(Results(), ElementsAre("Amaya: Already the same", "Anna: Already the same",
+                                       "Kasun: Already the same", "Ravi: Already the same"));
+    Shot("unfinished");
+    app->WaitAndTap("Leave");
+    app->WaitAndTap("Pair/Yes");
+    app->WaitScene("Settings_Options");
+  }
+};
+
+TEST_F(FinishingSync, OneThatCannotSaveRunsOnceSaysWhyAndLeavesAWayOut) {
+  // A file where the cache of the sibling apps' data would go.
+  Files::Replace(Storage::PersistentFolder() + "/Vesk/UserData", "in the way\n");
+  OpenTheFinishingStep();
+  EXPECT_EQ(MessageBoxText(*app),
+            "The sync could not save its data on this tablet, so it stopped here. What was done "
+            "before is kept.");
+  Shot("cannot-save");
+  app->Tap("Single/Ok");
+  app->Step(30);
+  EXPECT_EQ(ListsAsked(), 1u);
+  EXPECT_THAT(app->TakeErrors(), Contains(HasSubstr("UserData")));
+  LeaveTheUnfinishedResults();
+  EXPECT_EQ(ListsAsked(), 1u);
+}
+
+TEST_F(FinishingSync, OneThatIsCancelledIsNotSentAgain) {
+  Service().AddFault({.msgType = MsgType::WUZZ_CHIMSY_LIST_EX_REQ, .hang = true});
+  OpenTheFinishingStep();
+  app->WaitAndTap("LoadingPopup/Dialog/Panel/Cancel", 10);
+  app->Step(10);
+  EXPECT_EQ(ListsAsked(), 1u);
+  LeaveTheUnfinishedResults();
+  EXPECT_EQ(ListsAsked(), 1u);
+}
+
+TEST_F(FinishingSync, ARestartFromItsBoxStopsItBeforeTheNextBootAndNothingFollows) {
+  Service().AddFault({.msgType = MsgType::BLINKETS_LIST_UNLOCKED_EX_REQ, .status = 500});
+  OpenTheFinishingStep();
+  ASSERT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing));
+  app->Tap("Single/Ok");
+  ASSERT_TRUE(app->StepUntil([] { return !Scenes::IsLoaded("ProfileSync"); }));
+  // After a restart the intro goes on by itself.
+  app->WaitScene("MainScene", 60);
+  app->Step(5);
+  Shot("after-restart");
+  EXPECT_FALSE(DataSync::IsRunning());
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_FALSE(Scenes::IsLoaded("LoadingPopupScene"));
+  EXPECT_EQ(ListsAsked(), 1u);
+  EXPECT_EQ(Sent(MsgType::BLINKETS_LIST_UNLOCKED_EX_REQ).size(), 1u);
 }
 
 }  // namespace

@@ -178,6 +178,48 @@ TEST_F(ProfileManagers, WhatCannotBeWrittenIsKeptToldAndWrittenOnceItCanBe) {
               HasSubstr(";Gus;"));
 }
 
+TEST_F(ProfileManagers, ADeletionThatFailsKeepsTheKidAndTellsTheJournalNothing) {
+  Open(kDurnwick);
+  Boot();
+  ASSERT_TRUE(Change([](const Action& ok, const Action& failed) {
+    Profiles().OnCreateProfile(NewKid("Ben"), ok, failed);
+  }));
+  const ProfilePtr ben = Named("Ben");
+  const std::string folder = Launcher("Vesk/Profile/NotAccount") + "/";
+  const std::string file = folder + ben->profile_ID() + ".profile";
+  const std::string line = Line(file);
+  const std::string journal = folder + "DeleteProfileInfos.profile";
+  const auto deleteBen = [&] {
+    return Change([&](const Action& ok, const Action& failed) {
+      Profiles().OnDeleteProfile(ben, ok, failed);
+    });
+  };
+
+  // The file cannot be removed: a folder that holds something stands in its place.
+  std::filesystem::remove(file);
+  Files::Replace(file + "/in-the-way", "\n");
+  EXPECT_FALSE(deleteBen());
+  EXPECT_EQ(Files::Read(journal), std::nullopt);
+  EXPECT_THAT(Listed(), Contains("Ben"));
+
+  // The journal cannot be written: the file comes back, as the kid stands.
+  std::filesystem::remove_all(file);
+  Files::Replace(file, line + "\n");
+  Files::Watch([](const std::string& path) {
+    return path.ends_with("DeleteProfileInfos.profile") ? ENOSPC : 0;
+  });
+  EXPECT_FALSE(deleteBen());
+  Files::Watch({});
+  EXPECT_EQ(Files::Read(journal).value_or(""), "");
+  EXPECT_EQ(Line(file), ben->ToLine());
+  EXPECT_THAT(Listed(), Contains("Ben"));
+  EXPECT_THAT(app->TakeErrors(), Contains(HasSubstr("could not be written")));
+
+  EXPECT_TRUE(deleteBen());
+  EXPECT_FALSE(Files::IsFile(file));
+  EXPECT_THAT(Profiles().ReadDeleteProfileFile(), Optional(SizeIs(1)));
+}
+
 TEST_F(ProfileManagers, AKidMadeBeforeAQuitIsCurrentAfterIt) {
   InEarlierRun([this] {
     Open(kOnline);

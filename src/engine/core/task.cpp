@@ -9,6 +9,9 @@ namespace detail {
 /// A chain of coroutine frames: the started task and those it awaits. Control passes between them
 /// through the loop in Run, so a long run of awaits that never wait does not grow the stack.
 struct RunningTask {
+  RunningTask(Task task, std::string_view origin, OnTaskEnd onEnd)
+      : root(std::move(task)), origin(origin), onEnd(std::move(onEnd)) {}
+
   void Begin() {
     root.Begin(*this, nullptr);
     Run();
@@ -19,8 +22,16 @@ struct RunningTask {
     while (next && !isDone) std::exchange(next, nullptr).resume();
     isExecuting = false;
     if (!isDone && !root.frame_.done()) return;
-    if (root.frame_.done()) Guarded(origin, [&] { root.await_resume(); });
-    Stop();
+    // A task that was stopped from inside keeps that end, though it may have run to its last line.
+    TaskEnd how = TaskEnd::Stopped;
+    if (root.frame_.done()) {
+      how = TaskEnd::Failed;
+      Guarded(origin, [&] {
+        root.await_resume();
+        how = TaskEnd::Done;
+      });
+    }
+    Stop(how);
   }
 
   /// Whether it went on.
@@ -32,7 +43,7 @@ struct RunningTask {
     Guarded(origin, [&] { isOver = wait.isOver(); });
     isExecuting = false;
     if (isDone || !isOver) {
-      Stop();
+      Stop(isOver ? TaskEnd::Stopped : TaskEnd::Failed);
       return false;
     }
     if (!*isOver) return false;
@@ -41,17 +52,27 @@ struct RunningTask {
     return true;
   }
 
-  void Stop() {
+  /// The first call decides how the task ended. Its frames go once it no longer executes, and
+  /// then whoever waits for it is told.
+  void Stop(TaskEnd how = TaskEnd::Stopped) {
     isDone = true;
+    if (!*outcome) *outcome = how;
     if (isExecuting) return;
     wait = {};
-    // Moved out first, because the destructors of its locals may stop this task again.
-    const Task frames = std::move(root);
+    {
+      // Moved out first, because the destructors of its locals may stop this task again.
+      const Task frames = std::move(root);
+    }
+    if (const OnTaskEnd tell = std::exchange(onEnd, {})) {
+      Guarded(origin, [&] { tell(**outcome); });
+    }
   }
 
   /// Empty once stopped; nothing reads it after that.
   Task root;
   std::string_view origin;
+  OnTaskEnd onEnd;
+  std::shared_ptr<std::optional<TaskEnd>> outcome = std::make_shared<std::optional<TaskEnd>>();
   std::coroutine_handle<> next;
   std::coroutine_handle<> waiting;
   Wait wait;
@@ -106,13 +127,24 @@ bool TaskHandle::IsDone() const {
   return !task || task->isDone;
 }
 
-TaskHandle TaskGroup::Start(Task task, std::string_view origin) {
-  const auto running = std::make_shared<detail::RunningTask>(std::move(task), origin);
-  std::erase_if(tasks_, [](const TaskHandle& handle) { return handle.IsDone(); });
-  tasks_.push_back(TaskHandle(running));
+std::optional<TaskEnd> TaskHandle::End() const {
+  if (!outcome_) return TaskEnd::Stopped;
+  return *outcome_;
+}
+
+TaskHandle TaskGroup::Start(Task task, std::string_view origin, OnTaskEnd onEnd) {
+  const auto running =
+      std::make_shared<detail::RunningTask>(std::move(task), origin, std::move(onEnd));
+  const TaskHandle handle(running, running->outcome);
+  if (isClosed_) {
+    running->Stop();
+    return handle;
+  }
+  std::erase_if(tasks_, [](const TaskHandle& started) { return started.IsDone(); });
+  tasks_.push_back(handle);
   AllTasks().push_back(running);
   running->Begin();
-  return TaskHandle(running);
+  return handle;
 }
 
 void TaskGroup::StopAll() {

@@ -12,6 +12,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,12 @@ namespace tesslo {
 
 /// When in the frame a waiting task goes on.
 enum class TaskPhase { AfterUpdate, EndOfFrame };
+
+/// How a started task ended: it ran to its end, an exception ended it (and was logged), or it was
+/// stopped: by its handle, with all of its group, or with its owner's destruction or deactivation.
+enum class TaskEnd { Done, Failed, Stopped };
+/// Told once, when a started task has ended and its frames are gone.
+using OnTaskEnd = std::function<void(TaskEnd)>;
 
 /// Something to wait for. `isOver` is asked once a frame.
 struct Wait {
@@ -158,7 +165,7 @@ class [[nodiscard]] TaskOf {
 
 using Task = TaskOf<void>;
 
-/// A started task. An empty handle counts as done.
+/// A started task. An empty handle counts as stopped. Awaiting a handle gives how the task ended.
 class TaskHandle {
  public:
   TaskHandle() = default;
@@ -168,12 +175,20 @@ class TaskHandle {
   /// Finished, failed or stopped.
   bool IsDone() const;
   bool IsRunning() const { return !IsDone(); }
+  /// None while it runs.
+  std::optional<TaskEnd> End() const;
+  /// How it ended. Asked once it is done.
+  TaskEnd Result() const { return End().value_or(TaskEnd::Stopped); }
 
  private:
   friend class TaskGroup;
-  explicit TaskHandle(std::weak_ptr<detail::RunningTask> task) : task_(std::move(task)) {}
+  using Outcome = std::shared_ptr<const std::optional<TaskEnd>>;
+  TaskHandle(std::weak_ptr<detail::RunningTask> task, Outcome outcome)
+      : task_(std::move(task)), outcome_(std::move(outcome)) {}
 
   std::weak_ptr<detail::RunningTask> task_;
+  /// Outlives the task, so that its end can be asked later.
+  Outcome outcome_;
 };
 
 /// Owns started tasks and stops them when it goes. Every component has one.
@@ -181,10 +196,14 @@ class TaskGroup {
  public:
   TaskGroup() = default;
   TaskGroup(const TaskGroup&) = delete;
-  ~TaskGroup() { StopAll(); }
+  ~TaskGroup() {
+    isClosed_ = true;
+    StopAll();
+  }
 
-  /// Runs `task` up to its first wait. `origin` names it in the log if it throws.
-  TaskHandle Start(Task task, std::string_view origin = "a task");
+  /// Runs `task` up to its first wait. `origin` names it in the log if it throws. `onEnd` is told
+  /// once how it ended, whichever way that is; a group that is going stops a new task at once.
+  TaskHandle Start(Task task, std::string_view origin = "a task", OnTaskEnd onEnd = {});
   void StopAll();
 
   /// Resumes the tasks of all groups whose wait is over, oldest first. The runtime calls this.
@@ -192,10 +211,12 @@ class TaskGroup {
 
  private:
   std::vector<TaskHandle> tasks_;
+  bool isClosed_ = false;
 };
 
 /// A callback that a task can wait for. It shares its state, so it is safe to call after the task
-/// has gone; calls after the first are ignored.
+/// has gone; calls after the first are ignored. A `Completion<TaskEnd>` fits a started task's
+/// `onEnd`, so that a task can wait for another that a cancel may stop.
 ///
 ///     Completion<bool> unlocked;
 ///     ShowLock(unlocked);

@@ -28,13 +28,16 @@ void Component::Destroy() {
   owner_->ComponentsChanged();
 }
 
-TaskHandle Component::StartTask(Task task) {
-  if (isEnding_) return {};
-  if (!owner_->IsActiveInTree()) {
+TaskHandle Component::StartTask(Task task, OnTaskEnd onEnd) {
+  const bool canStart = !isEnding_ && owner_->IsActiveInTree();
+  if (!canStart && !isEnding_) {
     Log::Error("{} cannot start a task: {} is inactive", ClassName(), owner_->Path());
+  }
+  if (!canStart) {
+    if (onEnd) Guarded(ClassName(), [&] { onEnd(TaskEnd::Stopped); });
     return {};
   }
-  return tasks_.Start(std::move(task), ClassName());
+  return tasks_.Start(std::move(task), ClassName(), std::move(onEnd));
 }
 
 void Component::Run(void (Component::*handler)()) {

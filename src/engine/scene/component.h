@@ -25,12 +25,13 @@ class Component : public Referable {
   void Destroy();
 
   /// Runs `task` up to its first wait. It ends when this component is destroyed or its object is
-  /// deactivated; disabling the component does not end it.
-  TaskHandle StartTask(Task task);
+  /// deactivated; disabling the component does not end it. `onEnd` hears once how it ended; a task
+  /// that cannot start here, on a component that is going or inactive, is stopped at once.
+  TaskHandle StartTask(Task task, OnTaskEnd onEnd = {});
   /// The same for a coroutine lambda, which is kept alive with its captures.
   template <std::invocable Body>
-  TaskHandle StartTask(Body body) {
-    return StartTask(Hold(std::move(body)));
+  TaskHandle StartTask(Body body, OnTaskEnd onEnd = {}) {
+    return StartTask(Hold(std::move(body)), std::move(onEnd));
   }
   void StopAllTasks() { tasks_.StopAll(); }
 

@@ -17,6 +17,9 @@ namespace {
 
 using DataSync::SyncProfile;
 
+constexpr const char* kFinishedHint = "PROFILE_SYNC_RESULT_HINT";
+constexpr const char* kUnfinishedHint = "PROFILE_SYNC_UNFINISHED_HINT";
+
 /// Shown as they stand, in every language.
 constexpr const char* kOnDevice = "User's Device";
 constexpr const char* kOnServer = "Wuzzamo Center";
@@ -178,15 +181,6 @@ void ProfileSyncUI::OnCreate() {
   if (backButton) backButton->onClick.Add(this, &ProfileSyncUI::OnBack);
 }
 
-void ProfileSyncUI::OnUpdate() {
-  // A step that a cancel button stopped never calls back: show what it left.
-  if (awaitingStep_ && !DataSync::IsRunning()) {
-    awaitingStep_ = false;
-    finishing_ = false;
-    Show();
-  }
-}
-
 void ProfileSyncUI::Show() {
   if (DataSync::ProfilesToSync().empty()) return ShowResult();
   DataSync::SortProfilesByDistance(maxSimilarityDistance);
@@ -207,17 +201,22 @@ void ProfileSyncUI::RefreshButtons() {
 }
 
 void ProfileSyncUI::ShowResult() {
-  if (finishing_ || !StartStep()) return;
-  finishing_ = true;
-  DataSync::PostProcess(
-      true, Bind(this, [this] {
-        awaitingStep_ = false;
-        SwitchTo(*resultList_);
-        resultList_->Clear();
-        for (const SyncProfile& profile : DataSync::ResultProfiles(DataSync::SyncedProfiles())) {
-          resultList_->Add(profile);
-        }
-      }));
+  if (finishStarted_ || DataSync::IsRunning()) return;
+  finishStarted_ = true;
+  DataSync::PostProcess(true,
+                        Bind(this, [this](TaskEnd how) { ShowResults(how == TaskEnd::Done); }));
+}
+
+void ProfileSyncUI::ShowResults(bool finished) {
+  SwitchTo(*resultList_);
+  resultList_->Clear();
+  for (const SyncProfile& profile : DataSync::ResultProfiles(DataSync::SyncedProfiles())) {
+    resultList_->Add(profile);
+  }
+  if (resultHint) {
+    resultHint->SetTextKey(finished ? kFinishedHint : kUnfinishedHint);
+    resultHint->SetText();
+  }
 }
 
 void ProfileSyncUI::SwitchTo(const Component& list) {
@@ -237,16 +236,13 @@ void ProfileSyncUI::OnTouchedTarget(ProfileSyncItem* item) {
   RefreshButtons();
 }
 
-bool ProfileSyncUI::StartStep() {
-  if (DataSync::IsRunning() || awaitingStep_) return false;
-  awaitingStep_ = true;
-  return true;
-}
-
-Action ProfileSyncUI::Refreshing() {
-  return Bind(this, [this] {
-    awaitingStep_ = false;
-    Show();
+OnTaskEnd ProfileSyncUI::Refreshing() {
+  return Bind(this, [this](TaskEnd how) {
+    if (how == TaskEnd::Done || !DataSync::ProfilesToSync().empty()) return Show();
+    // Nothing is left to decide, but the parent stopped the step or it failed: the finishing
+    // step waits for the next sync rather than start unasked.
+    finishStarted_ = true;
+    ShowResults(false);
   });
 }
 
@@ -257,15 +253,15 @@ std::vector<SyncProfile> ProfileSyncUI::SelectedProfiles() const {
 }
 
 void ProfileSyncUI::OnKeep() {
-  if (StartStep()) DataSync::Keep(SelectedProfiles(), Refreshing());
+  if (!DataSync::IsRunning()) DataSync::Keep(SelectedProfiles(), Refreshing());
 }
 
 void ProfileSyncUI::OnDelete() {
-  if (StartStep()) DataSync::Delete(SelectedProfiles(), Refreshing());
+  if (!DataSync::IsRunning()) DataSync::Delete(SelectedProfiles(), Refreshing());
 }
 
 void ProfileSyncUI::OnMerge() {
-  if (DataSync::IsRunning() || awaitingStep_ || IsEmpty(targetProfile_)) return;
+  if (DataSync::IsRunning() || IsEmpty(targetProfile_)) return;
   const std::vector<SyncProfile> sources =
       DataSync::MergeSources(SelectedProfiles(), targetProfile_);
   const SyncProfile target = targetProfile_;
@@ -274,7 +270,7 @@ void ProfileSyncUI::OnMerge() {
   MessageBoxPopup::ShowMessageBox(question,
                                   Bind(this,
                                        [this, target, sources] {
-                                         if (!StartStep()) return;
+                                         if (DataSync::IsRunning()) return;
                                          DataSync::Merge(
                                              SyncProfile(target, DataSync::eSyncedType::MERGED),
                                              sources, Refreshing());

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "profiles/sync/sync_profile.h"
+#include "shell/ui_text_displayer.h"
 
 namespace tesslo {
 
@@ -105,6 +106,9 @@ class ProfileSyncResultList : public Component {
   TESSLO_DESCRIBE(ProfileSyncResultList, (Component), itemTemplate)
 };
 
+/// Each step it starts ends once, and the screen hears how: after a done step it shows what is left
+/// to decide, or runs the finishing step when nothing is. A step that was cancelled or failed
+/// starts nothing more: the list shows what is left, or the results say the sync did not finish.
 class ProfileSyncUI : public Component {
  public:
   static constexpr int maxSimilarityDistance = 2;
@@ -112,6 +116,7 @@ class ProfileSyncUI : public Component {
   /// The profiles to decide, or the results once none is left.
   void Show();
   void RefreshButtons();
+  /// Runs the finishing step, once, and then shows the results.
   void ShowResult();
   /// Shows the canvas of the one list and hides the other's.
   void SwitchTo(const Component& list);
@@ -133,26 +138,28 @@ class ProfileSyncUI : public Component {
   Ref<Button> resultButton;
   Ref<Button> backButton;
   Ref<ToggleGroup> targetToggleGroup;
+  /// Above the results: whether the sync finished.
+  Ref<UITextDisplayer> resultHint;
 
   TESSLO_DESCRIBE(ProfileSyncUI, (Component), mergeButton, keepButton, deleteButton, resultButton,
-                  backButton, targetToggleGroup, OnKeep, OnDelete, OnMerge, OnResult, OnBack)
+                  backButton, targetToggleGroup, resultHint, OnKeep, OnDelete, OnMerge, OnResult,
+                  OnBack)
 
  private:
   void OnCreate() override;
   /// Once the lists have cleared themselves.
   void OnStart() override { Show(); }
-  void OnUpdate() override;
-  /// False, and nothing starts, while a step is under way.
-  bool StartStep();
-  Action Refreshing();
+  /// The settled profiles, under a hint that says whether the sync finished.
+  void ShowResults(bool finished);
+  /// What a choice's step does when it ends.
+  OnTaskEnd Refreshing();
   std::vector<DataSync::SyncProfile> SelectedProfiles() const;
 
   ProfileSyncItemList* itemList_ = nullptr;
   ProfileSyncResultList* resultList_ = nullptr;
   DataSync::SyncProfile targetProfile_;
-  /// A step was started and has not called back; a cancel ends it without a call.
-  bool awaitingStep_ = false;
-  bool finishing_ = false;
+  /// The finishing step runs once a visit, whichever way it ends.
+  bool finishStarted_ = false;
 };
 
 }  // namespace tesslo

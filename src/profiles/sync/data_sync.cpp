@@ -3,6 +3,7 @@
 #include "profiles/sync/data_sync.h"
 
 #include "engine/core/clock.h"
+#include "engine/store/files.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "profiles/screens/rename_profile_popup.h"
@@ -25,12 +26,31 @@ namespace State = CommonGlobalStateData;
 bool running = false;
 double syncStartTime = 0;
 
-/// Marks a step as under way for as long as its task lives, also when a cancel ends it.
-struct RunningStep {
-  RunningStep() { running = true; }
-  ~RunningStep() { running = false; }
-  RunningStep(const RunningStep&) = delete;
-};
+/// What the parent reads when an error on the device ended a step.
+constexpr const char* kStepFailed = "SYNC_STEP_FAILED";
+constexpr const char* kSaveFailed = "SYNC_SAVE_FAILED";
+constexpr const char* kStorageFull = "STORAGE_CAPACITY";
+
+/// Runs the step and notes why, when a file could not be written or read, before the failure
+/// goes on to end the task.
+Task NotingTheCause(std::function<Task()> step, std::shared_ptr<std::string> cause) {
+  try {
+    co_await step();
+  } catch (const FileError& error) {
+    *cause = error.IsDiskFull() ? kStorageFull : kSaveFailed;
+    throw;
+  }
+}
+
+/// The line of the sync's log that closes a step.
+std::string Ended(std::string_view step, TaskEnd how) {
+  switch (how) {
+    case TaskEnd::Done: return fmt::format("Finished {}", step);
+    case TaskEnd::Failed: return fmt::format("Failed {}", step);
+    case TaskEnd::Stopped: break;
+  }
+  return fmt::format("Stopped {}", step);
+}
 
 using detail::RequestFor;
 using detail::WithSession;
@@ -171,20 +191,14 @@ void VersionCheck(VersionResponse response) {
   WebRequestManager::Send(request, std::move(response));
 }
 
-void PreProcess(Action onComplete) {
+void PreProcess(OnTaskEnd onEnd) {
   detail::LogSync("Start PreProcess");
-  detail::BehindLoadingPopup(ReplayJournal, [onComplete = std::move(onComplete)] {
-    detail::LogSync("Finished PreProcess");
-    CallIfSet(onComplete);
-  });
+  detail::BehindLoadingPopup(ReplayJournal, detail::LoggingEnd("PreProcess", std::move(onEnd)));
 }
 
-void Init(Action onComplete) {
+void Init(OnTaskEnd onEnd) {
   detail::LogSync("Start Init");
-  detail::BehindLoadingPopup(ReadBothLists, [onComplete = std::move(onComplete)] {
-    detail::LogSync("Finished Init");
-    CallIfSet(onComplete);
-  });
+  detail::BehindLoadingPopup(ReadBothLists, detail::LoggingEnd("Init", std::move(onEnd)));
 }
 
 void SortProfilesByDistance(int maxSimilarityDistance) {
@@ -193,41 +207,47 @@ void SortProfilesByDistance(int maxSimilarityDistance) {
                                             LocalizedTextManager::GetLanguageAsCode());
 }
 
-void Keep(SyncList selected, Action onComplete) {
+void Keep(SyncList selected, OnTaskEnd onEnd) {
   detail::BehindLoadingPopup([selected = std::move(selected)] { return KeepRun(selected); },
-                             std::move(onComplete));
+                             std::move(onEnd));
 }
 
-void Delete(SyncList selected, Action onComplete) {
+void Delete(SyncList selected, OnTaskEnd onEnd) {
   detail::BehindLoadingPopup([selected = std::move(selected)] { return DeleteRun(selected); },
-                             std::move(onComplete));
+                             std::move(onEnd));
 }
 
 namespace detail {
 
 void LogSync(std::string_view line) { Debug::Log(DLogType::ProfileSync, true, "{}", line); }
 
+OnTaskEnd LoggingEnd(std::string step, OnTaskEnd onEnd) {
+  return [step = std::move(step), onEnd = std::move(onEnd)](TaskEnd how) {
+    LogSync(Ended(step, how));
+    if (onEnd) onEnd(how);
+  };
+}
+
 SyncLists& Lists() {
   static SyncLists lists;
   return lists;
 }
 
-void BehindLoadingPopup(std::function<Task()> step, Action onComplete, bool showPopup) {
+void BehindLoadingPopup(std::function<Task()> step, OnTaskEnd onEnd, bool showPopup) {
   running = true;
-  const auto start = [step = std::move(step), onComplete = std::move(onComplete), showPopup] {
-    if (!AppManager::instance) {
-      running = false;
-      return;
-    }
-    AppManager::instance->StartTask([step, onComplete, showPopup]() -> Task {
-      {
-        const RunningStep guard;
-        co_await step();
-      }
+  const auto start = [step = std::move(step), onEnd = std::move(onEnd), showPopup] {
+    const auto cause = std::make_shared<std::string>(kStepFailed);
+    const OnTaskEnd ended = [onEnd, showPopup, cause](TaskEnd how) {
       // Over before the caller hears of it, so that the caller may start the next step.
+      running = false;
       if (showPopup) LoadingPopup::Hide();
-      CallIfSet(onComplete);
-    });
+      // Only a failure shows a box: a restart or a quit stops the step, and a box then would
+      // stand over the next boot.
+      if (how == TaskEnd::Failed) MessageBoxPopup::ShowMessageBox(ToLocalizedText(*cause));
+      if (onEnd) onEnd(how);
+    };
+    if (!AppManager::instance) return ended(TaskEnd::Stopped);
+    AppManager::instance->StartTask(NotingTheCause(step, cause), ended);
   };
   if (showPopup) return LoadingPopup::Show(start);
   start();
@@ -250,6 +270,13 @@ Task ShowFailure(std::string_view requestName, bool transferred, ErrCode errCode
 }
 
 TaskOf<bool> KeepOne(SyncProfile profile) {
+  if (!co_await KeepOnServer(profile)) co_return false;
+  Settle(Lists(), profile, eSyncedType::KEPT);
+  co_await NextFrame();
+  co_return true;
+}
+
+TaskOf<bool> KeepOnServer(SyncProfile profile) {
   const std::vector<Profile> serverList = co_await ServerList();
   switch (KeepRequestFor(profile, serverList)) {
     case KeepRequest::CREATE:
@@ -269,8 +296,6 @@ TaskOf<bool> KeepOne(SyncProfile profile) {
     Debug::Log(DLogType::ProfileSync, false, "Delete of {} dropped: its device copy is kept",
                profile.id);
   }
-  Settle(Lists(), profile, eSyncedType::KEPT);
-  co_await NextFrame();
   co_return true;
 }
 

@@ -1,9 +1,11 @@
 /// The profile sync of the embedded editions, as steps that talk to the launcher's server. Each
-/// step is a task on the app manager behind the loading popup and ends in its completion; the
-/// rules it applies are the plain functions of sync_lists.h and profile_merge.h.
+/// step is a task on the app manager behind the loading popup; the rules it applies are the plain
+/// functions of sync_lists.h and profile_merge.h.
 ///
-/// A request that fails shows why, leaves its profile undecided and ends the step, so that running
-/// the sync again picks up where it stopped. Nothing is deleted before its replacement is safe.
+/// A step ends once, and its caller is told how: done, failed or stopped by a cancel button. A
+/// request that fails shows why, leaves its profile undecided and ends the step, so that running
+/// the sync again picks up where it stopped; an error on the device shows a box of its own before
+/// the caller hears of the failure. Nothing is deleted before its replacement is safe.
 #pragma once
 
 #include "engine/core/task.h"
@@ -35,19 +37,19 @@ using VersionResponse =
 void VersionCheck(VersionResponse response);
 
 /// Replays the device's deletion journal against the server.
-void PreProcess(Action onComplete);
+void PreProcess(OnTaskEnd onEnd);
 /// Reads both lists and sorts every profile into settled and still to decide.
-void Init(Action onComplete);
+void Init(OnTaskEnd onEnd);
 /// Groups the profiles to decide so that likely duplicates stand together.
 void SortProfilesByDistance(int maxSimilarityDistance);
 
-void Keep(SyncList selected, Action onComplete);
-void Delete(SyncList selected, Action onComplete);
+void Keep(SyncList selected, OnTaskEnd onEnd);
+void Delete(SyncList selected, OnTaskEnd onEnd);
 /// `target` comes marked `MERGED`; `sources` are the other selected profiles.
-void Merge(const SyncProfile& target, SyncList sources, Action onComplete);
+void Merge(const SyncProfile& target, SyncList sources, OnTaskEnd onEnd);
 /// Uploads app data and play logs, replaces the device's profiles by the server's and caches the
 /// sibling apps' data.
-void PostProcess(bool showLoadingPopup, Action onComplete);
+void PostProcess(bool showLoadingPopup, OnTaskEnd onEnd);
 
 // Play logs, in chunks of the master limit.
 
@@ -76,10 +78,13 @@ Request RequestFor(const SyncProfile& profile) {
 
 /// A line of the sync's log that is written even while the log is off.
 void LogSync(std::string_view line);
+/// Writes such a line when a step ends ("Finished Init", "Stopped Init"), then tells `onEnd`.
+OnTaskEnd LoggingEnd(std::string step, OnTaskEnd onEnd);
 /// The lists that the steps change.
 SyncLists& Lists();
-/// Starts `step` on the app manager behind the loading popup; hides it and calls back at the end.
-void BehindLoadingPopup(std::function<Task()> step, Action onComplete, bool showPopup = true);
+/// Starts `step` on the app manager behind the loading popup. However it ends, the popup goes, a
+/// failure's box shows, and `onEnd` hears how.
+void BehindLoadingPopup(std::function<Task()> step, OnTaskEnd onEnd, bool showPopup = true);
 /// The server's list, as the facade hands it over. A failure restarts the app from its box.
 TaskOf<std::vector<Profile>> ServerList();
 /// The box of a failed request, and the log line.
@@ -98,6 +103,8 @@ TaskOf<bool> SendDelete(std::string profileId);
 /// Keeps one profile on the server and settles it. False, with the profile undecided, when the
 /// server did not take it.
 TaskOf<bool> KeepOne(SyncProfile profile);
+/// The server's part of that alone: the profile stays undecided.
+TaskOf<bool> KeepOnServer(SyncProfile profile);
 /// The rename popup for a profile whose name a settled one has; empty after a cancel.
 TaskOf<std::string> AskForName(SyncProfile profile);
 

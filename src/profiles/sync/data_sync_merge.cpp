@@ -1,6 +1,7 @@
 // Merging profiles into one, and the end of a sync.
 
 #include "engine/core/clock.h"
+#include "engine/store/files.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "profiles/sync/data_sync.h"
@@ -80,8 +81,9 @@ void DeleteSourceData(const SyncProfile& source) {
   logs->DeleteFolder(source.id);
 }
 
-TaskOf<bool> Uploaded(std::string profileId) {
-  co_await SendLogsAndDeleteFiles(std::move(profileId));
+/// The source's play logs only: its merge record and folder stay until the server has merged it.
+TaskOf<bool> Uploaded(std::optional<std::string> folder) {
+  if (folder) co_await SendLogsAndDelete(std::move(*folder));
   co_return true;
 }
 
@@ -93,7 +95,7 @@ TaskOf<bool> RunStep(MergeStep step, const SyncProfile& source, MergeRun& run) {
     case MergeStep::SAVE_TARGET_RECORD: return SaveTargetRecord(run);
     case MergeStep::MOVE_LOGS: MoveLogs(source, run); return Passed(true);
     case MergeStep::DELETE_SOURCE_DATA: DeleteSourceData(source); return Passed(true);
-    case MergeStep::UPLOAD_LOGS: return Uploaded(source.id);
+    case MergeStep::UPLOAD_LOGS: return Uploaded(FindLogFolder(run.logFolders, source.id));
     case MergeStep::SEND_MERGE:
       return detail::SendChange(WithSession(embed_ProfileDataMergeReq{.fromProfId = source.id,
                                                                       .toProfId = run.target.id}),
@@ -115,6 +117,27 @@ TaskOf<std::optional<SyncProfile>> NameTarget(SyncProfile target) {
   co_return Rename(detail::Lists(), target, name);
 }
 
+/// Whether the target's merge record can be stored at all: its id must name a folder.
+bool CanHoldRecordOf(const SyncProfile& target) {
+  const LogManager* logs = LogManager::instance.Get();
+  return !logs || !logs->logEnabled || Files::IsSafeSegment(target.id);
+}
+
+/// Merges each source in turn; false at the first step that fails. `merged` counts the sources
+/// settled so far.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): awaited at once.
+TaskOf<bool> MergeSources(const SyncList& sources, MergeRun& run, int& merged) {
+  for (const SyncProfile& source : sources) {
+    for (const MergeStep step : MergeStepsFor(source, run.target, detail::Lists())) {
+      if (!co_await RunStep(step, source, run)) co_return false;
+    }
+    ++merged;
+  }
+  co_return true;
+}
+
+/// The target is settled only once something is merged into it; a merge that took nothing in
+/// leaves it undecided.
 Task MergeTask(SyncProfile target, SyncList sources) {
   Debug::Log(DLogType::ProfileSync, true, "Start Merge. Target id is {}", target.id);
   if (CheckKeep(SyncedProfiles(), target) == KeepCheck::ID_CLASH) {
@@ -124,19 +147,23 @@ Task MergeTask(SyncProfile target, SyncList sources) {
   co_await detail::ServerList();
   const std::optional<SyncProfile> named = co_await NameTarget(target);
   if (!named) co_return;
-  if (!co_await detail::KeepOne(*named)) co_return;
+  if (!CanHoldRecordOf(*named)) {
+    Debug::LogError(DLogType::ProfileSync, "DataSync Merge : {} cannot name a folder", named->id);
+    co_await MessageBoxPopup::Tell(ToLocalizedText("SYNC_MERGE_TARGET_UNUSABLE", named->name));
+    co_return;
+  }
+  if (!co_await detail::KeepOnServer(*named)) co_return;
   MergeRun run{.target = *named,
                .record = NewMergeRecord(named->id, CommonGlobalStateData::sessionSet.AccId()),
                .logFolders = LogManager::GetProfileLogFolders().value_or(LogManager::Paths{})};
   if (LogManager::instance) {
     if (auto stored = LogManager::instance->GetProfileAppDataLoad(named->id)) run.record = *stored;
   }
-  for (const SyncProfile& source : sources) {
-    for (const MergeStep step : MergeStepsFor(source, run.target, detail::Lists())) {
-      if (!co_await RunStep(step, source, run)) co_return;
-    }
-  }
-  co_await SaveTargetRecord(run);
+  int merged = 0;
+  const bool allMerged = co_await MergeSources(sources, run, merged);
+  const bool stored = allMerged && co_await SaveTargetRecord(run);
+  if (stored || merged > 0) Settle(detail::Lists(), run.target, eSyncedType::MERGED);
+  co_await NextFrame();
 }
 
 /// Uploads each server profile's merge record; one that the server did not take stays.
@@ -179,23 +206,24 @@ Task PostProcessTask() {
 
 }  // namespace
 
-void Merge(const SyncProfile& target, SyncList sources, Action onComplete) {
+void Merge(const SyncProfile& target, SyncList sources, OnTaskEnd onEnd) {
   detail::BehindLoadingPopup(
       [target, sources = std::move(sources)] { return MergeTask(target, sources); },
-      std::move(onComplete));
+      std::move(onEnd));
 }
 
-void PostProcess(bool showLoadingPopup, Action onComplete) {
+void PostProcess(bool showLoadingPopup, OnTaskEnd onEnd) {
   detail::LogSync("Start PostProcess");
   detail::BehindLoadingPopup(
       PostProcessTask,
-      [onComplete = std::move(onComplete)] {
-        detail::LogSync("Finished PostProcess");
-        CallIfSet(onComplete);
-        const double now = Clock::Now();
-        Debug::Log(DLogType::ProfileSync, true, "StartTime = {}, EndTime = {}, ElapsedTime = {}",
-                   SyncStartTime(), now, now - SyncStartTime());
-      },
+      detail::LoggingEnd("PostProcess",
+                         [onEnd = std::move(onEnd)](TaskEnd how) {
+                           if (onEnd) onEnd(how);
+                           const double now = Clock::Now();
+                           Debug::Log(DLogType::ProfileSync, true,
+                                      "StartTime = {}, EndTime = {}, ElapsedTime = {}",
+                                      SyncStartTime(), now, now - SyncStartTime());
+                         }),
       showLoadingPopup);
 }
 

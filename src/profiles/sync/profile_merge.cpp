@@ -100,10 +100,13 @@ std::vector<MergeStep> MergeStepsFor(const SyncProfile& source, const SyncProfil
     std::vector<MergeStep> steps;
     if (DeleteIsWaiting(lists, source.id)) steps.push_back(SEND_DELETE);
     steps.insert(steps.end(),
-                 {MOVE_LOGS, FOLD_RECORD, SAVE_TARGET_RECORD, DELETE_SOURCE_DATA, SETTLE});
+                 {FOLD_RECORD, SAVE_TARGET_RECORD, MOVE_LOGS, DELETE_SOURCE_DATA, SETTLE});
     return steps;
   }
-  return {FOLD_RECORD, SAVE_TARGET_RECORD, UPLOAD_LOGS, SEND_MERGE, SEND_DELETE, SETTLE};
+  // Its logs reach the server under its own id first, so that the server's merge takes them
+  // along; its record moves only once the server has merged.
+  return {UPLOAD_LOGS,        SEND_MERGE,  FOLD_RECORD, SAVE_TARGET_RECORD,
+          DELETE_SOURCE_DATA, SEND_DELETE, SETTLE};
 }
 
 }  // namespace tesslo::DataSync

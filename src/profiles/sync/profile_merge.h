@@ -48,8 +48,10 @@ std::optional<std::string> FindLogFolder(const std::vector<std::string>& folders
 std::string MergedLogPath(std::string_view logPath, std::string_view sourceId,
                           std::string_view targetId);
 
-/// One step of merging a source into the target. A source's steps run in the listed order and
-/// stop at the first that fails; the source then stays undecided, and its data where it was.
+/// One step of merging a source into the target. A source's steps run in the order that
+/// `MergeStepsFor` gives and stop at the first that fails; the source then stays undecided, and
+/// its data where it was: its record and log files leave it only once the target's record is
+/// stored and, for a server source, the server has merged it.
 enum class MergeStep {
   /// Fold the source's merge record into the target's.
   FOLD_RECORD,
@@ -60,7 +62,7 @@ enum class MergeStep {
   MOVE_LOGS,
   /// Delete the source's merge record and its log folder.
   DELETE_SOURCE_DATA,
-  /// Upload the source's play logs and delete them with its folder.
+  /// Upload the source's play log files, deleting each once the server has all its lines.
   UPLOAD_LOGS,
   /// Ask the server to fold the source's data into the target.
   SEND_MERGE,

@@ -3,6 +3,14 @@
 namespace tesslo {
 namespace {
 
+Task Forever() {
+  co_await Until([] { return false; });
+}
+
+Task HearEnd(TaskHandle task, std::shared_ptr<std::optional<TaskEnd>> heard) {
+  *heard = co_await task;
+}
+
 class Tasks : public ProbeTest {
  protected:
   Tasks() {
@@ -18,6 +26,8 @@ class Tasks : public ProbeTest {
 
   Ref<Probe> owner;
   std::string trace;
+  bool throwNow = false;
+  bool stopInside = false;
 };
 
 TEST_F(Tasks, RunToTheirFirstWaitAtOnceAndWaitByTheClock) {
@@ -118,6 +128,70 @@ TEST_F(Tasks, AnExceptionEndsOnlyItsOwnTask) {
   Step(1);
   EXPECT_EQ(trace, "8");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("negative"));
+}
+
+TEST_F(Tasks, EveryWayOfEndingIsToldOnceAndAnAwaitedHandleGivesIt) {
+  const struct {
+    const char* way;
+    std::function<void(const TaskHandle&)> end;
+    TaskEnd told;
+  } cases[] = {
+      {"runs out", [](const TaskHandle&) {}, TaskEnd::Done},
+      {"throws", [&](const TaskHandle&) { throwNow = true; }, TaskEnd::Failed},
+      {"stopped by its handle", [](const TaskHandle& task) { task.Stop(); }, TaskEnd::Stopped},
+      {"stopped with its group", [&](const TaskHandle&) { owner->StopAllTasks(); },
+       TaskEnd::Stopped},
+      {"deactivated", [&](const TaskHandle&) { owner->Owner().SetActive(false); },
+       TaskEnd::Stopped},
+      {"stops itself", [&](const TaskHandle&) { stopInside = true; }, TaskEnd::Stopped},
+  };
+  for (const auto& expected : cases) {
+    owner->Owner().SetActive(true);
+    throwNow = stopInside = false;
+    std::vector<TaskEnd> told;
+    const TaskHandle task = owner->StartTask(
+        [&]() -> Task {
+          co_await NextFrame();
+          if (throwNow) throw std::runtime_error("thrown");
+          if (stopInside) owner->StopAllTasks();
+          co_await NextFrame();
+        },
+        [&](TaskEnd how) { told.push_back(how); });
+    // The waiter lives elsewhere, so that it outlasts what it waits for.
+    const auto heard = std::make_shared<std::optional<TaskEnd>>();
+    TaskGroup others;
+    others.Start(HearEnd(task, heard));
+    expected.end(task);
+    StepFrames(3);
+    EXPECT_THAT(told, testing::ElementsAre(expected.told)) << expected.way;
+    EXPECT_EQ(task.End(), expected.told) << expected.way;
+    EXPECT_EQ(*heard, expected.told) << expected.way;
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("thrown"));
+
+  // A task that cannot start is stopped at once, and its owner's destruction stops the rest.
+  owner->Owner().SetActive(false);
+  std::vector<TaskEnd> told;
+  owner->StartTask([]() -> Task { co_return; }, [&](TaskEnd how) { told.push_back(how); });
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1)) << "inactive";
+  owner->Owner().SetActive(true);
+  owner->StartTask([]() -> Task { co_await Until([] { return false; }); },
+                   [&](TaskEnd how) { told.push_back(how); });
+  owner->Owner().Destroy();
+  EXPECT_THAT(told, testing::ElementsAre(TaskEnd::Stopped, TaskEnd::Stopped));
+}
+
+TEST_F(Tasks, AGroupThatGoesStopsWhatItsTasksEndsStart) {
+  std::vector<TaskEnd> told;
+  {
+    TaskGroup group;
+    group.Start(Forever(), "first", [&](TaskEnd how) {
+      told.push_back(how);
+      group.Start(Forever(), "second", [&](TaskEnd again) { told.push_back(again); });
+    });
+  }
+  StepFrames(2);
+  EXPECT_THAT(told, testing::ElementsAre(TaskEnd::Stopped, TaskEnd::Stopped));
 }
 
 }  // namespace

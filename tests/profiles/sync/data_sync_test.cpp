@@ -1,11 +1,14 @@
 #include <filesystem>
 
 #include "engine/core/json.h"
+#include "engine/scene/scenes.h"
 #include "engine/store/database.h"
 #include "engine/store/files.h"
+#include "engine/ui/text.h"
 #include "learning/datacollection/log_manager.h"
 #include "profiles/profile_manager.h"
 #include "profiles/sync/data_sync.h"
+#include "profiles/sync/sync_choices.h"
 #include "service/messages/sync_messages.h"
 #include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
@@ -15,9 +18,13 @@ namespace tesslo {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Optional;
 using testing::UnorderedElementsAreArray;
+using MergeRecord = embed_ProfileDataMergeLocalReq;
 
 constexpr char kDurnwick[] = R"({"edition": "Durnwick", "embedded": true})";
 constexpr char kSession[] = "sample-durnwick-session";
@@ -73,12 +80,16 @@ class ProfileSync : public ManagersTest {
         id, {.logAccId = kAccount, .profId = id, .blinkets = {blinket}}));
   }
 
-  /// Runs a step to its end, saying yes to every question and OK to every box.
-  void RunStep(const std::function<void(Action)>& step) {
-    const Completion<> done;
+  /// Runs a step to its end, saying yes to every question and OK to every box, and notes what
+  /// each box said.
+  void RunStep(const std::function<void(OnTaskEnd)>& step) {
+    const Completion<TaskEnd> done;
     step(done);
     ASSERT_TRUE(app->StepUntil([&] {
-      if (MessageBoxPopup::IsShowing()) MessageBoxPopup::ClickYesButton();
+      if (MessageBoxPopup::IsShowing()) {
+        if (auto* box = Scenes::Find<MessageBoxPopup>()) boxes.push_back(box->messageText->text);
+        MessageBoxPopup::ClickYesButton();
+      }
       return done.IsDone() && !DataSync::IsRunning();
     }));
   }
@@ -98,12 +109,12 @@ class ProfileSync : public ManagersTest {
     DataSync::SortProfilesByDistance(DataSync::kScreenSimilarityDistance);
     const auto keep = [&](const std::string& name, bool isLocal) {
       if (auto profile = Undecided(name, isLocal)) {
-        RunStep([&](Action done) { DataSync::Keep({*profile}, std::move(done)); });
+        RunStep([&](OnTaskEnd done) { DataSync::Keep({*profile}, std::move(done)); });
       }
     };
     const auto remove = [&](const std::string& name, bool isLocal) {
       if (auto profile = Undecided(name, isLocal)) {
-        RunStep([&](Action done) { DataSync::Delete({*profile}, std::move(done)); });
+        RunStep([&](OnTaskEnd done) { DataSync::Delete({*profile}, std::move(done)); });
       }
     };
     keep("Lila", true);
@@ -113,17 +124,17 @@ class ProfileSync : public ManagersTest {
       if (const auto source = Undecided("Anna", false)) {
         const DataSync::SyncProfile marked(*target, DataSync::eSyncedType::MERGED);
         const DataSync::SyncProfile from(*source, DataSync::eSyncedType::MERGE_DELETED);
-        RunStep([&](Action done) { DataSync::Merge(marked, {from}, std::move(done)); });
+        RunStep([&](OnTaskEnd done) { DataSync::Merge(marked, {from}, std::move(done)); });
       }
     }
     remove("Kasun", false);
     while (lastTry && !DataSync::ProfilesToSync().empty()) {
       const DataSync::SyncProfile left = DataSync::ProfilesToSync().front();
-      RunStep([&](Action done) { DataSync::Keep({left}, std::move(done)); });
+      RunStep([&](OnTaskEnd done) { DataSync::Keep({left}, std::move(done)); });
       if (!DataSync::ProfilesToSync().empty() && DataSync::ProfilesToSync().front() == left) break;
     }
     if (!DataSync::ProfilesToSync().empty()) return;
-    RunStep([](Action done) { DataSync::PostProcess(true, std::move(done)); });
+    RunStep([](OnTaskEnd done) { DataSync::PostProcess(true, std::move(done)); });
   }
 
   std::vector<std::string> ServerIds() {
@@ -141,6 +152,12 @@ class ProfileSync : public ManagersTest {
             .session = kSession, .logAccId = kAccount, .profIds = {id}})));
     return reply.list.empty() ? std::vector<int>{} : reply.list.front().unlocked;
   }
+
+  static std::optional<MergeRecord> RecordOf(const std::string& id) {
+    return LogManager::instance->GetProfileAppDataLoad(id);
+  }
+
+  std::vector<std::string> boxes;
 
   std::vector<std::string> UploadedMarks() {
     Database database(Service().DataDir() + "/service.db", Database::Access::ReadOnly);
@@ -172,6 +189,14 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
   if (Undecided("Kasun", false)) {
     EXPECT_TRUE(LogManager::instance->GetProfileAppDataLoad("sample-kasun"));
   }
+  // So does a merge that it refused: the source's record stays its own, and the target, which took
+  // nothing in, is still to decide.
+  if (GetParam().type == MsgType::PROFILE_DATA_MERGE_REQ) {
+    ASSERT_TRUE(Undecided("Anna", false));
+    EXPECT_TRUE(Undecided("Ana", true));
+    EXPECT_THAT(RecordOf("sample-anna"), Optional(Field(&MergeRecord::blinkets, ElementsAre(21))));
+    EXPECT_THAT(RecordOf("dev-ana"), Optional(Field(&MergeRecord::blinkets, ElementsAre(11))));
+  }
   Service().ClearFaults();
   Sync(true);
 
@@ -188,12 +213,44 @@ TEST_P(ProfileSyncFailure, LosesNoKidLogOrMergeRecordOnceTheSyncRunsAgain) {
   EXPECT_THAT(ServerBlinkets("sample-ravi"), Contains(51));
   const std::vector<int> merged = ServerBlinkets("dev-ana");
   EXPECT_THAT(merged, Contains(11));
-  EXPECT_THAT(merged, Contains(21));
+  // Once a merge was refused, Ana is the same on both sides at the next sync, and the last try
+  // keeps Anna with her own data.
+  const bool mergeRefused = GetParam().type == MsgType::PROFILE_DATA_MERGE_REQ;
+  EXPECT_THAT(mergeRefused ? ServerBlinkets("sample-anna") : merged, Contains(21));
   const std::vector<std::string> uploaded = UploadedMarks();
   for (const std::string id : {"dev-ana", "sample-anna", "dev-lila", "sample-kasun"}) {
     EXPECT_THAT(uploaded, Contains(LogLine(id)));
   }
   EXPECT_THAT(Files::ListFolders(Persistent() + "/Vesk/Log"), IsEmpty());
+}
+
+TEST_F(ProfileSync, AMergeIntoAnIdThatCannotNameAFolderSaysSoAndChangesNothing) {
+  // The server's Anna under an id that no folder of this tablet can have.
+  const std::string unusable = "sample/anna";
+  Database(Service().DataDir() + "/service.db", Database::Access::ReadWrite)
+      .Execute("UPDATE profile SET id = ? WHERE id = 'sample-anna'", unusable);
+  RunStep(DataSync::PreProcess);
+  RunStep(DataSync::Init);
+  const auto target = Undecided("Anna", false);
+  const auto source = Undecided("Ana", true);
+  ASSERT_TRUE(target && source);
+  ASSERT_EQ(target->id, unusable);
+  const size_t sent = Service().Journal().size();
+  RunStep([&](OnTaskEnd done) {
+    DataSync::Merge(DataSync::SyncProfile(*target, DataSync::eSyncedType::MERGED),
+                    {DataSync::SyncProfile(*source, DataSync::eSyncedType::MERGE_DELETED)},
+                    std::move(done));
+  });
+  EXPECT_THAT(boxes, ElementsAre("Profiles cannot be merged into Anna: this tablet cannot store "
+                                 "its records. Choose another profile to merge into."));
+  EXPECT_THAT(app->TakeErrors(), Contains(testing::HasSubstr("cannot name a folder")));
+  EXPECT_TRUE(Undecided("Anna", false));
+  EXPECT_TRUE(Undecided("Ana", true));
+  EXPECT_THAT(DataSync::ResultProfiles(DataSync::SyncedProfiles()),
+              Not(Contains(Field(&DataSync::SyncProfile::name, "Anna"))));
+  EXPECT_THAT(RecordOf("dev-ana"), Optional(Field(&MergeRecord::blinkets, ElementsAre(11))));
+  EXPECT_TRUE(Files::IsFile(LogFolder("dev-ana") + "/2026_01_01T00_00_00_Tesslo.log"));
+  EXPECT_EQ(Service().Journal().size(), sent + 1) << "only the server's list was asked for";
 }
 
 using enum MsgType;

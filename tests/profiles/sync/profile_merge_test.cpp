@@ -101,11 +101,12 @@ TEST(MergeSteps, NothingGoesBeforeItsDataIsSafeWithTheTarget) {
 
   lists.profilesToSync = {device};
   EXPECT_THAT(MergeStepsFor(device, target, lists),
-              ElementsAre(MOVE_LOGS, FOLD_RECORD, SAVE_TARGET_RECORD, DELETE_SOURCE_DATA, SETTLE));
+              ElementsAre(FOLD_RECORD, SAVE_TARGET_RECORD, MOVE_LOGS, DELETE_SOURCE_DATA, SETTLE));
+  // A server source's record moves only once the server has merged it.
   lists.profilesToSync = {server};
-  EXPECT_THAT(
-      MergeStepsFor(server, target, lists),
-      ElementsAre(FOLD_RECORD, SAVE_TARGET_RECORD, UPLOAD_LOGS, SEND_MERGE, SEND_DELETE, SETTLE));
+  EXPECT_THAT(MergeStepsFor(server, target, lists),
+              ElementsAre(UPLOAD_LOGS, SEND_MERGE, FOLD_RECORD, SAVE_TARGET_RECORD,
+                          DELETE_SOURCE_DATA, SEND_DELETE, SETTLE));
   SyncProfile sameId(target);
   sameId.isLocal = false;
   EXPECT_THAT(MergeStepsFor(sameId, target, lists), ElementsAre(SETTLE));
@@ -130,16 +131,16 @@ TEST(MergeSteps, TheDataOfAnIdStaysWhileAnotherCopyOfItLives) {
   EXPECT_THAT(MergeStepsFor(server, target, lists), ElementsAre(SEND_MERGE, SETTLE));
   // Once the other copy is merged away, the last one takes the data along.
   lists.syncedProfiles.back().syncedType = eSyncedType::MERGE_DELETED;
-  EXPECT_THAT(
-      MergeStepsFor(server, target, lists),
-      ElementsAre(FOLD_RECORD, SAVE_TARGET_RECORD, UPLOAD_LOGS, SEND_MERGE, SEND_DELETE, SETTLE));
+  EXPECT_THAT(MergeStepsFor(server, target, lists),
+              ElementsAre(UPLOAD_LOGS, SEND_MERGE, FOLD_RECORD, SAVE_TARGET_RECORD,
+                          DELETE_SOURCE_DATA, SEND_DELETE, SETTLE));
 
   // A device source whose server copy the parent deleted while it was undecided sends that
   // deletion before its data moves.
   lists.syncedProfiles = {target, SyncProfile(server, eSyncedType::DELETED)};
   lists.profilesToSync = {device};
   EXPECT_THAT(MergeStepsFor(device, target, lists),
-              ElementsAre(SEND_DELETE, MOVE_LOGS, FOLD_RECORD, SAVE_TARGET_RECORD,
+              ElementsAre(SEND_DELETE, FOLD_RECORD, SAVE_TARGET_RECORD, MOVE_LOGS,
                           DELETE_SOURCE_DATA, SETTLE));
 }
 
