@@ -192,6 +192,9 @@ void CommonAppManager::OnDestroy() {
   if (ProfileManager* profiles = Scenes::Find<ProfileManager>(Search::All)) profiles->Destroy();
   if (LogManager* playLog = Scenes::Find<LogManager>(Search::All)) playLog->Destroy();
   AccountManager::Reset();
+  // The hook belongs to the boot whose intro set it. Left in place, the next boot's own sign-in
+  // would fire it and start the profiles a second time beside the ones its intro starts.
+  AccountManager::OnAccountChanged = {};
 }
 
 void CommonAppManager::ReceiveMessage(const std::string& msg) {
