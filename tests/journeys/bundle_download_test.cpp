@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "app/launch.h"
@@ -10,6 +11,7 @@
 #include "engine/store/storage.h"
 #include "shell/app_manager.h"
 #include "shell/boot/storage_roots.h"
+#include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -178,6 +180,34 @@ TEST_F(BundleDownload, AFolderOfBundlesIsReadInPlaceAndNeverEmptied) {
   EXPECT_FALSE(Run("nothing-here"));
   EXPECT_THAT(AssetbundleManager::ErrorMessage(), HasSubstr("not found"));
   app->TakeErrors();
+}
+
+TEST_F(BundleDownload, ARestartInMidDownloadCancelsItAndTheNextBootHearsOnlyItsOwnRun) {
+  // What a download leaves while it is on its way: the file that replaces the bundle's once whole.
+  const auto unfinished = [] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             Storage::PersistentFolder() + "/AssetData")) {
+      if (entry.path().filename().string().starts_with(".partial-")) found.push_back(entry.path());
+    }
+    return found;
+  };
+  Service().AddFault({.path = "/Android/lesson", .stall = true});
+  Start();
+  app->WaitText("There is new content to download");
+  app->Tap("Pair/Yes");
+  ASSERT_TRUE(app->StepUntil([&] { return !unfinished().empty(); }));
+
+  // As a launcher message on resume, or the OK of a fatal box, would.
+  AppManager::Restart();
+  app->Step(0.1);
+  EXPECT_THAT(unfinished(), IsEmpty());
+  // The held download now ends in a cut, which only the cancelled run could have heard.
+  Service().ClearFaults();
+  app->Home();
+  EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("Lesson"));
+  EXPECT_TRUE(AssetbundleManager::IsCached("Lesson"));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
 }
 
 TEST_F(BundleDownload, StoredContentNeedsNoRoomOnAFullDevice) {

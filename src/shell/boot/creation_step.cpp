@@ -69,6 +69,8 @@ void CommonAppManager::CreatePersistentManagers() {
   CreateMissing<ProfileManager>("ProfileManager");
   CreateMissing<AssetbundleManager>("AssetBundleManagaer");
   CreateMissing<DataCollectionSender>("DataCollectionSender");
+  // A run of the last boot would share the list, the index and the handlers with this boot's.
+  AssetbundleManager::CancelDownload();
   AssetbundleManager::OnFinished = {};
   AssetbundleManager::OnFailedDownload = {};
   if (!MasterDataLoader::IsLoaded()) {
