@@ -229,6 +229,18 @@ TEST_F(MasterDataBundle, TheDatabaseComesOutOfItsBundleAndIsNotFetchedFromTheWeb
   EXPECT_TRUE(Files::IsFile(Storage::PersistentFolder() + "/AssetData/MasterData/MasterData"));
 }
 
+TEST_F(MasterDataBundle, AFolderInPlaceOfTheDatabaseIsSetAsideForTheBundlesCopy) {
+  Files::Replace(DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/" +
+                     "master_data_prod.bytes/inside",
+                 "what a folder in its place holds");
+  Start();
+  ASSERT_TRUE(LoggedIn());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_TRUE(Files::IsFile(Database()));
+  EXPECT_TRUE(Files::IsFile(Database() + ".damaged/inside"));
+  EXPECT_THAT(app->TakeErrors(), testing::ElementsAre(HasSubstr("master data is no file")));
+}
+
 TEST_F(MasterDataBundle, AFailedBundleEndsInABoxWhoseOkStartsAgain) {
   Service().AddFault({.path = "/Android/masterdata", .status = 404});
   Start();

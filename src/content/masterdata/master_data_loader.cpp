@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kHashListName = "master_data_hash.txt";
 /// How often the bundle route looks whether the content manager is ready.
 constexpr float kReadyPoll = 0.2f;
+constexpr const char* kBundleName = "MasterData";
 /// A database that came whole but could not be read, also once fetched again.
 constexpr const char* kUnreadable = "POPUP_LESSONS_UNREADABLE";
 
@@ -78,19 +79,35 @@ Task MasterDataLoader::Load(std::string phase) {
 Task MasterDataLoader::LoadAssetBundle(std::string phase) {
   Log::Info("MasterDataLoader LoadAssetBundle");
   while (!AssetbundleManager::IsReady()) co_await Seconds(kReadyPoll);
-  AssetbundleManager::OnFinished = [phase] {
-    AssetbundleManager::OnFinished = {};
-    isLoaded = MasterData::LoadAssetbundle(phase);
-    if (!isLoaded) ShowTextBox(kDnsFailure, AppManager::Restart);
-  };
-  AssetbundleManager::OnFailedDownload = [] {
-    AssetbundleManager::OnFailedDownload = {};
-    const std::string error = AssetbundleManager::ErrorMessage();
-    Log::Error("MasterData assetbundle downlading is failed with {}.", error);
-    ShowTextBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
-                AppManager::Restart);
-  };
-  AssetbundleManager::StartDownloadAssetbundle("MasterData", false);
+  if (!co_await FetchBundle()) co_return;
+  isLoaded = MasterData::LoadAssetbundle(phase);
+  if (isLoaded) co_return;
+  // The stored bundle can be damaged, or hold tables that break their rules: it is fetched once
+  // more before the parent hears of it.
+  SetAside(MasterData::PathFor(phase), "does not load and is fetched again");
+  AssetbundleManager::UnloadAssetbundle(kBundleName);
+  AssetbundleManager::ClearCachedVersion(kBundleName);
+  if (!co_await FetchBundle()) co_return;
+  isLoaded = MasterData::LoadAssetbundle(phase);
+  if (isLoaded) co_return;
+  SetAside(MasterData::PathFor(phase), "does not load once fetched again either");
+  ShowTextBox(kUnreadable, AppManager::Restart);
+}
+
+TaskOf<bool> MasterDataLoader::FetchBundle() {
+  const Completion<bool> ended;
+  AssetbundleManager::OnFinished = [ended] { ended(true); };
+  AssetbundleManager::OnFailedDownload = [ended] { ended(false); };
+  AssetbundleManager::StartDownloadAssetbundle(kBundleName, false);
+  const bool fetched = co_await ended;
+  AssetbundleManager::OnFinished = {};
+  AssetbundleManager::OnFailedDownload = {};
+  if (fetched) co_return true;
+  const std::string error = AssetbundleManager::ErrorMessage();
+  Log::Error("MasterData assetbundle downlading is failed with {}.", error);
+  ShowTextBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
+              AppManager::Restart);
+  co_return false;
 }
 
 Task MasterDataLoader::LoadWebServer(std::string phase) {

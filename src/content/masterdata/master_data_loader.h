@@ -35,6 +35,8 @@ class MasterDataLoader : public Component {
   TaskOf<WebFetch> FetchFromWeb(std::vector<std::string> urls, std::string dbName,
                                 std::string dbPath);
   Task LoadAssetBundle(std::string phase);
+  /// Runs the download of the bundle; false after its box.
+  TaskOf<bool> FetchBundle();
 };
 
 }  // namespace tesslo
