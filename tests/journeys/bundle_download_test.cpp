@@ -210,6 +210,21 @@ TEST_F(BundleDownload, ARestartInMidDownloadCancelsItAndTheNextBootHearsOnlyItsO
   EXPECT_FALSE(MessageBoxPopup::IsShowing());
 }
 
+TEST_F(BundleDownload, AStoredBundleThatNoLongerOpensIsFetchedAgainWithoutABox) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+  });
+  // Damaged on the disk, beside a hash file that still names the current version.
+  Files::Replace(Stored("ExerciseIcon/ExerciseIcon"), "bytes that are no bundle");
+  Start();
+  app->Home();
+  EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("ExerciseIcon"));
+  EXPECT_EQ(Files::Read(Stored("ExerciseIcon/ExerciseIcon")),
+            Files::Read(ContentFolder() + "/served/Android/exerciseicon"));
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("ExerciseIcon cannot be opened")));
+}
+
 TEST_F(BundleDownload, StoredContentNeedsNoRoomOnAFullDevice) {
   InEarlierRun([&] {
     Boot();
