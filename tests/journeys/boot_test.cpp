@@ -273,11 +273,7 @@ TEST_F(Boot, ARestartSignedInAsksForTheKidsAndTheirProgressOnceAsAColdStartDoes)
   InEarlierRun([&] {
     Start();
     app->Home();
-    const Completion<ErrCode> signedIn;
-    AccountManager::Instance().LogIn("parent@example.com", "Meadow123", true,
-                                     [signedIn](ErrCode code, auto&&...) { signedIn(code); });
-    ASSERT_TRUE(app->StepUntil([&] { return signedIn.IsDone(); }));
-    ASSERT_EQ(signedIn.Result(), ErrCode::NONE);
+    SignIn();
   });
   const auto posts = [&] {
     return std::pair(Service().Journal(MsgType::PROFILE_GA_LIST_REQ).size(),
