@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartFile{kCredentials, Damage::FolderInPlace, true, "Stored settings are unreadable"},
         StartFile{kCredentials, Damage::RandomBytes, true, "Stored settings are unreadable"},
         StartFile{kDatabase, Damage::FolderInPlace, true, "master data is no file"},
+        StartFile{"launcher_message.json", Damage::FolderInPlace, true,
+                  "launcher's message cannot be read"},
         // Its digest is not the listed one, so a fresh copy replaces it as a new version would.
         StartFile{kDatabase, Damage::RandomBytes, false, ""}));
 

@@ -160,7 +160,15 @@ bool DesktopDevice::IsMuted() { return Refreshed().muted; }
 
 std::string DesktopDevice::TakeLauncherMessage() {
   const std::string path = Files::Child(dataDir_, kLauncherMessageFile);
-  const std::optional<std::string> message = Files::Read(path);
+  std::optional<std::string> message;
+  try {
+    message = Files::Read(path);
+  } catch (const FileError& error) {
+    // Left in place, it would be met again at every start and every resume.
+    Log::Error("The launcher's message cannot be read and is set aside: {}", error.what());
+    Guarded("setting the launcher's message aside", [&] { Files::SetAside(path); });
+    return {};
+  }
   if (!message) return {};
   Files::Remove(path);
   return std::string(Trim(*message));
