@@ -63,7 +63,7 @@ void MasterDataLoader::Initialize(const std::string& phase) {
   // again, also when a later start-up of the content succeeds after a failed one.
   if (isLoaded) return;
   StopAllTasks();
-  StartTask(Load(std::move(phase)));
+  StartTask(Load(phase));
 }
 
 Task MasterDataLoader::Load(std::string phase) {

@@ -87,7 +87,7 @@ std::optional<std::string> ReadStoredId(const std::string& path) {
   } catch (const FileError& error) {
     Log::Error("The device id cannot be read and is made anew: {}", error.what());
   }
-  const std::string id(Trim(text.value_or("")));
+  std::string id(Trim(text.value_or("")));
   if (IsUsableId(id)) return id;
   if (text && id.empty()) return std::nullopt;
   if (text) Log::Error("The stored device id is no text and is made anew");
