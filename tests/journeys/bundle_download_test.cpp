@@ -257,24 +257,38 @@ TEST(StorageRoots, TakeTheVolumesRootsLastFirstAndSkipTheOnesThatDoNotCount) {
               ElementsAre("/sdcard/files", "/storage/1A2B-3C4D", "/storage/emulated/0"));
 }
 
-class WithoutWebService : public BundleDownload {};
+class WithoutWebService : public BundleDownload {
+ protected:
+  /// The served bundles, copied into a folder on the device that the content settings name.
+  void UseTheFolderOnTheDevice() {
+    for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
+      const std::optional<std::string> bytes =
+          Files::Read(fmt::format("{}/served/Android/{}", ContentFolder(), file));
+      if (!bytes) FAIL() << "cannot read " << file;
+      Files::Replace(fmt::format("{}/{}", Folder(), file), *bytes);
+    }
+    Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
+      [{"TargetPlatform": "Android", "DownloadUri": "TessloContent", "ManifestName": "Android"}]}})");
+    Service().AddFault({.path = "/content/", .times = Fault::kAlways, .status = 404});
+  }
+  std::string Folder() const { return DataDir() + "/TessloContent"; }
+};
 
 TEST_F(WithoutWebService, TheContentComesFromTheFolderOnTheDeviceAndNoVersionIsAsked) {
-  const std::string folder = DataDir() + "/TessloContent";
-  for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
-    const std::optional<std::string> bytes =
-        Files::Read(fmt::format("{}/served/Android/{}", ContentFolder(), file));
-    if (!bytes) FAIL() << "cannot read " << file;
-    Files::Replace(fmt::format("{}/{}", folder, file), *bytes);
-  }
-  Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
-      [{"TargetPlatform": "Android", "DownloadUri": "TessloContent", "ManifestName": "Android"}]}})");
-  Service().AddFault({.path = "/content/", .times = Fault::kAlways, .status = 404});
+  UseTheFolderOnTheDevice();
   Start();
   app->Home();
   EXPECT_EQ(AssetbundleManager::Storage(), BundleStorage::LocalStorage);
   EXPECT_THAT(Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ), IsEmpty());
   EXPECT_THAT(Service().Journal(MsgType::BUCKET_GA_ASSET_GET_SIGNED_URL_REQ), IsEmpty());
+}
+
+TEST_F(WithoutWebService, ABundleThatDoesNotOpenInTheFolderIsToldAsMissingContent) {
+  UseTheFolderOnTheDevice();
+  Files::Replace(Folder() + "/exerciseicon", "bytes that are no bundle");
+  Start();
+  app->WaitText("Some of Tesslo’s content is missing from this device.");
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("cannot be opened")));
 }
 
 TEST_F(WithoutWebService, WithoutAFolderTheAppsOwnContentAddressServes) {
