@@ -9,7 +9,6 @@
 #include "games/balloon/balloon.h"
 #include "learning/data_controller.h"
 #include "learning/sequence_manager.h"
-#include "service/accounts/account_manager.h"
 #include "shell/app_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "shell/global_state_data.h"
@@ -395,12 +394,7 @@ TEST_F(BalloonGames, SignedInBothGamesClearOnTheServiceAndShowSoAfterANewStart) 
   InEarlierRun([&] {
     Start();
     app->Home();
-    // As the account pages sign a parent in.
-    const Completion<ErrCode> signedIn;
-    AccountManager::Instance().LogIn("parent@example.com", "Meadow123", true,
-                                     [signedIn](ErrCode code, auto&&...) { signedIn(code); });
-    ASSERT_TRUE(app->StepUntil([&] { return signedIn.IsDone(); }));
-    ASSERT_EQ(signedIn.Result(), ErrCode::NONE);
+    SignIn();
   });
   Start();
   app->Home();

@@ -269,6 +269,30 @@ TEST_P(RestartDuringStartUp, BootsAgainToTheSignInWithOneOfEachManager) {
   Service().ClearFaults();
 }
 
+TEST_F(Boot, ARestartSignedInAsksForTheKidsAndTheirProgressOnceAsAColdStartDoes) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+    SignIn();
+  });
+  const auto posts = [&] {
+    return std::pair(Service().Journal(MsgType::PROFILE_GA_LIST_REQ).size(),
+                     Service().Journal(MsgType::WUZZ_TESSLO2_STEM_GA_LIST_ALL_REQ).size());
+  };
+  const auto before = posts();
+  Start();
+  app->Home();
+  app->Step(3);
+  const auto cold = posts();
+  EXPECT_EQ(cold, std::pair(before.first + 1, before.second + 1));
+
+  AppManager::Restart();
+  app->WaitScene("IntroScene");
+  app->WaitScene("MainScene");
+  app->Step(3);
+  EXPECT_EQ(posts(), std::pair(cold.first + 1, cold.second + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boot, RestartDuringStartUp,
     testing::Values(server::Fault{.msgType = MsgType::VERSION_CHECK_GET_REGION_URL_REQ,

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "app/launch.h"
@@ -10,6 +11,7 @@
 #include "engine/store/storage.h"
 #include "shell/app_manager.h"
 #include "shell/boot/storage_roots.h"
+#include "shell/message_box_popup.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -180,6 +182,49 @@ TEST_F(BundleDownload, AFolderOfBundlesIsReadInPlaceAndNeverEmptied) {
   app->TakeErrors();
 }
 
+TEST_F(BundleDownload, ARestartInMidDownloadCancelsItAndTheNextBootHearsOnlyItsOwnRun) {
+  // What a download leaves while it is on its way: the file that replaces the bundle's once whole.
+  const auto unfinished = [] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             Storage::PersistentFolder() + "/AssetData")) {
+      if (entry.path().filename().string().starts_with(".partial-")) found.push_back(entry.path());
+    }
+    return found;
+  };
+  Service().AddFault({.path = "/Android/lesson", .stall = true});
+  Start();
+  app->WaitText("There is new content to download");
+  app->Tap("Pair/Yes");
+  ASSERT_TRUE(app->StepUntil([&] { return !unfinished().empty(); }));
+
+  // As a launcher message on resume, or the OK of a fatal box, would.
+  AppManager::Restart();
+  app->Step(0.1);
+  EXPECT_THAT(unfinished(), IsEmpty());
+  // The held download now ends in a cut, which only the cancelled run could have heard.
+  Service().ClearFaults();
+  app->Home();
+  EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("Lesson"));
+  EXPECT_TRUE(AssetbundleManager::IsCached("Lesson"));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+}
+
+TEST_F(BundleDownload, AStoredBundleThatNoLongerOpensIsFetchedAgainWithoutABox) {
+  InEarlierRun([&] {
+    Start();
+    app->Home();
+  });
+  // Damaged on the disk, beside a hash file that still names the current version.
+  Files::Replace(Stored("ExerciseIcon/ExerciseIcon"), "bytes that are no bundle");
+  Start();
+  app->Home();
+  EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("ExerciseIcon"));
+  EXPECT_EQ(Files::Read(Stored("ExerciseIcon/ExerciseIcon")),
+            Files::Read(ContentFolder() + "/served/Android/exerciseicon"));
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("ExerciseIcon cannot be opened")));
+}
+
 TEST_F(BundleDownload, StoredContentNeedsNoRoomOnAFullDevice) {
   InEarlierRun([&] {
     Boot();
@@ -212,24 +257,38 @@ TEST(StorageRoots, TakeTheVolumesRootsLastFirstAndSkipTheOnesThatDoNotCount) {
               ElementsAre("/sdcard/files", "/storage/1A2B-3C4D", "/storage/emulated/0"));
 }
 
-class WithoutWebService : public BundleDownload {};
+class WithoutWebService : public BundleDownload {
+ protected:
+  /// The served bundles, copied into a folder on the device that the content settings name.
+  void UseTheFolderOnTheDevice() {
+    for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
+      const std::optional<std::string> bytes =
+          Files::Read(fmt::format("{}/served/Android/{}", ContentFolder(), file));
+      if (!bytes) FAIL() << "cannot read " << file;
+      Files::Replace(fmt::format("{}/{}", Folder(), file), *bytes);
+    }
+    Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
+      [{"TargetPlatform": "Android", "DownloadUri": "TessloContent", "ManifestName": "Android"}]}})");
+    Service().AddFault({.path = "/content/", .times = Fault::kAlways, .status = 404});
+  }
+  std::string Folder() const { return DataDir() + "/TessloContent"; }
+};
 
 TEST_F(WithoutWebService, TheContentComesFromTheFolderOnTheDeviceAndNoVersionIsAsked) {
-  const std::string folder = DataDir() + "/TessloContent";
-  for (const std::string& file : Files::ListFiles(ContentFolder() + "/served/Android")) {
-    const std::optional<std::string> bytes =
-        Files::Read(fmt::format("{}/served/Android/{}", ContentFolder(), file));
-    if (!bytes) FAIL() << "cannot read " << file;
-    Files::Replace(fmt::format("{}/{}", folder, file), *bytes);
-  }
-  Configure(R"({"useWebServer": false, "useWebMasterData": false, "content": {"settingsInfos":
-      [{"TargetPlatform": "Android", "DownloadUri": "TessloContent", "ManifestName": "Android"}]}})");
-  Service().AddFault({.path = "/content/", .times = Fault::kAlways, .status = 404});
+  UseTheFolderOnTheDevice();
   Start();
   app->Home();
   EXPECT_EQ(AssetbundleManager::Storage(), BundleStorage::LocalStorage);
   EXPECT_THAT(Service().Journal(MsgType::VERSION_CHECK_GET_REGION_URL_REQ), IsEmpty());
   EXPECT_THAT(Service().Journal(MsgType::BUCKET_GA_ASSET_GET_SIGNED_URL_REQ), IsEmpty());
+}
+
+TEST_F(WithoutWebService, ABundleThatDoesNotOpenInTheFolderIsToldAsMissingContent) {
+  UseTheFolderOnTheDevice();
+  Files::Replace(Folder() + "/exerciseicon", "bytes that are no bundle");
+  Start();
+  app->WaitText("Some of Tesslo’s content is missing from this device.");
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("cannot be opened")));
 }
 
 TEST_F(WithoutWebService, WithoutAFolderTheAppsOwnContentAddressServes) {

@@ -1,7 +1,11 @@
+#include <filesystem>
+
+#include "app/launch.h"
 #include "content/bundles/assetbundle_manager.h"
 #include "content/masterdata/master_data_hash_list.h"
 #include "content/masterdata/master_data_loader.h"
 #include "content/masterdata/tables/app_tables.h"
+#include "engine/store/database.h"
 #include "engine/store/digest.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
@@ -111,6 +115,64 @@ TEST_F(ContentStart, AFailedDownloadKeepsTheStoredDatabaseAndSaysSoOnce) {
   EXPECT_EQ(AppManager::instance->GetCurrentScene(), SceneLevel::IntroScene);
 }
 
+/// The served database with one row twice: its digest can be listed, but its tables do not load.
+std::string WithARepeatedKey(const std::string& database) {
+  const TempDir folder;
+  Files::Replace(folder / "copy", database);
+  Database copy(folder / "copy", Database::Access::ReadWrite);
+  copy.Execute("INSERT INTO content SELECT * FROM content LIMIT 1");
+  return copy.ToBytes();
+}
+
+std::string ServedDatabase() {
+  return Files::Read(ContentFolder() + "/served/master/master_data_prod.bytes").value_or("");
+}
+
+TEST_F(ContentStart, AStoredDatabaseThatDoesNotLoadIsSetAsideAndFetchedAgain) {
+  const std::string broken = WithARepeatedKey(ServedDatabase());
+  const std::string stored =
+      DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/master_data_prod.bytes";
+  Files::Replace(stored, broken);
+  // The list names the stored copy's digest once, so that only its tables tell it is broken.
+  Service().AddFault({.path = "master_data_hash.txt",
+                      .reply = "master_data_prod.bytes\t" + ToHex(Md5(broken)) + "\n"});
+  Start();
+  ASSERT_TRUE(LoggedIn());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_EQ(Files::Read(Database()), ServedDatabase());
+  EXPECT_EQ(Files::Read(Database() + ".damaged"), broken);
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("does not load")));
+}
+
+TEST_F(ContentStart, ADatabaseThatStillDoesNotLoadOnceFetchedAgainSaysSoAndOkTriesAgain) {
+  const TempDir content;
+  std::filesystem::copy(ContentFolder() + "/served/Android", content / "Android",
+                        std::filesystem::copy_options::recursive);
+  const std::string broken = WithARepeatedKey(ServedDatabase());
+  Files::Replace(content / "master/master_data_prod.bytes", broken);
+  Files::Replace(content / "master/master_data_hash.txt",
+                 "master_data_prod.bytes\t" + ToHex(Md5(broken)) + "\n");
+  ServeContent(content.Path());
+  const auto fetches = [&] {
+    return std::ranges::count_if(Service().Requests(), [](const std::string& request) {
+      return request.find("/master_data_prod.bytes") != std::string::npos;
+    });
+  };
+  Start();
+  app->WaitText("Tesslo’s lessons arrived damaged, even when fetched again.");
+  Shot("lessons_unreadable");
+  EXPECT_EQ(fetches(), 2);
+  EXPECT_FALSE(MasterDataLoader::IsLoaded());
+  EXPECT_FALSE(Files::IsFile(Database()));
+  EXPECT_EQ(Files::Read(Database() + ".damaged"), broken);
+  app->TakeErrors();
+  app->Tap("OK");
+  app->WaitText("Tesslo’s lessons arrived damaged, even when fetched again.");
+  EXPECT_EQ(fetches(), 4);
+  app->TakeErrors();
+}
+
 class BrokenStartUp : public ContentStart, public testing::WithParamInterface<Fault> {};
 
 TEST_P(BrokenStartUp, LeavesItsTextAndTheNextStartWorks) {
@@ -165,6 +227,18 @@ TEST_F(MasterDataBundle, TheDatabaseComesOutOfItsBundleAndIsNotFetchedFromTheWeb
   EXPECT_TRUE(Files::IsFile(Database()));
   EXPECT_TRUE(AssetbundleManager::IsCached("MasterData"));
   EXPECT_TRUE(Files::IsFile(Storage::PersistentFolder() + "/AssetData/MasterData/MasterData"));
+}
+
+TEST_F(MasterDataBundle, AFolderInPlaceOfTheDatabaseIsSetAsideForTheBundlesCopy) {
+  Files::Replace(DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/" +
+                     "master_data_prod.bytes/inside",
+                 "what a folder in its place holds");
+  Start();
+  ASSERT_TRUE(LoggedIn());
+  EXPECT_TRUE(MasterDataLoader::IsLoaded());
+  EXPECT_TRUE(Files::IsFile(Database()));
+  EXPECT_TRUE(Files::IsFile(Database() + ".damaged/inside"));
+  EXPECT_THAT(app->TakeErrors(), testing::ElementsAre(HasSubstr("master data is no file")));
 }
 
 TEST_F(MasterDataBundle, AFailedBundleEndsInABoxWhoseOkStartsAgain) {

@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/task.h"
 #include "engine/scene/screen.h"
 #include "engine/store/files.h"
+#include "service/accounts/account_manager.h"
 
 namespace tesslo {
 
@@ -78,6 +80,14 @@ Vec2 AppTest::FromDesign(Vec2 point) {
   const Vec2 window = Screen::Size();
   const float scale = std::min(window.x / design.x, window.y / design.y);
   return window / 2.0f + (point - design / 2.0f) * scale;
+}
+
+void AppTest::SignIn(const std::string& user) {
+  const Completion<ErrCode> signedIn;
+  AccountManager::Instance().LogIn(user, "Meadow123", true,
+                                   [signedIn](ErrCode code, auto&&...) { signedIn(code); });
+  ASSERT_TRUE(app->StepUntil([&] { return signedIn.IsDone(); }));
+  ASSERT_EQ(signedIn.Result(), ErrCode::NONE);
 }
 
 void AppTest::Quit() {

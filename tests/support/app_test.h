@@ -34,6 +34,8 @@ class AppTest : public testing::Test {
   void StartInGallery(const std::string& page);
   /// An orderly quit.
   void Quit();
+  /// Signs a sample parent in with the sample password, as the account pages would.
+  void SignIn(const std::string& user = "parent@example.com");
   /// A picture of the screen as NAME.png in the folder that TESSLO_SHOTS names, if it names one,
   /// for people to look at. No name, no picture.
   void Shot(const std::string& name) const;

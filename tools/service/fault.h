@@ -28,12 +28,14 @@ struct Fault {
 
   // With one of these it is, and its answer is damaged on the way back.
   bool cut = false;
+  /// Half of the announced body arrives, and the rest waits as a hang does before the cut.
+  bool stall = false;
   bool corrupt = false;
   /// Every member of the JSON reply but msgType and errCode holds a value of another kind.
   bool reshape = false;
 
   TESSLO_DESCRIBE(Fault, (), msgType, path, skip, times, delayMs, errCode, status, reply, hang, cut,
-                  corrupt, reshape)
+                  stall, corrupt, reshape)
 };
 
 }  // namespace tesslo::server

@@ -200,6 +200,7 @@ class WebService::Host {
       for (char& byte : response.body) byte = static_cast<char>(~byte);
     }
     if (fault.cut && !response.body.empty()) CutBody(response);
+    if (fault.stall && !response.body.empty()) StallBody(response);
     if (isPost && !journalFile_.empty())
       Files::Append(journalFile_ + ".replies", JournalLine(response.body));
   }
@@ -210,6 +211,19 @@ class WebService::Host {
         return std::chrono::milliseconds(region.delayMs);
     }
     return {};
+  }
+
+  /// As CutBody, but the cut waits for a hang's time or a clear: a download held half way.
+  void StallBody(Response& response) {
+    const std::string body = std::exchange(response.body, {});
+    response.headers.erase("Content-Type");
+    response.set_content_provider(body.size(), kBytes,
+                                  [this, body](size_t, size_t, httplib::DataSink& sink) {
+                                    sink.write(body.data(), body.size() / 2);
+                                    Lock lock(mutex_);
+                                    Pause(lock, kLongestHang);
+                                    return false;
+                                  });
   }
 
   /// Other requests are served meanwhile. Ends early when the faults are cleared.

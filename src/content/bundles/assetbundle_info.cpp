@@ -155,36 +155,46 @@ Task StorageAssetbundleInfo::CheckAssetbundleSize(std::string bundleName, std::s
 Task StorageAssetbundleInfo::DownloadAssetbundle(std::string bundleName, std::string hash) {
   ResetState();
   if (RefuseUnsafeName(bundleName)) co_return;
-  if (!IsDownloaded(bundleName, hash)) {
-    try {
-      ClearCachedVersion(bundleName, hash);
-      Files::MakeFolder(Folder(bundleName));
-    } catch (const FileError& error) {
-      errorMessage = error.what();
-      isDone = true;
-      co_return;
-    }
-    const HttpRequest request =
-        Http::Send({.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)),
-                    .toFile = isDownloadHandlerFile ? File(bundleName) : ""});
-    co_await Poll(request);
-    const HttpResponse& response = request.Result();
-    if (!response.Ok()) {
-      errorMessage = response.error;
-      isDone = true;
-      co_return;
-    }
-    assetbundleSize = response.ContentLength();
-    try {
-      if (!isDownloadHandlerFile) Files::Replace(File(bundleName), response.body);
-      if (Files::IsFile(File(bundleName))) SaveHash(bundleName, hash);
-    } catch (const FileError& error) {
-      errorMessage = error.what();
-      isDone = true;
-      co_return;
-    }
+  const bool wasStored = IsDownloaded(bundleName, hash);
+  if (!wasStored) {
+    co_await Fetch(bundleName, hash);
+    if (isDone) co_return;
   }
   co_await LoadStored(bundleName, hash);
+  if (assetBundle || !errorMessage.empty() || !wasStored) co_return;
+  // A stored copy that does not open, damaged on the disk, is fetched again in this run.
+  ResetState();
+  co_await Fetch(bundleName, hash);
+  if (!isDone) co_await LoadStored(bundleName, hash);
+}
+
+Task StorageAssetbundleInfo::Fetch(std::string bundleName, std::string hash) {
+  try {
+    ClearCachedVersion(bundleName, hash);
+    Files::MakeFolder(Folder(bundleName));
+  } catch (const FileError& error) {
+    errorMessage = error.what();
+    isDone = true;
+    co_return;
+  }
+  const HttpRequest request =
+      Http::Send({.url = AssetbundleManager::FindSignedURL(ToLowerAscii(bundleName)),
+                  .toFile = isDownloadHandlerFile ? File(bundleName) : ""});
+  co_await Poll(request);
+  const HttpResponse& response = request.Result();
+  if (!response.Ok()) {
+    errorMessage = response.error;
+    isDone = true;
+    co_return;
+  }
+  assetbundleSize = response.ContentLength();
+  try {
+    if (!isDownloadHandlerFile) Files::Replace(File(bundleName), response.body);
+    if (Files::IsFile(File(bundleName))) SaveHash(bundleName, hash);
+  } catch (const FileError& error) {
+    errorMessage = error.what();
+    isDone = true;
+  }
 }
 
 Task StorageAssetbundleInfo::LoadAssetbundle(std::string bundleName, std::string hash) {
@@ -196,7 +206,7 @@ Task StorageAssetbundleInfo::LoadAssetbundle(std::string bundleName, std::string
 Task StorageAssetbundleInfo::LoadStored(std::string bundleName, std::string hash) {
   co_await LoadAsset(File(bundleName), bundleName);
   if (assetBundle || !errorMessage.empty()) co_return;
-  Log::Warning("The stored {} does not open; it is fetched again next time", bundleName);
+  Log::Warning("The stored {} does not open, and is emptied out", bundleName);
   ClearCachedVersion(bundleName, hash);
 }
 

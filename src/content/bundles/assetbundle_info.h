@@ -88,7 +88,10 @@ class StorageAssetbundleInfo : public IAssetbundleInfo {
  private:
   std::string Folder(const std::string& bundleName) const;
   std::string File(const std::string& bundleName) const;
-  /// A stored file that does not open is emptied out, so that the next start fetches it anew.
+  /// Downloads the bundle into its emptied folder, with its hash file; ends with `isDone` set only
+  /// when it failed.
+  Task Fetch(std::string bundleName, std::string hash);
+  /// A stored file that does not open is emptied out, so that it is fetched anew.
   Task LoadStored(std::string bundleName, std::string hash);
 };
 

@@ -219,7 +219,11 @@ std::string AssetbundleManager::FindSignedURL(const std::string& bundleName) {
 }
 
 void AssetbundleManager::CancelDownload() {
-  if (IsReady()) instance->StopAllTasks();
+  if (!IsReady()) return;
+  // The stopped tasks drop their requests, and a dropped download takes its unfinished file.
+  instance->StopAllTasks();
+  if (instance->assetbundleInfo_) instance->assetbundleInfo_->DropReadAhead();
+  isDownloading = false;
 }
 
 std::vector<std::string> AssetbundleManager::DownloadBundleList() {

@@ -75,6 +75,11 @@ bool LoadAssetbundle(std::string_view phase) {
     const std::string path = PathFor(phase);
     const auto asset = Resources::Load<TextAsset>(fmt::format("MasterData/master_data_{}", phase));
     if (!asset) throw std::runtime_error("the bundle holds no database of that phase");
+    // A folder in the file's place would refuse the copy.
+    if (Files::Exists(path) && !Files::IsFile(path)) {
+      Log::Error("The stored master data is no file; it is set aside");
+      Files::SetAside(path);
+    }
     if (Files::IsFile(path) &&
         ToHex(Md5(Files::Read(path).value_or(""))) == ToHex(Md5(asset->bytes))) {
       Log::Info("File is same with text asset. skip copying.");

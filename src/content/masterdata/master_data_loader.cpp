@@ -21,11 +21,38 @@ namespace {
 constexpr const char* kHashListName = "master_data_hash.txt";
 /// How often the bundle route looks whether the content manager is ready.
 constexpr float kReadyPoll = 0.2f;
+constexpr const char* kBundleName = "MasterData";
+/// A database that came whole but could not be read, also once fetched again.
+constexpr const char* kUnreadable = "POPUP_LESSONS_UNREADABLE";
 
 /// The digest that the list gives, when it gives a usable one, must be that of the bytes.
 bool MatchesList(const std::string& bytes, const std::string& listed) {
   const std::optional<std::string> expected = NormalisedMd5(listed);
   return !expected || ToHex(Md5(bytes)) == *expected;
+}
+
+/// Moves the stored database out of the way of a fresh copy, keeping it for support.
+void SetAside(const std::string& dbPath, std::string_view why) {
+  Log::Error("The stored master data {}; it is set aside", why);
+  Guarded("setting the master data aside", [&] { Files::SetAside(dbPath); });
+}
+
+/// Empty when there is no stored database; one that cannot be read is set aside.
+std::string StoredDigest(const std::string& dbPath) {
+  try {
+    return CalculateMD5FromFile(dbPath);
+  } catch (const FileError& error) {
+    SetAside(dbPath, fmt::format("cannot be read and is fetched again: {}", error.what()));
+    return "";
+  }
+}
+
+/// The stored database, loaded; false, logged, when there is none or it does not load.
+bool LoadStored(const std::string& phase) {
+  const std::string dbPath = MasterData::PathFor(phase);
+  if (Files::IsFile(dbPath)) return MasterData::Load(phase);
+  Log::Error("not found MasterData : {}", dbPath);
+  return false;
 }
 
 }  // namespace
@@ -36,25 +63,51 @@ void MasterDataLoader::Initialize(const std::string& phase) {
   // again, also when a later start-up of the content succeeds after a failed one.
   if (isLoaded) return;
   StopAllTasks();
-  StartTask(useAssetbundle ? LoadAssetBundle(phase) : LoadWebServer(phase));
+  StartTask(Load(phase));
+}
+
+Task MasterDataLoader::Load(std::string phase) {
+  // The intro waits for the tables, so whatever ends the route ends in a box.
+  try {
+    co_await (useAssetbundle ? LoadAssetBundle(phase) : LoadWebServer(phase));
+  } catch (const std::exception& error) {
+    Log::Error("The master data could not be had: {}", error.what());
+    ShowTextBox(kUnreadable, AppManager::Restart);
+  }
 }
 
 Task MasterDataLoader::LoadAssetBundle(std::string phase) {
   Log::Info("MasterDataLoader LoadAssetBundle");
   while (!AssetbundleManager::IsReady()) co_await Seconds(kReadyPoll);
-  AssetbundleManager::OnFinished = [phase] {
-    AssetbundleManager::OnFinished = {};
-    isLoaded = MasterData::LoadAssetbundle(phase);
-    if (!isLoaded) ShowTextBox(kDnsFailure, AppManager::Restart);
-  };
-  AssetbundleManager::OnFailedDownload = [] {
-    AssetbundleManager::OnFailedDownload = {};
-    const std::string error = AssetbundleManager::ErrorMessage();
-    Log::Error("MasterData assetbundle downlading is failed with {}.", error);
-    ShowTextBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
-                AppManager::Restart);
-  };
-  AssetbundleManager::StartDownloadAssetbundle("MasterData", false);
+  if (!co_await FetchBundle()) co_return;
+  isLoaded = MasterData::LoadAssetbundle(phase);
+  if (isLoaded) co_return;
+  // The stored bundle can be damaged, or hold tables that break their rules: it is fetched once
+  // more before the parent hears of it.
+  SetAside(MasterData::PathFor(phase), "does not load and is fetched again");
+  AssetbundleManager::UnloadAssetbundle(kBundleName);
+  AssetbundleManager::ClearCachedVersion(kBundleName);
+  if (!co_await FetchBundle()) co_return;
+  isLoaded = MasterData::LoadAssetbundle(phase);
+  if (isLoaded) co_return;
+  SetAside(MasterData::PathFor(phase), "does not load once fetched again either");
+  ShowTextBox(kUnreadable, AppManager::Restart);
+}
+
+TaskOf<bool> MasterDataLoader::FetchBundle() {
+  const Completion<bool> ended;
+  AssetbundleManager::OnFinished = [ended] { ended(true); };
+  AssetbundleManager::OnFailedDownload = [ended] { ended(false); };
+  AssetbundleManager::StartDownloadAssetbundle(kBundleName, false);
+  const bool fetched = co_await ended;
+  AssetbundleManager::OnFinished = {};
+  AssetbundleManager::OnFailedDownload = {};
+  if (fetched) co_return true;
+  const std::string error = AssetbundleManager::ErrorMessage();
+  Log::Error("MasterData assetbundle downlading is failed with {}.", error);
+  ShowTextBox(error.find(kDiskFull) != std::string::npos ? "STORAGE_CAPACITY" : kDnsFailure,
+              AppManager::Restart);
+  co_return false;
 }
 
 Task MasterDataLoader::LoadWebServer(std::string phase) {
@@ -66,6 +119,9 @@ Task MasterDataLoader::LoadWebServer(std::string phase) {
   }
   const std::string dbName = MasterData::FileName(phase);
   const std::string dbPath = MasterData::PathFor(phase);
+  // A folder in the file's place would refuse every copy written over it.
+  if (Files::Exists(dbPath) && !Files::IsFile(dbPath))
+    SetAside(dbPath, "is no file and is fetched again");
   Log::Info("{}/{}", folder, kHashListName);
 
   const Completion<std::vector<std::string>> signedUrls;
@@ -74,43 +130,52 @@ Task MasterDataLoader::LoadWebServer(std::string phase) {
       signedUrls);
   const std::vector<std::string> urls = co_await signedUrls;
 
-  bool failed = false;
+  WebFetch fetched = co_await FetchFromWeb(urls, dbName, dbPath);
+  isLoaded = LoadStored(phase);
+  if (!isLoaded && Files::IsFile(dbPath)) {
+    // A copy whose digest is the listed one can still break the tables' rules, and a disk can
+    // damage one: either is fetched once more before the parent hears of it.
+    SetAside(dbPath, "does not load and is fetched again");
+    fetched = co_await FetchFromWeb(urls, dbName, dbPath);
+    isLoaded = LoadStored(phase);
+    if (!isLoaded && Files::IsFile(dbPath)) {
+      SetAside(dbPath, "does not load once fetched again either");
+      co_return ShowTextBox(kUnreadable, AppManager::Restart);
+    }
+  }
+  const std::string failure = fetched.diskError.empty() ? kDnsFailure : fetched.diskError;
+  if (!isLoaded) co_return ShowTextBox(failure, AppManager::Restart);
+  if (fetched.failed || !fetched.diskError.empty()) ShowTextBox(failure);
+}
+
+TaskOf<MasterDataLoader::WebFetch> MasterDataLoader::FetchFromWeb(std::vector<std::string> urls,
+                                                                  std::string dbName,
+                                                                  std::string dbPath) {
+  WebFetch fetched;
   const HttpResponse hashReply = co_await Http::Get(urls[0]);
   std::map<std::string, std::string> hashList;
   if (hashReply.Ok()) {
     hashList = ReadMasterDataHashList(hashReply.body);
   } else {
     Log::Info("MasterDataLoader LoadWebServer hashRequest {}", hashReply.error);
-    failed = true;
+    fetched.failed = true;
   }
-
-  std::string diskError;
   const auto listed = hashList.find(dbName);
-  if (listed != hashList.end() && CalculateMD5FromFile(dbPath) != listed->second) {
-    const HttpResponse database = co_await Http::Get(urls[1]);
-    if (!database.Ok() || !MatchesList(database.body, listed->second)) {
-      Log::Info("MasterDataLoader LoadWebServer dbRequest {}",
-                database.Ok() ? "the digest is not the listed one" : database.error);
-      failed = true;
-    } else {
-      try {
-        Files::Replace(dbPath, database.body);
-      } catch (const FileError& error) {
-        Log::Error("MasterDataLoader cannot store the database: {}", error.what());
-        diskError = error.IsDiskFull() ? "STORAGE_CAPACITY" : kDnsFailure;
-      }
-    }
+  if (listed == hashList.end() || StoredDigest(dbPath) == listed->second) co_return fetched;
+  const HttpResponse database = co_await Http::Get(urls[1]);
+  if (!database.Ok() || !MatchesList(database.body, listed->second)) {
+    Log::Info("MasterDataLoader LoadWebServer dbRequest {}",
+              database.Ok() ? "the digest is not the listed one" : database.error);
+    fetched.failed = true;
+    co_return fetched;
   }
-
-  if (Files::IsFile(dbPath)) {
-    isLoaded = MasterData::Load(phase);
-  } else {
-    Log::Error("not found MasterData : {}", dbPath);
+  try {
+    Files::Replace(dbPath, database.body);
+  } catch (const FileError& error) {
+    Log::Error("MasterDataLoader cannot store the database: {}", error.what());
+    fetched.diskError = error.IsDiskFull() ? "STORAGE_CAPACITY" : kDnsFailure;
   }
-  if (!isLoaded) {
-    co_return ShowTextBox(diskError.empty() ? kDnsFailure : diskError, AppManager::Restart);
-  }
-  if (failed || !diskError.empty()) ShowTextBox(diskError.empty() ? kDnsFailure : diskError);
+  co_return fetched;
 }
 
 }  // namespace tesslo

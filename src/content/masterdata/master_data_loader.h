@@ -22,8 +22,21 @@ class MasterDataLoader : public Component {
   TESSLO_DESCRIBE(MasterDataLoader, (Component))
 
  private:
+  /// What one fetch of the list and the database came to.
+  struct WebFetch {
+    /// A request failed; a stored database stays as it was.
+    bool failed = false;
+    /// The text of a box for a database that could not be stored.
+    std::string diskError;
+  };
+
+  Task Load(std::string phase);
   Task LoadWebServer(std::string phase);
+  TaskOf<WebFetch> FetchFromWeb(std::vector<std::string> urls, std::string dbName,
+                                std::string dbPath);
   Task LoadAssetBundle(std::string phase);
+  /// Runs the download of the bundle; false after its box.
+  TaskOf<bool> FetchBundle();
 };
 
 }  // namespace tesslo

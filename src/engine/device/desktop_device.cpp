@@ -64,15 +64,46 @@ const DesktopDevice::Overrides& DesktopDevice::Refreshed() {
   return *overrides_;
 }
 
+namespace {
+
+/// The longest stored id that is taken as one; those that the device makes have 32 characters.
+constexpr size_t kLongestDeviceId = 128;
+
+/// The id goes out in every post, so only printable UTF-8 of a sensible length is one.
+bool IsUsableId(std::string_view id) {
+  if (id.empty() || id.size() > kLongestDeviceId) return false;
+  const std::u32string codePoints = ToCodePoints(id);
+  return ToUtf8(codePoints) == id && std::ranges::none_of(codePoints, [](char32_t c) {
+           return c < U' ' || (c >= U'\x7f' && c <= U'\x9f');
+         });
+}
+
+/// The stored id, or none when there is none that can be used. What cannot be read, a folder in
+/// the file's place among it, is set aside, so that a new id can be written there.
+std::optional<std::string> ReadStoredId(const std::string& path) {
+  std::optional<std::string> text;
+  try {
+    text = Files::Read(path).value_or("");
+  } catch (const FileError& error) {
+    Log::Error("The device id cannot be read and is made anew: {}", error.what());
+  }
+  std::string id(Trim(text.value_or("")));
+  if (IsUsableId(id)) return id;
+  if (text && id.empty()) return std::nullopt;
+  if (text) Log::Error("The stored device id is no text and is made anew");
+  Guarded("setting the device id aside", [&] { Files::SetAside(path); });
+  return std::nullopt;
+}
+
+}  // namespace
+
 /// Made up once per data dir, so nothing that identifies the host leaves it.
 const std::string& DesktopDevice::StoredId() {
   if (!id_.empty()) return id_;
   const std::string path = Files::Child(dataDir_, "device_id");
-  id_ = Trim(Files::Read(path).value_or(""));
-  if (id_.empty()) {
-    id_ = ReplaceAll(NewGuid(), "-", "");
-    Guarded("the device id", [&] { Files::Replace(path, id_); });
-  }
+  if (std::optional<std::string> stored = ReadStoredId(path)) return id_ = std::move(*stored);
+  id_ = ReplaceAll(NewGuid(), "-", "");
+  Guarded("the device id", [&] { Files::Replace(path, id_); });
   return id_;
 }
 
@@ -129,7 +160,15 @@ bool DesktopDevice::IsMuted() { return Refreshed().muted; }
 
 std::string DesktopDevice::TakeLauncherMessage() {
   const std::string path = Files::Child(dataDir_, kLauncherMessageFile);
-  const std::optional<std::string> message = Files::Read(path);
+  std::optional<std::string> message;
+  try {
+    message = Files::Read(path);
+  } catch (const FileError& error) {
+    // Left in place, it would be met again at every start and every resume.
+    Log::Error("The launcher's message cannot be read and is set aside: {}", error.what());
+    Guarded("setting the launcher's message aside", [&] { Files::SetAside(path); });
+    return {};
+  }
   if (!message) return {};
   Files::Remove(path);
   return std::string(Trim(*message));

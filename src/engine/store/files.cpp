@@ -155,11 +155,15 @@ void Move(const std::string& from, const std::string& to) {
 }
 
 void SetAside(const std::string& path) {
+  if (!Exists(path)) return;
+  const std::string aside = path + std::string(kSetAsideEnd);
+  RemoveFolder(aside);
+  if (rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path);
+}
+
+bool Exists(const std::string& path) {
   std::error_code missing;
-  if (!fs::exists(fs::symlink_status(path, missing))) return;
-  const std::string damaged = path + ".damaged";
-  RemoveFolder(damaged);
-  if (rename(path.c_str(), damaged.c_str()) != 0) Fail("set aside", path);
+  return fs::exists(fs::symlink_status(path, missing));
 }
 
 bool IsFile(const std::string& path) {

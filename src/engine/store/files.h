@@ -57,11 +57,14 @@ void Replace(const std::string& path, std::string_view bytes);
 void Append(const std::string& path, std::string_view bytes);
 void Move(const std::string& from, const std::string& to);
 
-/// Moves what stands at `path`, a file that cannot be read or a folder in a file's place, out of
-/// the way as `path`.damaged, in place of an older one, and keeps it there for support to look at.
-/// Does nothing when nothing is there.
+/// Moves whatever stands at `path`, a damaged file or a folder in a file's place, out of the way
+/// of the next write, to `path` + kSetAsideEnd, where it stays for support in place of an earlier
+/// one. Nothing when there is nothing there.
 void SetAside(const std::string& path);
+inline constexpr std::string_view kSetAsideEnd = ".damaged";
 
+/// Whether anything, a file, a folder or a link, stands at `path`.
+bool Exists(const std::string& path);
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 /// 0 when there is no such file.

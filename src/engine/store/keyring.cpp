@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/store/files.h"
 
 namespace tesslo {
@@ -51,6 +52,12 @@ bool Keep(const std::string& path, const std::string& text) {
 class KeyringMedium : public StoreMedium {
  public:
   explicit KeyringMedium(std::string path) : path_(std::move(path)), file_(MakeFileMedium(path_)) {
+    // Read from the keyring, a folder in the file's place would never be set aside, and each save
+    // would fail to remove it.
+    if (Files::Exists(path_) && !Files::IsFile(path_)) {
+      Log::Error("Stored settings are unreadable and start empty: {} is no file", path_);
+      Guarded("settings", [this] { file_->SetAside(); });
+    }
     if (Files::IsFile(path_)) return;
     std::packaged_task lookUp(LookUp);
     fromKeyring_ = lookUp.get_future();

@@ -69,6 +69,8 @@ void CommonAppManager::CreatePersistentManagers() {
   CreateMissing<ProfileManager>("ProfileManager");
   CreateMissing<AssetbundleManager>("AssetBundleManagaer");
   CreateMissing<DataCollectionSender>("DataCollectionSender");
+  // A run of the last boot would share the list, the index and the handlers with this boot's.
+  AssetbundleManager::CancelDownload();
   AssetbundleManager::OnFinished = {};
   AssetbundleManager::OnFailedDownload = {};
   if (!MasterDataLoader::IsLoaded()) {
@@ -192,6 +194,9 @@ void CommonAppManager::OnDestroy() {
   if (ProfileManager* profiles = Scenes::Find<ProfileManager>(Search::All)) profiles->Destroy();
   if (LogManager* playLog = Scenes::Find<LogManager>(Search::All)) playLog->Destroy();
   AccountManager::Reset();
+  // The hook belongs to the boot whose intro set it. Left in place, the next boot's own sign-in
+  // would fire it and start the profiles a second time beside the ones its intro starts.
+  AccountManager::OnAccountChanged = {};
 }
 
 void CommonAppManager::ReceiveMessage(const std::string& msg) {

@@ -15,6 +15,10 @@ namespace tesslo {
 std::string_view DownloadFailureKey(const std::string& error) {
   if (error.find("not found") != std::string::npos) return "POPUP_FILE_DOESNOT_EXIST";
   if (error.find(kDiskFull) != std::string::npos) return "STORAGE_CAPACITY";
+  // A folder of bundles on the device is read without a network: what fails there is content
+  // that is missing or damaged.
+  if (AssetbundleManager::Storage() == BundleStorage::LocalStorage)
+    return "POPUP_FILE_DOESNOT_EXIST";
   return kDnsFailure;
 }
 

@@ -10,7 +10,8 @@ namespace tesslo {
 
 class Image;
 
-/// The text key of the box for a failed download, by what the content manager's error says.
+/// The text key of the box for a failed download, by what the content manager's error says and
+/// where it keeps the bundles.
 std::string_view DownloadFailureKey(const std::string& error);
 
 class LoadingManager : public Component {

@@ -90,7 +90,8 @@ std::vector<T> Except(std::vector<T> list, const std::type_identity_t<T>& elemen
   return list;
 }
 
-/// 32 lower-case digits; empty when there is no such file.
+/// 32 lower-case digits; empty when there is no such file. Throws FileError when it cannot be
+/// read, as a folder in its place cannot.
 std::string CalculateMD5FromFile(const std::string& filename);
 constexpr int64_t MegabytesToBytes(int megabytes) { return int64_t{megabytes} << 20; }
 constexpr double BytesToMegabytes(int64_t bytes) { return static_cast<float>(bytes) / 1024 / 1024; }

@@ -151,6 +151,23 @@ TEST(Storage, WithoutASecretServiceCredentialsGoToAnOwnerOnlyFile) {
   EXPECT_TRUE(IsOwnerOnly(dir / "Android/data/app/credentials.json"));
 }
 
+TEST(Storage, AFolderInPlaceOfTheCredentialsIsSetAsideWithOrWithoutAKeyring) {
+  for (const bool useKeyring : {false, true}) {
+    const TempDir dir;
+    const LogCapture log;
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (dir / "no-bus").string()).c_str(), 1);
+    const std::string credentials = dir / "Android/data/app/credentials.json";
+    Files::Replace(credentials + "/inside", "what a folder in its place holds");
+    Storage::Open(dir.Path(), "app", {.useKeyring = useKeyring});
+    Storage::Credentials().SetString("token", "s3cret");
+    EXPECT_FALSE(Storage::Credentials().IsUnsaved()) << useKeyring;
+    EXPECT_TRUE(Files::IsFile(credentials + ".damaged/inside")) << useKeyring;
+    Storage::Open(dir.Path(), "app", {.useKeyring = useKeyring});
+    EXPECT_EQ(Storage::Credentials().GetString("token"), "s3cret") << useKeyring;
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("unreadable"))) << useKeyring;
+  }
+}
+
 TEST(Storage, ADamagedFileIsReportedAndKept) {
   const TempDir dir;
   const LogCapture log;
