@@ -79,4 +79,85 @@ std::vector<std::string> NamesAfterClose(std::span<const Json> events) {
   return names;
 }
 
+namespace {
+
+/// What a game records around one kind of answer. An entry is an event's name and, after a blank,
+/// a piece of its specific field.
+struct AnswerOrder {
+  std::string_view scene;
+  /// A piece of the answer's specific field that tells its kind.
+  std::string_view answer;
+  std::vector<std::string_view> before;
+  std::vector<std::string_view> after;
+};
+
+constexpr std::string_view kRight = R"("isCorrect":true)";
+constexpr std::string_view kWrong = R"("isCorrect":false)";
+
+/// Only what the child is shown, is told and answers.
+const std::vector<AnswerOrder>& AnswerOrders() {
+  static const std::vector<AnswerOrder> orders = {
+      // A right balloon says its number as it bursts, and then the next one is asked for.
+      {"Exercise_BalloonPop", kRight, {"audio_played number_"}, {"audio_played balloon_ask_"}},
+      {"Exercise_BalloonPop", kWrong, {"audio_played balloon_ask_"}, {}},
+      // The review's pop is heard first, its number's name after the answer.
+      {"Exercise_NumbersReview",
+       R"("answer":"2","isCorrect":true)",
+       {"audio_played balloon_ask_"},
+       {"audio_played number_", "audio_played balloon_ask_"}},
+      {"Exercise_NumbersReview", kWrong, {"audio_played balloon_ask_"}, {}},
+  };
+  return orders;
+}
+
+bool Matches(const Json& event, std::string_view entry) {
+  const size_t blank = entry.find(' ');
+  const std::string_view name = entry.substr(0, blank);
+  const std::string_view piece = blank == entry.npos ? "" : entry.substr(blank + 1);
+  return Name(event) == name && Specific(event).find(piece) != std::string::npos;
+}
+
+std::string Listed(std::span<const Json> events) {
+  std::string listed;
+  for (const Json& event : events) listed += "\n  " + Name(event) + " " + Specific(event);
+  return listed;
+}
+
+}  // namespace
+
+void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
+  std::vector<Json> seen;
+  for (const Json& event : events) {
+    const std::string name = Name(event);
+    if (name == "text_displayed" || name == "audio_played" || name == "action_response") {
+      seen.push_back(event);
+    }
+  }
+  size_t rows = 0;
+  for (const AnswerOrder& order : AnswerOrders()) {
+    if (order.scene != scene) continue;
+    ++rows;
+    const auto answer = std::ranges::find_if(seen, [&](const Json& event) {
+      return Name(event) == "action_response" &&
+             Specific(event).find(order.answer) != std::string::npos;
+    });
+    const std::string heard = Listed(seen);
+    if (answer == seen.end()) {
+      ADD_FAILURE() << scene << " recorded no answer with " << order.answer << heard;
+      continue;
+    }
+    const auto at = static_cast<size_t>(answer - seen.begin());
+    bool inOrder = at >= order.before.size() && seen.size() - at > order.after.size();
+    for (size_t i = 0; inOrder && i < order.before.size(); ++i) {
+      inOrder = Matches(seen[at - order.before.size() + i], order.before[i]);
+    }
+    for (size_t i = 0; inOrder && i < order.after.size(); ++i) {
+      inOrder = Matches(seen[at + 1 + i], order.after[i]);
+    }
+    EXPECT_TRUE(inOrder) << scene << ": around the answer at " << at << " with " << order.answer
+                         << heard;
+  }
+  EXPECT_EQ(rows, 2u) << scene << " has a row for a right and a wrong answer";
+}
+
 }  // namespace tesslo
