@@ -5,6 +5,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/json.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -251,6 +252,32 @@ TEST_F(CodingGames, EachFailedRunSaysWhyAndKeepsTheProgramForTheNextTry) {
           R"({"answer":["right","blank","right"],"causeFail":"blank","isCorrect":false})",
           R"({"answer":["right","blank","right"],"causeFail":"stop_button","isCorrect":false})",
           R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})"));
+}
+
+TEST_F(CodingGames, ABlockInHandWhenASecondFingerStartsTheRunFliesHomeAndCanBeDraggedAgain) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  WaitPlayable();
+  PutBlock(0, 0);
+  // One finger lifts a block out of the palette; another presses start meanwhile.
+  app->Press(Seen("Block1"));
+  app->MoveTo(Seen("empty_1"), 0.3);
+  const Vec2 start = FlipY(Seen("StartButton"));
+  InputFeed::Finger(1, TouchPhase::Began, start);
+  app->StepFrame();
+  InputFeed::Finger(1, TouchPhase::Ended, start);
+  app->StepFrame();
+  ASSERT_EQ(Game().StartState(), StartBtnState::Stop);
+  app->Release();
+  app->Step(0.5);
+  EXPECT_FALSE(Game().Slots()[1]->onBlock) << "the run took the block from the finger";
+  EXPECT_FALSE(Scenes::FindObject("Canvas_UI")->FindChild("Block1"))
+      << "the copy in the finger's hold flew home";
+  PressStart();
+  WaitPlayable();
+  PutBlock(1, 1);
+  EXPECT_TRUE(Game().Slots()[1]->onBlock) << "the block is dragged again";
 }
 
 TEST_F(CodingGames, HomeWithoutTheApplesShowsWhatIsStillMissing) {
