@@ -613,6 +613,12 @@ TEST_F(CodingGames, BeltsCarryTheRobotSlowlyAndLongProgramsScrollUnderTheCarried
   app->Step(0.1);
   Shot("block_on_belt");
   EXPECT_LT(covered(0.5), 0.75f * walked);
+  // The carry ends as a step does, with its slot brought back to rest, before the next slot runs.
+  const auto resting = [](int slot) {
+    return Tweens::IsTweening(Game().Slots()[slot]->item->Owner());
+  };
+  ASSERT_TRUE(app->StepUntil([&] { return resting(0) || resting(1); }, 30));
+  EXPECT_TRUE(resting(0));
   ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 2; }, 60));
   // Twelve slots: down to the first star, the belt, up and round to the second, down home.
   // Palette right, down, up, left, obtain.

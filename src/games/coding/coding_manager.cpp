@@ -420,6 +420,8 @@ Task CodingManager::PlayStep(RunStep step, bool missesItems) {
     case RunStep::Kind::Carry:
       roboCurrent = step.to;
       co_await roboController->RoboMovePlay(step.direction, RoboPlace(step.to));
+      // Every step of the robot ends with its slot back at rest, a carry's too.
+      if (slot) co_await slot->PlayStart(1);
       break;
     case RunStep::Kind::Obtain:
       co_await HighlightSlot(slot);
