@@ -337,8 +337,15 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
   OpenDragGame();
   app->WaitText("Put each robot on a start! It will find the way home.");
   // The first visit shows the way to the first START.
-  ASSERT_TRUE(app->StepUntil(
-      [] { return CodingStartEndManager::_instance->handTransform->IsActiveInTree(); }, 30));
+  Object& hand = *CodingStartEndManager::_instance->handTransform;
+  ASSERT_TRUE(
+      app->StepUntil([&] { return hand.IsActiveInTree() && Tweens::IsTweening(hand); }, 30));
+  // Once the hand is on the START, it goes and the robots wait for the child.
+  ASSERT_TRUE(app->StepUntil([&] { return !Tweens::IsTweening(hand); }));
+  app->StepFrame();
+  app->StepFrame();
+  EXPECT_FALSE(hand.IsActiveInTree());
+  EXPECT_TRUE(CodingStartEndManager::_instance->Robots()[0]->isPlay_);
   const auto ready = [] {
     const auto* game = CodingStartEndManager::_instance.Get();
     return game && game->IsBoardReady() && !game->Robots().empty() && game->Robots()[0]->isPlay_;
