@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "learning/datacollection/data_collection_sender.h"
@@ -85,8 +88,8 @@ namespace {
 /// a piece of its specific field.
 struct AnswerOrder {
   std::string_view scene;
-  /// A piece of the answer's specific field that tells its kind.
-  std::string_view answer;
+  /// Pieces of the answer's specific field that tell which answer it is.
+  std::vector<std::string_view> answer;
   std::vector<std::string_view> before;
   std::vector<std::string_view> after;
 };
@@ -98,14 +101,20 @@ constexpr std::string_view kWrong = R"("isCorrect":false)";
 const std::vector<AnswerOrder>& AnswerOrders() {
   static const std::vector<AnswerOrder> orders = {
       // A right balloon says its number as it bursts, and then the next one is asked for.
-      {"Exercise_BalloonPop", kRight, {"audio_played number_"}, {"audio_played balloon_ask_"}},
-      {"Exercise_BalloonPop", kWrong, {"audio_played balloon_ask_"}, {}},
+      {"Exercise_BalloonPop", {kRight}, {"audio_played number_"}, {"audio_played balloon_ask_"}},
+      {"Exercise_BalloonPop", {kWrong}, {"audio_played balloon_ask_"}, {}},
       // The review's pop is heard first, its number's name after the answer.
       {"Exercise_NumbersReview",
-       R"("answer":"2","isCorrect":true)",
+       {R"("answer":"2","isCorrect":true)"},
        {"audio_played balloon_ask_"},
        {"audio_played number_", "audio_played balloon_ask_"}},
-      {"Exercise_NumbersReview", kWrong, {"audio_played balloon_ask_"}, {}},
+      {"Exercise_NumbersReview", {kWrong}, {"audio_played balloon_ask_"}, {}},
+      // A question's name is shown, and a right sticker brings its animal out, saying its name.
+      {"Exercise_StickerQuiz",
+       {R"("lineUp":2,)", kRight},
+       {"audio_played", "text_displayed"},
+       {"audio_played"}},
+      {"Exercise_StickerQuiz", {kWrong}, {"text_displayed"}, {}},
   };
   return orders;
 }
@@ -137,13 +146,16 @@ void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
   for (const AnswerOrder& order : AnswerOrders()) {
     if (order.scene != scene) continue;
     ++rows;
+    const std::string about = fmt::format("{}", fmt::join(order.answer, " and "));
     const auto answer = std::ranges::find_if(seen, [&](const Json& event) {
       return Name(event) == "action_response" &&
-             Specific(event).find(order.answer) != std::string::npos;
+             std::ranges::all_of(order.answer, [&](std::string_view piece) {
+               return Specific(event).find(piece) != std::string::npos;
+             });
     });
     const std::string heard = Listed(seen);
     if (answer == seen.end()) {
-      ADD_FAILURE() << scene << " recorded no answer with " << order.answer << heard;
+      ADD_FAILURE() << scene << " recorded no answer with " << about << heard;
       continue;
     }
     const auto at = static_cast<size_t>(answer - seen.begin());
@@ -154,8 +166,7 @@ void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
     for (size_t i = 0; inOrder && i < order.after.size(); ++i) {
       inOrder = Matches(seen[at + 1 + i], order.after[i]);
     }
-    EXPECT_TRUE(inOrder) << scene << ": around the answer at " << at << " with " << order.answer
-                         << heard;
+    EXPECT_TRUE(inOrder) << scene << ": around the answer at " << at << " with " << about << heard;
   }
   EXPECT_EQ(rows, 2u) << scene << " has a row for a right and a wrong answer";
 }
