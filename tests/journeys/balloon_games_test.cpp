@@ -262,9 +262,11 @@ TEST_F(BalloonGames, AMissAndTapsDuringTheLastBurstAreRecordedAndTheGameEndsOnce
       if (!TappableBalloons(number).empty()) TapBalloon(number);
     }
     app->Step(0.05);
+    if (frame == 4) Shot("last_burst_misses");
   }
   ASSERT_TRUE(OutroIsUp());
   app->Step(2);
+  Shot("last_burst_outro");
   EXPECT_EQ(Popped(), "6");
   const std::vector<Json> events = Events();
   ExpectAnswerOrders(events, "Exercise_BalloonPop");

@@ -271,6 +271,7 @@ TEST_F(CodingGames, ABlockInHandWhenASecondFingerStartsTheRunFliesHomeAndCanBeDr
   ASSERT_EQ(Game().StartState(), StartBtnState::Stop);
   app->Release();
   app->Step(0.5);
+  Shot("block_run_took_the_block");
   EXPECT_FALSE(Game().Slots()[1]->onBlock) << "the run took the block from the finger";
   EXPECT_FALSE(Scenes::FindObject("Canvas_UI")->FindChild("Block1"))
       << "the copy in the finger's hold flew home";
@@ -342,8 +343,10 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
       app->StepUntil([&] { return hand.IsActiveInTree() && Tweens::IsTweening(hand); }, 30));
   // Once the hand is on the START, it goes and the robots wait for the child.
   ASSERT_TRUE(app->StepUntil([&] { return !Tweens::IsTweening(hand); }));
+  Shot("drag_hand_on_start");
   app->StepFrame();
   app->StepFrame();
+  Shot("drag_hand_gone");
   EXPECT_FALSE(hand.IsActiveInTree());
   EXPECT_TRUE(CodingStartEndManager::_instance->Robots()[0]->isPlay_);
   const auto ready = [] {
