@@ -20,6 +20,7 @@
 #include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
+#include "tests/support/learning_events.h"
 #include "tools/drive/view.h"
 
 namespace tesslo {
@@ -246,12 +247,21 @@ TEST_F(CodingGames, EachFailedRunSaysWhyAndKeepsTheProgramForTheNextTry) {
   PressStart();
   ASSERT_TRUE(app->StepUntil([] { return CodingManager::isPlay; }));
   WaitPlayable();
+  // Then the way home.
+  app->Tap(Seen("Clear"));
+  PutBlock(0, 0);
+  PutBlock(0, 1);
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 1; }, 40));
+  const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercies_Coding");
   EXPECT_THAT(
-      Answers(Events()),
+      Answers(events),
       ElementsAre(
           R"({"answer":["right","blank","right"],"causeFail":"blank","isCorrect":false})",
           R"({"answer":["right","blank","right"],"causeFail":"stop_button","isCorrect":false})",
-          R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})"));
+          R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})",
+          R"({"answer":["right","right"],"causeFail":"null","isCorrect":true})"));
 }
 
 TEST_F(CodingGames, ABlockInHandWhenASecondFingerStartsTheRunFliesHomeAndCanBeDraggedAgain) {
@@ -402,6 +412,7 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
   app->Tap("Done");
   app->WaitScene("MainScene");
   const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercies_Coding_StartEnd");
   const std::vector<std::string> answers = Answers(events);
   ASSERT_EQ(answers.size(), static_cast<size_t>(drops));
   EXPECT_THAT(answers[0],

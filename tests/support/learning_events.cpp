@@ -115,6 +115,15 @@ const std::vector<AnswerOrder>& AnswerOrders() {
        {"audio_played", "text_displayed"},
        {"audio_played"}},
       {"Exercise_StickerQuiz", {kWrong}, {"text_displayed"}, {}},
+      // The coding games say nothing of their own: a run's or a drop's record comes straight after
+      // the one before, the first straight after the narrator's intro.
+      {"Exercies_Coding", {kWrong}, {"text_displayed", "audio_played"}, {"action_response"}},
+      {"Exercies_Coding", {kRight}, {"action_response"}, {}},
+      {"Exercies_Coding_StartEnd",
+       {kWrong},
+       {"text_displayed", "audio_played"},
+       {"action_response"}},
+      {"Exercies_Coding_StartEnd", {kRight}, {"action_response"}, {"action_response"}},
   };
   return orders;
 }
