@@ -124,6 +124,9 @@ const std::vector<AnswerOrder>& AnswerOrders() {
        {"text_displayed", "audio_played"},
        {"action_response"}},
       {"Exercies_Coding_StartEnd", {kRight}, {"action_response"}, {"action_response"}},
+      // The homes say their counts and kinds; a drop then says nothing that is recorded.
+      {"Exercise_SortingJar", {kWrong}, {"audio_played", "text_displayed"}, {"action_response"}},
+      {"Exercise_SortingJar", {kRight}, {"action_response"}, {"action_response"}},
   };
   return orders;
 }
