@@ -127,6 +127,9 @@ const std::vector<AnswerOrder>& AnswerOrders() {
       // The homes say their counts and kinds; a drop then says nothing that is recorded.
       {"Exercise_SortingJar", {kWrong}, {"audio_played", "text_displayed"}, {"action_response"}},
       {"Exercise_SortingJar", {kRight}, {"action_response"}, {"action_response"}},
+      // An animal dropped astray says nothing; one at home says its name after its record.
+      {"Exercise_SortingAnimal", {kWrong}, {}, {"action_response"}},
+      {"Exercise_SortingAnimal", {kRight}, {}, {"audio_played"}},
   };
   return orders;
 }
