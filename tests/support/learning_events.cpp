@@ -130,6 +130,9 @@ const std::vector<AnswerOrder>& AnswerOrders() {
       // An animal dropped astray says nothing; one at home says its name after its record.
       {"Exercise_SortingAnimal", {kWrong}, {}, {"action_response"}},
       {"Exercise_SortingAnimal", {kRight}, {}, {"audio_played"}},
+      // The keyword is said as play begins, and each drop on a place is recorded alone.
+      {"Exercise_Construction", {kWrong}, {"audio_played"}, {"action_response"}},
+      {"Exercise_Construction", {kRight}, {"action_response"}, {"action_response"}},
   };
   return orders;
 }
