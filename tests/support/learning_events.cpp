@@ -133,6 +133,10 @@ const std::vector<AnswerOrder>& AnswerOrders() {
       // The keyword is said as play begins, and each drop on a place is recorded alone.
       {"Exercise_Construction", {kWrong}, {"audio_played"}, {"action_response"}},
       {"Exercise_Construction", {kRight}, {"action_response"}, {"action_response"}},
+      // A right cookie shows its number in the sum at once and says it a little later; a wrong one
+      // flies back without a word.
+      {"Exercise_AdditionQuiz", {kWrong}, {}, {"action_response"}},
+      {"Exercise_AdditionQuiz", {kRight}, {"text_displayed"}, {"audio_played number_"}},
   };
   return orders;
 }
