@@ -137,6 +137,10 @@ const std::vector<AnswerOrder>& AnswerOrders() {
       // flies back without a word.
       {"Exercise_AdditionQuiz", {kWrong}, {}, {"action_response"}},
       {"Exercise_AdditionQuiz", {kRight}, {"text_displayed"}, {"audio_played number_"}},
+      // A fruit of the cart's kind is counted aloud before its answer; one of another kind says
+      // nothing that is recorded, so the next right fruit's count follows its answer.
+      {"Exercise_CountAndSort", {kWrong}, {}, {"audio_played number_"}},
+      {"Exercise_CountAndSort", {kRight}, {"audio_played number_"}, {}},
   };
   return orders;
 }
