@@ -236,12 +236,24 @@ TEST_F(BalloonGames, BackWorksOnceAtAnyMomentAndRecordsAnUnfinishedResult) {
   EXPECT_EQ(results, 3u);
 }
 
-TEST_F(BalloonGames, OnceTheLastBalloonIsPoppedFurtherTapsCountForNothing) {
+TEST_F(BalloonGames, AMissAndTapsDuringTheLastBurstAreRecordedAndTheGameEndsOnce) {
   Start();
   app->Home();
   OpenBalloonPop();
   TapBalloon(3);
   TapBalloon(5);
+  // The first question heard out, a balloon of another number is tapped.
+  int missed = 0;
+  ASSERT_TRUE(app->StepUntil(
+      [&] {
+        if (AskedNumber() == 0 || SoundManager::IsPlaying(1)) return false;
+        for (const int dummy : {1, 2, 4, 6}) {
+          if (!TappableBalloons(dummy).empty()) missed = dummy;
+        }
+        return missed != 0;
+      },
+      30));
+  TapBalloon(missed);
   ASSERT_NO_FATAL_FAILURE(PopUntil([] { return Popped() == "6"; }));
   // Every balloon in sight is tapped while the last one bursts and until the outro.
   for (int frame = 0; frame < 600 && !OutroIsUp(); ++frame) {
@@ -249,10 +261,31 @@ TEST_F(BalloonGames, OnceTheLastBalloonIsPoppedFurtherTapsCountForNothing) {
       if (!TappableBalloons(number).empty()) TapBalloon(number);
     }
     app->Step(0.05);
+    if (frame == 4) Shot("last_burst_misses");
   }
   ASSERT_TRUE(OutroIsUp());
-  const std::vector<std::string> answers = Specifics(Events(), "action_response");
-  EXPECT_EQ(answers.size(), 6u) << "one for each question, and none once the last was popped";
+  app->Step(2);
+  Shot("last_burst_outro");
+  EXPECT_EQ(Popped(), "6");
+  const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercise_BalloonPop");
+  const std::vector<std::string> answers = Specifics(events, "action_response");
+  ASSERT_GT(answers.size(), 8u) << "the miss, six pops and the taps after the last";
+  size_t pops = 0;
+  size_t lastPop = 0;
+  for (size_t i = 0; i < events.size(); ++i) {
+    if (Specific(events[i]).starts_with(R"({"playedText":"number_)")) lastPop = i;
+    pops += Specific(events[i]).starts_with(R"({"playedText":"number_)");
+  }
+  EXPECT_EQ(pops, 8u) << "two balloons of the tutorial and six of the game burst";
+  EXPECT_GT(Specifics(std::span(events).subspan(lastPop), "action_response").size(), 1u)
+      << "taps after the last pop are recorded";
+  EXPECT_EQ(Specifics(events, "unit_close").size(), 0u);
+  app->Tap("Done");
+  app->WaitScene("LearningScene");
+  const std::vector<Json> results = LearningEvents::Results(Events());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["isCompleted"], true);
 }
 
 TEST_F(BalloonGames, ABalloonLetGoOfAsTheChildGoesBackIsNeitherPoppedNorRecorded) {
@@ -295,7 +328,7 @@ TEST_F(BalloonGames, ABalloonLetGoOfAsTheChildGoesBackIsNeitherPoppedNorRecorded
   }
 }
 
-TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
+TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndTakesTapsAfterTenAsMisses) {
   Start();
   app->Home();
   OpenReview();
@@ -314,7 +347,7 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   ASSERT_NO_FATAL_FAILURE(PopOneToTenAsAsked([&](int number) {
     if (number == 5) Shot("review_play");
   }));
-  // Taps after ten count for nothing.
+  // Taps after ten are misses, still asked for ten, and the game ends once.
   for (int i = 0; i < 20; ++i) {
     app->Step(0.1);
     for (int number = 1; number <= 10; ++number) {
@@ -324,8 +357,15 @@ TEST_F(BalloonGames, TheReviewAsksOneToTenInOrderAndIgnoresTapsOnceItIsOver) {
   ASSERT_TRUE(app->StepUntil(OutroIsUp));
   app->Step(0.6);
   Shot("review_outro");
-  const std::vector<std::string> answers = Specifics(Events(), "action_response");
-  ASSERT_EQ(answers.size(), 11u);
+  const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercise_NumbersReview");
+  const std::vector<std::string> answers = Specifics(events, "action_response");
+  ASSERT_GT(answers.size(), 11u);
+  for (size_t late = 11; late < answers.size(); ++late) {
+    EXPECT_THAT(answers[late], testing::StartsWith(R"({"questionInfo":10,)"));
+  }
+  EXPECT_EQ(std::ranges::count(Specifics(events, "audio_played"), R"({"playedText":"number_10"})"),
+            1);
   EXPECT_THAT(answers[0], testing::MatchesRegex(
                               R"(\{"questionInfo":1,"coordinate":\{"x":[0-9]+\.0,"y":[0-9]+\.0\},)"
                               R"("answer":"2","isCorrect":false\})"));

@@ -243,6 +243,7 @@ TEST_F(CakeGames, TheQuizTakesACookieForEachPlateAndSendsAWrongOneHome) {
   app->WaitScene("MainScene");
 
   const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercise_AdditionQuiz");
   const std::vector<std::string> drops = Specifics(events, "action_response");
   ASSERT_EQ(drops.size(), 11u);
   std::vector<Json> parsed;

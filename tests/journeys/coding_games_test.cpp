@@ -5,6 +5,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/json.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,7 @@
 #include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
+#include "tests/support/learning_events.h"
 #include "tools/drive/view.h"
 
 namespace tesslo {
@@ -245,12 +247,48 @@ TEST_F(CodingGames, EachFailedRunSaysWhyAndKeepsTheProgramForTheNextTry) {
   PressStart();
   ASSERT_TRUE(app->StepUntil([] { return CodingManager::isPlay; }));
   WaitPlayable();
+  // Then the way home.
+  app->Tap(Seen("Clear"));
+  PutBlock(0, 0);
+  PutBlock(0, 1);
+  PressStart();
+  ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 1; }, 40));
+  const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercies_Coding");
   EXPECT_THAT(
-      Answers(Events()),
+      Answers(events),
       ElementsAre(
           R"({"answer":["right","blank","right"],"causeFail":"blank","isCorrect":false})",
           R"({"answer":["right","blank","right"],"causeFail":"stop_button","isCorrect":false})",
-          R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})"));
+          R"({"answer":["down","down","down","down"],"causeFail":"stopped_in_middle","isCorrect":false})",
+          R"({"answer":["right","right"],"causeFail":"null","isCorrect":true})"));
+}
+
+TEST_F(CodingGames, ABlockInHandWhenASecondFingerStartsTheRunFliesHomeAndCanBeDraggedAgain) {
+  Start();
+  app->Home();
+  OpenBlockGame();
+  WaitPlayable();
+  PutBlock(0, 0);
+  // One finger lifts a block out of the palette; another presses start meanwhile.
+  app->Press(Seen("Block1"));
+  app->MoveTo(Seen("empty_1"), 0.3);
+  const Vec2 start = FlipY(Seen("StartButton"));
+  InputFeed::Finger(1, TouchPhase::Began, start);
+  app->StepFrame();
+  InputFeed::Finger(1, TouchPhase::Ended, start);
+  app->StepFrame();
+  ASSERT_EQ(Game().StartState(), StartBtnState::Stop);
+  app->Release();
+  app->Step(0.5);
+  Shot("block_run_took_the_block");
+  EXPECT_FALSE(Game().Slots()[1]->onBlock) << "the run took the block from the finger";
+  EXPECT_FALSE(Scenes::FindObject("Canvas_UI")->FindChild("Block1"))
+      << "the copy in the finger's hold flew home";
+  PressStart();
+  WaitPlayable();
+  PutBlock(1, 1);
+  EXPECT_TRUE(Game().Slots()[1]->onBlock) << "the block is dragged again";
 }
 
 TEST_F(CodingGames, HomeWithoutTheApplesShowsWhatIsStillMissing) {
@@ -310,8 +348,17 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
   OpenDragGame();
   app->WaitText("Put each robot on a start! It will find the way home.");
   // The first visit shows the way to the first START.
-  ASSERT_TRUE(app->StepUntil(
-      [] { return CodingStartEndManager::_instance->handTransform->IsActiveInTree(); }, 30));
+  Object& hand = *CodingStartEndManager::_instance->handTransform;
+  ASSERT_TRUE(
+      app->StepUntil([&] { return hand.IsActiveInTree() && Tweens::IsTweening(hand); }, 30));
+  // Once the hand is on the START, it goes and the robots wait for the child.
+  ASSERT_TRUE(app->StepUntil([&] { return !Tweens::IsTweening(hand); }));
+  Shot("drag_hand_on_start");
+  app->StepFrame();
+  app->StepFrame();
+  Shot("drag_hand_gone");
+  EXPECT_FALSE(hand.IsActiveInTree());
+  EXPECT_TRUE(CodingStartEndManager::_instance->Robots()[0]->isPlay_);
   const auto ready = [] {
     const auto* game = CodingStartEndManager::_instance.Get();
     return game && game->IsBoardReady() && !game->Robots().empty() && game->Robots()[0]->isPlay_;
@@ -365,6 +412,7 @@ TEST_F(CodingGames, RobotsDroppedOnTheStartsRollHomeOneAfterTheOtherUpToTheOutro
   app->Tap("Done");
   app->WaitScene("MainScene");
   const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercies_Coding_StartEnd");
   const std::vector<std::string> answers = Answers(events);
   ASSERT_EQ(answers.size(), static_cast<size_t>(drops));
   EXPECT_THAT(answers[0],
@@ -586,6 +634,12 @@ TEST_F(CodingGames, BeltsCarryTheRobotSlowlyAndLongProgramsScrollUnderTheCarried
   app->Step(0.1);
   Shot("block_on_belt");
   EXPECT_LT(covered(0.5), 0.75f * walked);
+  // The carry ends as a step does, with its slot brought back to rest, before the next slot runs.
+  const auto resting = [](int slot) {
+    return Tweens::IsTweening(Game().Slots()[slot]->item->Owner());
+  };
+  ASSERT_TRUE(app->StepUntil([&] { return resting(0) || resting(1); }, 30));
+  EXPECT_TRUE(resting(0));
   ASSERT_TRUE(app->StepUntil([] { return Game().GamePlayCount() == 2; }, 60));
   // Twelve slots: down to the first star, the belt, up and round to the second, down home.
   // Palette right, down, up, left, obtain.

@@ -183,6 +183,7 @@ TEST_F(ConstructionGame, BuildsAVehicleByDragsTurnsItAndRecordsEachDropAndTheEnd
       AppManager::instance->dataController->DataInfo().GetDataInfo(kLesson)->IsClearExercise(
           kVehicles));
   const std::vector<Json> events = Events();
+  ExpectAnswerOrders(events, "Exercise_Construction");
   ASSERT_GE(events.size(), 6u);
   EXPECT_EQ(Scrub(events[0]),
             R"({"msgType":5501,"sessionId":"","contentsMid":100201,"subjectMid":10,)"

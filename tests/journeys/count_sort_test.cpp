@@ -216,6 +216,7 @@ TEST_F(CountSortGame, ThreeCartsAreFilledWithAWrongTapOnTheWayAndTheTillCountsEv
                   ->IsClearExercise(kThreeCarts.content));
 
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  ExpectAnswerOrders(events, "Exercise_CountAndSort");
   EXPECT_EQ(Specifics(events, "action_response"), expected);
   ASSERT_FALSE(events.empty());
   const auto firstAnswer = std::ranges::find(events, "action_response", Name);

@@ -1,5 +1,6 @@
 #include "content/bundles/assetbundle_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "shell/app_manager.h"
 #include "shell/boot/loading_manager.h"
 #include "tests/support/app_test.h"
@@ -42,12 +43,37 @@ TEST_F(LoadingScene, WithNothingQueuedItGoesOnAtOnce) {
 }
 
 TEST_F(LoadingScene, AsksFetchesWithABarAndGoesOn) {
-  Load({"Showcase"});
-  app->WaitText("There is new content to download (1 MB)");
+  // The second of two bundles comes late, so that the bar is seen to stand halfway.
+  Service().AddFault({.path = "/Android/numbersreview_scenes", .delayMs = 1500});
+  Load({"Showcase", "NumbersReview_Scenes"});
+  app->WaitText("There is new content to download (");
   Shot("question");
+  const Ref<Image> bar = Scenes::FindAll<LoadingManager>().at(0)->loadingBar;
+  ASSERT_TRUE(bar);
+  // What the bar shows in each frame, beside the number of the bundle being fetched.
+  std::vector<std::pair<int, float>> fills;
+  app->AfterEachFrame([&] {
+    if (bar) fills.emplace_back(AssetbundleManager::DownloadIndex(), bar->fillAmount);
+  });
   app->Tap("Pair/Yes");
   app->WaitScene("ExerciseTest");
+  app->AfterEachFrame({});
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front().second, 0);
+  EXPECT_EQ(fills.back().second, 1);
+  // The bar is drawn before a fetch may end in the same frame, so a frame's bar is the one of the
+  // bundle that the frame before was fetching.
+  size_t whileSecond = 0;
+  for (size_t frame = 1; frame < fills.size(); ++frame) {
+    const auto [fetching, fill] = fills[frame];
+    if (fills[frame - 1].first != 2 || fetching != 2) continue;
+    ++whileSecond;
+    EXPECT_GE(fill, 0.5f) << "the first of two bundles fills half the bar";
+    EXPECT_LT(fill, 1);
+  }
+  EXPECT_GT(whileSecond, 10u) << "the second bundle is seen on its way";
   EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("Showcase"));
+  EXPECT_TRUE(AssetbundleManager::IsLoadedBundle("NumbersReview_Scenes"));
   EXPECT_EQ(AppManager::instance->GetCurrentScene(), SceneLevel::ExerciseTest);
 
   // Stored now, so nothing is asked.

@@ -146,6 +146,7 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
   app->WaitScene("MainScene");
 
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  ExpectAnswerOrders(events, "Exercise_SortingAnimal");
   const std::vector<std::string> answers = Specifics(events, "action_response");
   ASSERT_EQ(answers.size(), 8u);
   const std::string wrong = std::string(R"({"questionInfo":)") + kAllOfKinds +

@@ -123,6 +123,7 @@ TEST_F(SortingJarGame, TheHomesSayTheirCountsThenEveryThingIsSortedWithAWrongDro
   app->WaitScene("MainScene");
 
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  ExpectAnswerOrders(events, "Exercise_SortingJar");
   const std::vector<std::string> answers = Specifics(events, "action_response");
   ASSERT_EQ(static_cast<int>(answers.size()), total + 2);
   const Json info = Json::parse(answers[0])["randomInfo"];

@@ -179,6 +179,7 @@ TEST_F(StickerQuizGame, TheSeaIsTaughtThenEveryAnimalComesOutWithAWrongDropAndAM
   app->WaitScene("MainScene");
 
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
+  ExpectAnswerOrders(events, "Exercise_StickerQuiz");
   const std::vector<std::string> answers = Specifics(events, "action_response");
   EXPECT_EQ(WithoutLines(answers), expected);
   ASSERT_EQ(answers.size(), 5u);
@@ -214,7 +215,14 @@ TEST_F(StickerQuizGame, OnceClearedTheFarmGoesStraightToItsQuestionsAndEndsWithE
   const std::string wrong = WrongSticker();
   expected.push_back(Expected(wrong, false));
   DragSticker(wrong);
+  // With the set off the middle of the place, the puff still goes where the animal stands in it.
+  Object& space = *Scenes::FindObject("Space3D");
+  space.SetLocalPosition(Vec3(3, 0, 0));
   AnswerAll(expected, "farm_mid", "farm_all");
+  const std::vector<int>& order = Game().QuizList();
+  const Object& left = space.Child(0).Child(order[order.size() - 2]);
+  EXPECT_EQ(Scenes::FindObject("HideBomb", Search::All)->LocalPosition(),
+            left.LocalPosition() - Vec3(0, 0, 5));
   Shot("farm_end");
   app->Tap("Done");
   app->WaitScene("MainScene");

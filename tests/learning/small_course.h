@@ -38,7 +38,9 @@ class SmallCourse {
   std::string ServedDir() const { return folder_ / "served"; }
 
   /// What the lesson screen does when the child picks an exercise.
-  static void Pick(int lessonId, int64_t contentId) {
+  /// The topic is the one that the service's calls name, whatever a test before left there.
+  static void Pick(int lessonId, int64_t contentId, int topic = 1) {
+    GlobalStateData::subjectID = topic;
     GlobalStateData::lessonID = lessonId;
     GlobalStateData::exerciseInfo = {contentId, ExerciseType::tesslo_balloon_pop, 5};
   }

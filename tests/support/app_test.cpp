@@ -13,6 +13,7 @@
 #include "engine/scene/screen.h"
 #include "engine/store/files.h"
 #include "service/accounts/account_manager.h"
+#include "shell/global_state_data.h"
 
 namespace tesslo {
 
@@ -33,13 +34,24 @@ void AppTest::SetDevice(const std::string& json) {
   Files::Replace(DataDir() + "/device.json", device.dump());
 }
 
+void AppTest::ForgetTheEarlierApp() {
+  // A start is a new process of the app. What a process keeps across its own restarts, a test
+  // before in this one must not hand on: its first boot, and the account it signed in.
+  CommonGlobalStateData::initial_execution = true;
+  CommonGlobalStateData::sessionSet = {};
+  CommonGlobalStateData::accessToken.clear();
+  AccountManager::Reset();
+}
+
 void AppTest::Start() {
+  ForgetTheEarlierApp();
   arguments_.service = Service().BaseUrl();
   app = std::make_unique<Driver>(arguments_, seed, startTime);
   FitWindow();
 }
 
 void AppTest::StartIn(const std::string& scene) {
+  ForgetTheEarlierApp();
   arguments_.scene = scene;
   // So that a restart, which boots, meets the test's own service.
   if (service_) arguments_.service = service_->BaseUrl();

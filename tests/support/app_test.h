@@ -56,6 +56,7 @@ class AppTest : public testing::Test {
  private:
   /// To the size that TESSLO_WINDOW names, as in 960x720, for looking at other shapes of screen.
   void FitWindow();
+  void ForgetTheEarlierApp();
 
   LaunchArguments arguments_;
   std::optional<LocalService> service_;

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/screen.h"
 #include "tools/pack/zip/bundle_writer.h"
 
 namespace tesslo {
@@ -12,6 +13,9 @@ EngineTest::EngineTest() : clock_(std::make_shared<SteppedClock>(1'700'000'000'0
   RegisterAllClasses();
   Clock::Use(clock_);
   Random::Seed(1);
+  // Every test starts on one screen of the size that the scenes are laid out for.
+  Screen::SetDisplays({});
+  Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
   catalogue.findTemplate = [this](const std::string& path) {
     return templates_.contains(path) ? &templates_.at(path) : nullptr;
   };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "learning/datacollection/data_collection_sender.h"
@@ -77,6 +80,121 @@ std::vector<std::string> NamesAfterClose(std::span<const Json> events) {
     if (!Name(*event).empty()) names.push_back(Name(*event));
   }
   return names;
+}
+
+namespace {
+
+/// What a game records around one kind of answer. An entry is an event's name and, after a blank,
+/// a piece of its specific field.
+struct AnswerOrder {
+  std::string_view scene;
+  /// Pieces of the answer's specific field that tell which answer it is.
+  std::vector<std::string_view> answer;
+  std::vector<std::string_view> before;
+  std::vector<std::string_view> after;
+};
+
+constexpr std::string_view kRight = R"("isCorrect":true)";
+constexpr std::string_view kWrong = R"("isCorrect":false)";
+
+/// Only what the child is shown, is told and answers.
+const std::vector<AnswerOrder>& AnswerOrders() {
+  static const std::vector<AnswerOrder> orders = {
+      // A right balloon says its number as it bursts, and then the next one is asked for.
+      {"Exercise_BalloonPop", {kRight}, {"audio_played number_"}, {"audio_played balloon_ask_"}},
+      {"Exercise_BalloonPop", {kWrong}, {"audio_played balloon_ask_"}, {}},
+      // The review's pop is heard first, its number's name after the answer.
+      {"Exercise_NumbersReview",
+       {R"("answer":"2","isCorrect":true)"},
+       {"audio_played balloon_ask_"},
+       {"audio_played number_", "audio_played balloon_ask_"}},
+      {"Exercise_NumbersReview", {kWrong}, {"audio_played balloon_ask_"}, {}},
+      // A question's name is shown, and a right sticker brings its animal out, saying its name.
+      {"Exercise_StickerQuiz",
+       {R"("lineUp":2,)", kRight},
+       {"audio_played", "text_displayed"},
+       {"audio_played"}},
+      {"Exercise_StickerQuiz", {kWrong}, {"text_displayed"}, {}},
+      // The coding games say nothing of their own: a run's or a drop's record comes straight after
+      // the one before, the first straight after the narrator's intro.
+      {"Exercies_Coding", {kWrong}, {"text_displayed", "audio_played"}, {"action_response"}},
+      {"Exercies_Coding", {kRight}, {"action_response"}, {}},
+      {"Exercies_Coding_StartEnd",
+       {kWrong},
+       {"text_displayed", "audio_played"},
+       {"action_response"}},
+      {"Exercies_Coding_StartEnd", {kRight}, {"action_response"}, {"action_response"}},
+      // The homes say their counts and kinds; a drop then says nothing that is recorded.
+      {"Exercise_SortingJar", {kWrong}, {"audio_played", "text_displayed"}, {"action_response"}},
+      {"Exercise_SortingJar", {kRight}, {"action_response"}, {"action_response"}},
+      // An animal dropped astray says nothing; one at home says its name after its record.
+      {"Exercise_SortingAnimal", {kWrong}, {}, {"action_response"}},
+      {"Exercise_SortingAnimal", {kRight}, {}, {"audio_played"}},
+      // The keyword is said as play begins, and each drop on a place is recorded alone.
+      {"Exercise_Construction", {kWrong}, {"audio_played"}, {"action_response"}},
+      {"Exercise_Construction", {kRight}, {"action_response"}, {"action_response"}},
+      // A right cookie shows its number in the sum at once and says it a little later; a wrong one
+      // flies back without a word.
+      {"Exercise_AdditionQuiz", {kWrong}, {}, {"action_response"}},
+      {"Exercise_AdditionQuiz", {kRight}, {"text_displayed"}, {"audio_played number_"}},
+      // A fruit of the cart's kind is counted aloud before its answer; one of another kind says
+      // nothing that is recorded, so the next right fruit's count follows its answer.
+      {"Exercise_CountAndSort", {kWrong}, {}, {"audio_played number_"}},
+      {"Exercise_CountAndSort", {kRight}, {"audio_played number_"}, {}},
+  };
+  return orders;
+}
+
+bool Matches(const Json& event, std::string_view entry) {
+  const size_t blank = entry.find(' ');
+  const std::string_view name = entry.substr(0, blank);
+  const std::string_view piece = blank == entry.npos ? "" : entry.substr(blank + 1);
+  return Name(event) == name && Specific(event).find(piece) != std::string::npos;
+}
+
+std::string Listed(std::span<const Json> events) {
+  std::string listed;
+  for (const Json& event : events) listed += "\n  " + Name(event) + " " + Specific(event);
+  return listed;
+}
+
+}  // namespace
+
+void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
+  std::vector<Json> seen;
+  for (const Json& event : events) {
+    const std::string name = Name(event);
+    if (name == "text_displayed" || name == "audio_played" || name == "action_response") {
+      seen.push_back(event);
+    }
+  }
+  size_t rows = 0;
+  for (const AnswerOrder& order : AnswerOrders()) {
+    if (order.scene != scene) continue;
+    ++rows;
+    const std::string about = fmt::format("{}", fmt::join(order.answer, " and "));
+    const auto answer = std::ranges::find_if(seen, [&](const Json& event) {
+      return Name(event) == "action_response" &&
+             std::ranges::all_of(order.answer, [&](std::string_view piece) {
+               return Specific(event).find(piece) != std::string::npos;
+             });
+    });
+    const std::string heard = Listed(seen);
+    if (answer == seen.end()) {
+      ADD_FAILURE() << scene << " recorded no answer with " << about << heard;
+      continue;
+    }
+    const auto at = static_cast<size_t>(answer - seen.begin());
+    bool inOrder = at >= order.before.size() && seen.size() - at > order.after.size();
+    for (size_t i = 0; inOrder && i < order.before.size(); ++i) {
+      inOrder = Matches(seen[at - order.before.size() + i], order.before[i]);
+    }
+    for (size_t i = 0; inOrder && i < order.after.size(); ++i) {
+      inOrder = Matches(seen[at + 1 + i], order.after[i]);
+    }
+    EXPECT_TRUE(inOrder) << scene << ": around the answer at " << at << " with " << about << heard;
+  }
+  EXPECT_EQ(rows, 2u) << scene << " has a row for a right and a wrong answer";
 }
 
 }  // namespace tesslo

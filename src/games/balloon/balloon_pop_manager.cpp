@@ -290,20 +290,24 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
     if (index == indexToPop) clickedInTutorial = true;
     return;
   }
-  // Once the last balloon has been popped the game is over, and later taps count for nothing.
-  const bool isOver =
-      currentCount >= totalCount || (currentCount + 1 >= totalCount && isPlayingCorrectSound);
-  if (isOver) return;
+  if (isComplete) return;
   const bool isRight = index == indexToPop;
+  // While a right balloon bursts, and from the last one's burst to the outro, no balloon pops:
+  // a tap then is a miss, though the record still says whether it carried the number asked for.
+  const bool isBursting = isPlayingCorrectSound || currentCount >= totalCount;
+  if (isRight && !isBursting) {
+    isPlayingCorrectSound = true;
+    affordanceCoroutine.Stop();
+    if (counter) counter->PageCount(std::min(currentCount + 1, totalCount));
+    // The pop says the number at once, and the answer is recorded after what was heard.
+    StartTask(PopRight(Ref<Balloon>(&balloon)));
+  } else {
+    FlyOff(balloon);
+  }
   BalloonPopData{.coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
                  .answer = fmt::format("{}", index + 1),
                  .isCorrect = isRight}
       .Send();
-  if (!isRight || isPlayingCorrectSound) return FlyOff(balloon);
-  isPlayingCorrectSound = true;
-  affordanceCoroutine.Stop();
-  if (counter) counter->PageCount(std::min(currentCount + 1, totalCount));
-  StartTask(PopRight(Ref<Balloon>(&balloon)));
 }
 
 Task BaseBalloonPopManager::Pop(Ref<Balloon> balloon) {

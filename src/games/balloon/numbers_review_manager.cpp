@@ -1,5 +1,6 @@
 #include "games/balloon/numbers_review_manager.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/anim/tween.h"
@@ -127,16 +128,17 @@ void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
     clickedInTutorial = true;
     return;
   }
-  // Once ten has been popped the game is over, and later taps count for nothing.
-  const bool isOver = currentCount >= COUNT || (currentCount == COUNT - 1 && isPlayingCorrectSound);
-  if (isOver) return;
-  const bool isRight = balloon.NumberIndex() == currentCount;
-  NumbersReviewData{.questionInfo = currentCount + 1,
+  if (isComplete) return;
+  // Ten stays the question from its pop to the outro, and meanwhile no balloon is popped.
+  const int asked = std::min(currentCount, COUNT - 1);
+  const bool isRight = balloon.NumberIndex() == asked;
+  const bool isBursting = isPlayingCorrectSound || currentCount >= COUNT;
+  NumbersReviewData{.questionInfo = asked + 1,
                     .coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
                     .answer = fmt::format("{}", balloon.NumberIndex() + 1),
                     .isCorrect = isRight}
       .Send();
-  if (!isRight || isPlayingCorrectSound) return FlyOff(balloon);
+  if (!isRight || isBursting) return FlyOff(balloon);
   isPlayingCorrectSound = true;
   affordanceCoroutine.Stop();
   StartTask(PopRight(Ref<Balloon>(&balloon)));

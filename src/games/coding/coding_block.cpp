@@ -66,6 +66,12 @@ void UIDragRaycast::OnEndDrag(const PointerEvent& event) {
   }
 }
 
+void UIDragRaycast::CancelDrag() {
+  if (!isBeginDrag) return;
+  isBeginDrag = false;
+  CheckResult(false);
+}
+
 void UIDragRaycast::CheckResult(bool isBool) {
   if (!dragedItem) return;
   Object& copy = *dragedItem;

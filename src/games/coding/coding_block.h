@@ -24,6 +24,8 @@ class UIDragRaycast : public Component, public DragListener {
 
   /// Placed: the copy vanishes. Not placed: it flies to `initPosition` and vanishes there.
   void CheckResult(bool isBool);
+  /// A drag under way ends here, its copy flying home: the game stops taking blocks.
+  void CancelDrag();
 
   /// Dragging is allowed.
   bool isDragging = true;

@@ -304,11 +304,17 @@ void CodingManager::SetPlayState(bool onOff) {
     }
   }
   if (cancelButton) cancelButton->SetInteractable(onOff);
+  std::vector<UIDragRaycast*> draggables;
   for (const Ref<Image>& place : blockImage) {
-    if (Block* block = place ? place->Owner().Get<Block>() : nullptr) block->isDragging = onOff;
+    if (Block* block = place ? place->Owner().Get<Block>() : nullptr) draggables.push_back(block);
   }
   for (const Ref<EmptyBlock>& slot : emptyBlockList) {
-    if (slot) slot->isDragging = onOff;
+    if (slot) draggables.push_back(slot.Get());
+  }
+  for (UIDragRaycast* draggable : draggables) {
+    // A block in a finger's hold as the game stops taking them would never be let go.
+    if (!onOff) draggable->CancelDrag();
+    draggable->isDragging = onOff;
   }
 }
 
@@ -414,6 +420,8 @@ Task CodingManager::PlayStep(RunStep step, bool missesItems) {
     case RunStep::Kind::Carry:
       roboCurrent = step.to;
       co_await roboController->RoboMovePlay(step.direction, RoboPlace(step.to));
+      // Every step of the robot ends with its slot back at rest, a carry's too.
+      if (slot) co_await slot->PlayStart(1);
       break;
     case RunStep::Kind::Obtain:
       co_await HighlightSlot(slot);

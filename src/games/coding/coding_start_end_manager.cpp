@@ -66,8 +66,6 @@ Task CodingStartEndManager::Tutorial() {
   if (hand) hand->SetCursor(Cursor::eCursorType::Drag, 0);
   co_await Seconds(0.5f);
   co_await Tweens::MoveLocal(*handTransform, Vec3(tutorialEndPoint, 0), 1);
-  if (hand) hand->SetCursor(Cursor::eCursorType::Touch, 0.5f);
-  co_await Seconds(1);
   handTransform->SetActive(false);
 }
 

@@ -17,6 +17,7 @@ constexpr std::string_view kUppermostLayerName = "Uppermost";
 }  // namespace
 
 void DragHandler::OnCreate() {
+  // Its collider needs no trigger flag: colliders never push one another, so it only meets rays.
   originPosition_ = Owner().WorldPosition();
   uppermostLayer = Layers::NameToLayer(kUppermostLayerName);
   touchLayer = Layers::NameToLayer(kTouchLayerName);

@@ -350,7 +350,7 @@ void StickerQuizGameManager::Hide3dObj(int prevObjNum) {
   Object* animal = Animal(prevObjNum);
   if (!animal) return;
   if (hideBombObj) {
-    hideBombObj->SetWorldPosition(animal->WorldPosition() - Vec3(0, 0, kHideBombNearer));
+    hideBombObj->SetLocalPosition(animal->LocalPosition() - Vec3(0, 0, kHideBombNearer));
     hideBombObj->SetActive(true);
   }
   Tweens::Scale(*animal, Vec3(0), kHideAnimal);

@@ -154,10 +154,4 @@ std::optional<Vec2> TutorialPosition(const std::vector<Vec2>& list, float second
   return LerpUnclamped(list[i], list[i + 1], share);
 }
 
-Vec2 LocalFromScreen(Vec2 screen, glm::ivec2 screenSize, Vec2 areaSize) {
-  const Vec2 size(screenSize);
-  const Vec2 half(screenSize / 2);
-  return (screen - half) / size * areaSize;
-}
-
 }  // namespace tesslo

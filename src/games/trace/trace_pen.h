@@ -84,8 +84,4 @@ class TracePen {
 inline constexpr float kTutorialSegment = 0.3f;
 std::optional<Vec2> TutorialPosition(const std::vector<Vec2>& list, float seconds);
 
-/// A pointer's place in the tracing area. `screen` is in pixels from the lower left of a screen of
-/// `screenSize`, which spans the area of `areaSize` units.
-Vec2 LocalFromScreen(Vec2 screen, glm::ivec2 screenSize, Vec2 areaSize);
-
 }  // namespace tesslo

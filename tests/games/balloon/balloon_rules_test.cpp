@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include "engine/core/random.h"
 #include "games/balloon/balloon_pop_manager.h"
@@ -9,20 +12,28 @@
 namespace tesslo::TessloExerciseBalloon {
 namespace {
 
-TEST(LaneRule, NeverTakesTheLastLaneAndStaysWithinTheLanes) {
-  for (const int lanes : {4, 6, 9}) {
-    Random::Seed(lanes);
-    std::vector<int> seen(lanes);
-    int previous = 0;
-    for (int draw = 0; draw < 2000; ++draw) {
-      const int lane = ChooseLane(lanes, previous);
-      ASSERT_NE(lane, previous) << lanes;
-      ASSERT_GE(lane, 0);
-      ASSERT_LT(lane, lanes);
-      ++seen[lane];
-      previous = lane;
-    }
-    for (const int count : seen) EXPECT_GT(count, 0) << "every lane is used, of " << lanes;
+TEST(LaneRule, GivesExactlyTheLanesOfItsTable) {
+  // Every lane that the rule can give after `previous`, read from its table: a draw of the lane
+  // before moves two away, a neighbour's draw jumps past it, any other draw stands.
+  struct Case {
+    int lanes;
+    int previous;
+    std::set<int> possible;
+  };
+  const Case cases[] = {
+      {6, 0, {1, 2, 3, 4, 5}},  // 0 drawn: two up
+      {6, 2, {0, 3, 4, 5}},     // 2: 0 or 4; 1: 3 to 5; 3: down to 0
+      {6, 3, {0, 1, 4, 5}},     // 3: 1 or 5; 2: 4 or 5; 4: 0 or 1
+      {6, 5, {0, 1, 2, 3, 4}},  // 5: two down; 4, past the edge, stands
+      {4, 1, {0, 2, 3}},        // 1: two up; 0: 2 or 3; 2: lane 0
+      {9, 4, {0, 1, 2, 5, 6, 7, 8}},
+  };
+  for (const Case& rule : cases) {
+    SCOPED_TRACE(fmt::format("{} lanes after {}", rule.lanes, rule.previous));
+    Random::Seed(static_cast<uint64_t>(rule.lanes * 10 + rule.previous));
+    std::set<int> given;
+    for (int draw = 0; draw < 3000; ++draw) given.insert(ChooseLane(rule.lanes, rule.previous));
+    EXPECT_EQ(given, rule.possible);
   }
 }
 

@@ -159,12 +159,6 @@ TEST(TracePen, TheDemonstrationGlidesAlongTheMarkersAndRestsOnTheLast) {
   EXPECT_EQ(TutorialPosition(markers, 0.91f), std::nullopt);
 }
 
-TEST(TracePen, APointerOnTheScreenIsPlacedInTheTracingArea) {
-  EXPECT_EQ(LocalFromScreen({640.5f, 0}, {1281, 720}, {1281, 720}), Vec2(0.5f, -360))
-      << "the screen's whole half";
-  EXPECT_EQ(LocalFromScreen({1280, 540}, {1280, 720}, {640, 360}), Vec2(320, 90));
-}
-
 TEST(TraceInk, SegmentsBeginEveryTwentyUnitsAndCoverThePathWithRoundEnds) {
   TraceInk ink;
   ink.Initialize();

@@ -1,4 +1,5 @@
 #include "shell/widgets/effects.h"
+#include "engine/render/mesh_geometry.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_test.h"
@@ -27,14 +28,27 @@ TEST_F(Effects, TheOutlineFollowsItsModeOnTheNextFrameAndSharesAMeshOnce) {
 - name: First
   MeshRenderer: {mesh: {parts: [{shape: Box}]}}
   OutlineModel: {outlineWidth: 5}
+- name: Second
+  active: false
+  MeshRenderer: {}
+  OutlineModel: {}
 )");
   auto& outline = Named("First").Require<OutlineModel>();
   auto& renderer = Named("First").Require<MeshRenderer>();
   ASSERT_EQ(renderer.extraMaterials.size(), 2u);
-  EXPECT_EQ(OutlineModel::RegisteredMeshes().count(renderer.mesh.get()), 1u);
+  // Both outlines grow along the smoothed normals of the one mesh that they share, worked out once
+  // and kept however often the two are drawn.
+  Object& second = Named("Second");
+  second.Require<MeshRenderer>().mesh = renderer.mesh;
+  second.SetActive(true);
+  EXPECT_TRUE(OutlineModel::RegisteredMeshes().contains(renderer.mesh.get()));
+  const std::shared_ptr<const MeshGeometry> geometry = renderer.mesh->Geometry();
+  EXPECT_EQ(geometry->smoothNormals.size(), geometry->vertices.size());
   outline.SetOutlineMode(OutlineModel::Mode::SilhouetteOnly);
   EXPECT_EQ(outline.FillMaterial().GetFloat("_OutlineWidth"), 5);
-  StepFrames(1);
+  StepFrames(2);
+  EXPECT_EQ(renderer.mesh->Geometry(), geometry);
+  EXPECT_EQ(second.Require<MeshRenderer>().mesh->Geometry(), geometry);
   EXPECT_EQ(outline.MaskMaterial().GetFloat("_ZTest"), 4);
   EXPECT_EQ(outline.FillMaterial().GetFloat("_ZTest"), 5);
   EXPECT_EQ(outline.FillMaterial().GetFloat("_OutlineWidth"), 0);
