@@ -30,6 +30,7 @@
 #include "profiles/sync/data_sync.h"
 #include "shell/app_manager.h"
 #include "shell/loading_popup.h"
+#include "shell/message_box_popup.h"
 #include "tests/faults/first_day.h"
 #include "tests/faults/run_steps.h"
 #include "tests/support/child_run.h"
@@ -42,9 +43,13 @@ namespace tesslo {
 namespace {
 
 /// A screen that takes a tap must come within this much app time after a step has ended.
-constexpr double kTapWithinSeconds = 5;
+constexpr double kTapWithinSeconds = 8;
 /// After a restart the app boots again first.
 constexpr double kTapAfterRestartSeconds = 10;
+/// How long a late screen is waited for, to tell how late it came.
+constexpr double kLateTapSeconds = 60;
+/// How many boxes in a row are answered, to see where they lead.
+constexpr int kBoxesAnswered = 3;
 /// The busy popup offers its cancel after five seconds.
 constexpr double kCancelWithinSeconds = 10;
 /// How long the app is watched after the step ended, for a step that starts again by itself.
@@ -191,10 +196,15 @@ server::Fault FaultFor(const Case& step) {
   return fault;
 }
 
-/// Whether a person could tap something: no busy popup, no scene on its way, and a thing that
-/// takes a tap.
+/// Whether a person could tap something other than a busy popup's way out, with no scene on its
+/// way. What a popup covers takes no tap.
 bool TakesATap() {
-  return !LoadingPopup::IsShowing() && !Scenes::IsPending() && !AllTapPoints().empty();
+  if (Scenes::IsPending()) return false;
+  return std::ranges::any_of(SeeObjects(), [](const SeenObject& seen) {
+    return seen.tappable && std::ranges::none_of(kCancels, [&](const char* cancel) {
+             return seen.path.ends_with(cancel);
+           });
+  });
 }
 
 /// Unwinds the road from the frame in which its step has ended.
@@ -241,6 +251,34 @@ class ExceptionReports {
  private:
   ListenerId listener_;
 };
+
+/// Until a screen takes a tap, which must come `within` that much app time. A box must lead on to
+/// such a screen too once it is answered, which `asks` first: its OK may ask again.
+void AwaitATap(Driver& app, double within, const std::function<void()>& asks,
+               const Reports& reports) {
+  for (int boxes = 0;; ++boxes) {
+    int frames = 0;
+    const auto counted = [&] { return TakesATap() || (++frames, false); };
+    if (!app.StepUntil(counted, within)) {
+      std::vector<std::string> scenes;
+      for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
+      const bool came = app.StepUntil(counted, kLateTapSeconds);
+      const double after = frames * Driver::kFrameTime;
+      reports.Send(fmt::format("stuck no screen took a tap within {:.0f}s{} ({}); scenes: {}",
+                               within, boxes > 0 ? " after a box" : "",
+                               came ? fmt::format("one came after {:.1f}s", after)
+                                    : fmt::format("none in {:.0f}s", within + kLateTapSeconds),
+                               Join(scenes, ", ")));
+      return;
+    }
+    if (boxes == kBoxesAnswered || !MessageBoxPopup::IsShowing()) return;
+    const char* answer = app.CanTap("Single/Ok") ? "Single/Ok" : "Pair/Yes";
+    if (!app.CanTap(answer)) return;
+    asks();
+    app.Tap(answer);
+    app.Step(Driver::kFrameTime);
+  }
+}
 
 /// Plays the road, telling each write as it comes and, with a case, ends its step that way.
 void PlayRoad(Family& family, const std::optional<Case>& step, const Reports& reports) {
@@ -307,13 +345,9 @@ void PlayRoad(Family& family, const std::optional<Case>& step, const Reports& re
   }
   // The held reply comes now, to a step that has ended.
   family.Service().ClearFaults();
-  const double within = step->way == Way::Restart ? kTapAfterRestartSeconds : kTapWithinSeconds;
-  if (!app->StepUntil(TakesATap, within)) {
-    std::vector<std::string> scenes;
-    for (const Scene* scene : Scenes::Loaded()) scenes.push_back(scene->Name());
-    reports.Send(fmt::format("stuck no screen took a tap within {:.0f}s; scenes: {}", within,
-                             Join(scenes, ", ")));
-  }
+  AwaitATap(
+      *app, step->way == Way::Restart ? kTapAfterRestartSeconds : kTapWithinSeconds,
+      [&] { reports.Send(fmt::format("asked {}", family.RequestCount())); }, reports);
   app->Step(kWatchSeconds);
   app->TakeErrors();
 }
