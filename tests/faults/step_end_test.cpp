@@ -26,6 +26,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
+#include "engine/ui/text.h"
 #include "profiles/screens/profile_sync_ui.h"
 #include "profiles/sync/data_sync.h"
 #include "shell/app_manager.h"
@@ -274,6 +275,8 @@ void AwaitATap(Driver& app, double within, const std::function<void()>& asks,
     if (boxes == kBoxesAnswered || !MessageBoxPopup::IsShowing()) return;
     const char* answer = app.CanTap("Single/Ok") ? "Single/Ok" : "Pair/Yes";
     if (!app.CanTap(answer)) return;
+    const auto* box = Scenes::Find<MessageBoxPopup>();
+    if (box && box->messageText) reports.Send("box " + box->messageText->text);
     asks();
     app.Tap(answer);
     app.Step(Driver::kFrameTime);
@@ -396,6 +399,19 @@ std::vector<std::string> Repeats(const LocalService& service, size_t from,
   return repeats;
 }
 
+/// The requests from the step on, as their types or the ends of their paths, with a bar where a
+/// person asked again, so that a repeat shows where it came from.
+std::string Trail(const LocalService& service, size_t from, const std::vector<size_t>& asked) {
+  const std::vector<std::string> requests = service.Requests();
+  std::string trail = "the requests from the step on:";
+  for (size_t i = from; i < requests.size(); ++i) {
+    const std::string key = KeyOf(requests[i]);
+    if (std::ranges::count(asked, i) > 0) trail += " |";
+    trail += " " + key.substr(key.find_last_of(" /") + 1);
+  }
+  return trail;
+}
+
 /// Plays one case and gives what went wrong; nothing when the step did not fit.
 std::vector<std::string> Check(const Case& step, bool* fits = nullptr) {
   Family family(RoadNamed(step.road));
@@ -432,9 +448,12 @@ std::vector<std::string> Check(const Case& step, bool* fits = nullptr) {
     std::vector<size_t> asked;
     for (const std::string& line : played.Of("asked")) asked.push_back(std::stoul(line));
     for (const std::string& line : again.Of("asked")) asked.push_back(std::stoul(line));
-    for (const std::string& key : Repeats(family.Service(), from, asked)) {
-      problems.push_back(key + " posted again unasked");
-    }
+    const std::vector<std::string> repeats = Repeats(family.Service(), from, asked);
+    for (const std::string& key : repeats) problems.push_back(key + " sent again unasked");
+    if (!repeats.empty()) problems.push_back(Trail(family.Service(), from, asked));
+  }
+  if (!problems.empty() && !played.Of("box").empty()) {
+    problems.push_back("boxes answered: " + Join(played.Of("box"), " / "));
   }
   return problems;
 }
