@@ -197,14 +197,13 @@ server::Fault FaultFor(const Case& step) {
   return fault;
 }
 
-/// Whether a person could tap something other than a busy popup's way out, with no scene on its
-/// way. What a popup covers takes no tap.
+/// Whether a person could tap something other than the loading popup's way out, with no scene on
+/// its way. What a popup covers takes no tap. The sync's checking popup is a screen of its own,
+/// whose cancel leads back to the options.
 bool TakesATap() {
   if (Scenes::IsPending()) return false;
   return std::ranges::any_of(SeeObjects(), [](const SeenObject& seen) {
-    return seen.tappable && std::ranges::none_of(kCancels, [&](const char* cancel) {
-             return seen.path.ends_with(cancel);
-           });
+    return seen.tappable && !seen.path.ends_with(kCancels[0]);
   });
 }
 
