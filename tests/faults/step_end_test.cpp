@@ -493,6 +493,10 @@ const ShortCase kShortForm[] = {
       {.key = "WRITE " + std::string(kFiles) + "AssetData/BalloonPop_Scenes/BalloonPop_Scenes"}}},
     // A quit while the sign-in's answer is held.
     {{"Online", Way::Quit, {.key = "POST 3201"}}},
+    // A kid kept on the sync screen, cancelled while the service holds the new profile.
+    {{"Sync", Way::Cancel, {.key = "POST 1301"}}},
+    // A quit during the sync's finishing step.
+    {{"Sync", Way::Quit, {.key = "POST 2215"}}},
     // The sync's finishing step, cancelled.
     {{"Sync", Way::Cancel, {.key = "POST 2215"}}, true},
     // A restart while the balloon pop's bundle is on its way.
