@@ -14,7 +14,7 @@
 /// The short form plays a handful of chosen cases. The long form plays every step of both roads
 /// every way; processes that share it out share the list of steps, which the first one writes:
 ///
-///     TESSLO_STEPS=all TESSLO_STEP_LIST=steps.txt TESSLO_STEP_SHARD=0/4 \
+///     TESSLO_STEPS=all TESSLO_STEP_LIST=steps.txt TESSLO_STEP_SHARD=0/3 \
 ///         build/check/bin/tesslo-tests --gtest_filter='EveryStepEnds.EveryStepEveryWay'
 #include <sys/wait.h>
 
