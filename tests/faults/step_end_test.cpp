@@ -7,17 +7,15 @@
 /// start-up and its sync screen, played to its finishing step.
 ///
 /// After each end the app must give a screen that takes a tap within a few seconds of app time,
-/// post no request a second time unless a person asked again (a restart, or a later start, counts
-/// as asked), log no exception, and leave its files whole: a later start on the same data gets to
-/// the topic screen without setting any file aside or logging an error.
+/// post no request a second time unless a person asked again (a restart, a box's answer or a later
+/// start counts as asked), log no exception, and leave its files whole: a later start on the same
+/// data gets to the topic screen without setting any file aside or logging an error.
 ///
 /// The short form plays a handful of chosen cases. The long form plays every step of both roads
 /// every way; processes that share it out share the list of steps, which the first one writes:
 ///
 ///     TESSLO_STEPS=all TESSLO_STEP_LIST=steps.txt TESSLO_STEP_SHARD=0/3 \
 ///         build/check/bin/tesslo-tests --gtest_filter='EveryStepEnds.EveryStepEveryWay'
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -61,9 +59,9 @@ constexpr double kLaterStartSeconds = 120;
 constexpr double kLongestRunSeconds = 600;
 constexpr int kThrowError = EIO;
 constexpr const char* kNotJson = "<html><body>502 Bad Gateway</body></html>";
-/// The busy popups' ways out, by name.
-constexpr const char* kCancels[] = {"LoadingPopup/Dialog/Panel/Cancel",
-                                    "ProfileSyncCheckingPopup/Dialog/Panel/Cancel"};
+/// The busy popups' ways out, by name: the loading popup's first.
+constexpr const char* kLoadingCancel = "LoadingPopup/Dialog/Panel/Cancel";
+constexpr const char* kCancels[] = {kLoadingCancel, "ProfileSyncCheckingPopup/Dialog/Panel/Cancel"};
 
 enum class Way { Cancel, Throw, Restart, Quit };
 constexpr Way kWays[] = {Way::Cancel, Way::Throw, Way::Restart, Way::Quit};
@@ -203,7 +201,7 @@ server::Fault FaultFor(const Case& step) {
 bool TakesATap() {
   if (Scenes::IsPending()) return false;
   return std::ranges::any_of(SeeObjects(), [](const SeenObject& seen) {
-    return seen.tappable && !seen.path.ends_with(kCancels[0]);
+    return seen.tappable && !seen.path.ends_with(kLoadingCancel);
   });
 }
 
