@@ -29,6 +29,7 @@
 #include "engine/store/files.h"
 #include "profiles/profile_manager.h"
 #include "tests/faults/first_day.h"
+#include "tests/faults/run_steps.h"
 #include "tests/support/child_run.h"
 #include "tests/support/learning_events.h"
 #include "tests/support/local_service.h"
@@ -70,15 +71,6 @@ constexpr int kMostRestarts = 20;
 constexpr double kLongestDaySeconds = 900;
 constexpr const char* kNotJson = "<html><body>502 Bad Gateway</body></html>";
 
-/// One request or write of the day: "POST 2613", "GET /content/Android/lesson", "WRITE
-/// files/datacollection.data", and which of those it is, from 0.
-struct Target {
-  std::string key;
-  int occurrence = 0;
-  /// For a download: how many requests before it the path matches, this one's own kind or not.
-  int skip = 0;
-};
-
 struct Case {
   Kind kind;
   Target target;
@@ -89,29 +81,8 @@ std::string Describe(const Case& fault) {
                      fault.target.occurrence + 1);
 }
 
-/// "POST 5501" for a post, "GET /content/x" for a download.
-std::string KeyOf(const std::string& requestLine) {
-  const std::vector<std::string> parts = Split(requestLine, ' ');
-  return parts[0] == "POST" ? "POST " + parts[2] : "GET " + parts[1];
-}
-
-/// "WRITE" and the file's path in the data folder. A new child's file is named by an id that is
-/// new in every day, so ids read as "ID", and a later day's list still names the same write.
-std::string WriteKeyOf(const std::string& path, const std::string& dataDir) {
-  static const std::regex id("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-  const std::string inData = path.starts_with(dataDir) ? path.substr(dataDir.size()) : path;
-  return "WRITE " + std::regex_replace(inData, id, "ID");
-}
-
-bool IsPost(const Target& target) { return target.key.starts_with("POST "); }
-
 Fault FaultFor(const Case& fault) {
-  Fault order{.skip = fault.target.skip};
-  if (IsPost(fault.target)) {
-    order.msgType = static_cast<MsgType>(std::stoi(fault.target.key.substr(5)));
-  } else {
-    order.path = fault.target.key.substr(4);
-  }
+  Fault order = FaultAt(fault.target);
   const int patience = IsPost(fault.target) ? kPostPatienceMs : kDownloadPatienceMs;
   switch (fault.kind) {
     case Kind::Down:
@@ -157,20 +128,6 @@ bool IsTableText(const std::string& shown) {
   return std::ranges::any_of(
       texts, [&](const std::string& text) { return Fills(ReplaceAll(text, "\\n", "\n"), shown); });
 }
-
-/// What a run told.
-struct Told {
-  std::vector<std::string> lines;
-  bool hasEnded = false;
-
-  std::vector<std::string> Of(std::string_view kind) const {
-    std::vector<std::string> found;
-    for (const std::string& line : lines) {
-      if (line.starts_with(std::string(kind) + " ")) found.push_back(line.substr(kind.size() + 1));
-    }
-    return found;
-  }
-};
 
 class NetworkAndDisk : public testing::Test {
  protected:
@@ -274,9 +231,7 @@ class NetworkAndDisk : public testing::Test {
 
   /// How many of the day's requests so far were of `key`.
   static int64_t CountOf(const Day& day, const std::string& key) {
-    const std::vector<std::string> requests = day.service.Requests();
-    return std::ranges::count_if(requests,
-                                 [&](const std::string& line) { return KeyOf(line) == key; });
+    return tesslo::CountOf(day.service.Requests(), key);
   }
 
   /// Plays the day, reporting the boxes, the setbacks, the writes and how it ended.
@@ -358,20 +313,9 @@ class NetworkAndDisk : public testing::Test {
       }
       return true;
     };
-    const auto child = [&](const Reports& reports) {
-      try {
-        run(reports);
-      } catch (const std::exception& error) {
-        reports.Send(std::string("stuck ") + error.what());
-      }
-      reports.Send("ended");
-      std::_Exit(EXIT_SUCCESS);
-    };
-    const ChildEnd end =
-        RunInChild(child, kLongestDaySeconds, {.onLine = takeDown, .onTick = bringBack});
+    Told told = RunTelling(run, kLongestDaySeconds, {.onLine = takeDown, .onTick = bringBack});
     if (backUp) day.service.Start();
-    return {.lines = end.lines,
-            .hasEnded = WIFEXITED(end.status) && !end.lines.empty() && end.lines.back() == "ended"};
+    return told;
   }
 };
 
@@ -415,87 +359,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, NetworkAndDiskShort, testing::ValuesIn(kShortFo
                            return name;
                          });
 
-/// The requests and writes of a day without faults, each with its place among its own kind.
-std::vector<Target> Recorded(const std::vector<std::string>& requests, const Told& played) {
-  std::vector<Target> targets;
-  std::map<std::string, int> seen;
-  for (const std::string& request : requests) {
-    const std::string key = KeyOf(request);
-    targets.push_back({.key = key, .occurrence = seen[key]++});
-  }
-  for (const std::string& line : played.lines) {
-    if (line.starts_with("WRITE ")) targets.push_back({.key = line, .occurrence = seen[line]++});
-  }
-  return targets;
-}
-
-/// One a line, "KEY #N".
-std::vector<Target> ReadTargets(const std::string& text) {
-  std::vector<Target> targets;
-  for (const std::string& line : Split(text, '\n')) {
-    const size_t mark = line.rfind(" #");
-    if (mark == std::string::npos) continue;
-    targets.push_back(
-        {.key = line.substr(0, mark), .occurrence = std::stoi(line.substr(mark + 2)) - 1});
-  }
-  return targets;
-}
-
-/// Where a download's own place is not its skip, the list of requests tells.
-void SetSkips(std::vector<Target>& targets) {
-  std::vector<std::string> paths;
-  for (Target& target : targets) {
-    if (target.key.starts_with("WRITE ")) continue;
-    if (IsPost(target)) {
-      target.skip = target.occurrence;
-      continue;
-    }
-    const std::string path = target.key.substr(4);
-    target.skip = static_cast<int>(std::ranges::count_if(
-        paths, [&](const std::string& earlier) { return Contains(earlier, path); }));
-    paths.push_back(path);
-  }
-}
-
-/// Whether `number`, from 1, is among "12,101-407". Without a list every number is.
-bool IsPicked(const char* picked, size_t number) {
-  if (!picked) return true;
-  for (const std::string& item : Split(picked, ',')) {
-    const std::vector<std::string> ends = Split(item, '-');
-    const size_t from = std::stoul(ends.at(0));
-    if (number >= from && number <= (ends.size() > 1 ? std::stoul(ends[1]) : from)) return true;
-  }
-  return false;
-}
-
 TEST_F(NetworkAndDisk, EveryRequestAndWrite) {
-  const char* which = std::getenv("TESSLO_FAULTS");
-  const bool isLongForm = which && std::string_view(which) == "all";
-  const char* shard = std::getenv("TESSLO_FAULT_SHARD");
-  const std::vector<std::string> parts = Split(shard ? shard : "0/1", '/');
-  const size_t part = std::stoul(parts.at(0));
-  const size_t partCount = std::stoul(parts.at(1));
-  // The processes that share the work share one list, made by whichever comes first.
-  const char* listFile = std::getenv("TESSLO_FAULT_LIST");
-  std::optional<std::string> list = listFile ? Files::Read(listFile) : std::nullopt;
-  if (!list) {
+  const ListedLongForm longForm("TESSLO_FAULT");
+  const std::string list = longForm.List([&] {
     Day day;
     const Told played = PlayDay(day, std::nullopt);
-    ASSERT_TRUE(std::ranges::count(played.lines, "done") == 1)
-        << "the day without faults did not end: " << Join(played.lines, "\n");
+    if (std::ranges::count(played.lines, "done") != 1) {
+      throw std::runtime_error("the day without faults did not end: " + Join(played.lines, "\n"));
+    }
     EXPECT_THAT(played.Of("raw"), testing::IsEmpty());
     EXPECT_THAT(played.Of("box"), testing::Contains(testing::HasSubstr("Download it now?")));
     EXPECT_THAT(played.lines, testing::Contains("tells raw texts apart"));
-    std::string text;
-    for (const Target& target : Recorded(day.service.Requests(), played)) {
-      text += fmt::format("{} #{}\n", target.key, target.occurrence + 1);
-    }
-    if (listFile) Files::Replace(listFile, text);
-    list = text;
-  }
-  std::vector<Target> targets = ReadTargets(*list);
-  SetSkips(targets);
-  std::printf("%s", list->c_str());
+    return WriteTargets(Recorded(day.service.Requests(), WritesIn(played.lines)));
+  });
+  const std::vector<Target> targets = ReadTargets(list);
+  std::printf("%s", list.c_str());
   // Else the short form's faults would wait for requests and writes that never come.
   for (const Case& fault : kShortForm) {
     EXPECT_TRUE(std::ranges::any_of(targets,
@@ -505,10 +383,10 @@ TEST_F(NetworkAndDisk, EveryRequestAndWrite) {
                                     }))
         << Describe(fault) << " is not in the day";
   }
-  if (!isLongForm) return;
+  if (!longForm.IsOn()) return;
   std::vector<Case> cases;
   for (const Target& target : targets) {
-    if (target.key.starts_with("WRITE ")) {
+    if (IsWrite(target)) {
       cases.push_back({Kind::DiskFull, target});
     } else {
       for (const Kind kind : kRequestKinds) cases.push_back({kind, target});
@@ -526,12 +404,7 @@ TEST_F(NetworkAndDisk, EveryRequestAndWrite) {
   }
   cases.insert(cases.end(), later.begin(), later.end());
   std::printf("%zu requests and writes, %zu faults\n", targets.size(), cases.size());
-  std::vector<size_t> picked;
-  for (size_t i = 0; i < cases.size(); ++i) {
-    if (IsPicked(std::getenv("TESSLO_FAULT_CASES"), i + 1)) picked.push_back(i);
-  }
-  for (size_t at = part; at < picked.size(); at += partCount) {
-    const size_t i = picked[at];
+  for (const size_t i : longForm.Mine(cases.size())) {
     const std::vector<std::string> problems = Check(cases[i]);
     std::printf("%zu/%zu %s: %s\n", i + 1, cases.size(), Describe(cases[i]).c_str(),
                 problems.empty() ? "fine" : Join(problems, "; ").c_str());
