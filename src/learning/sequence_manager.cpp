@@ -22,8 +22,8 @@ using Records = CommonDataCollectionManager;
 constexpr Vec3 kCharacterStart{-1300, 0, 0};
 constexpr Vec3 kCharacterEnd{0};
 constexpr float kBackgroundAlpha = 100.0f / 255;
-/// Each slide or fade takes half a second.
-constexpr float kStepRate = 2;
+/// Each slide or fade takes half a second, at an even pace.
+constexpr float kStepSeconds = 0.5f;
 constexpr float kPopSeconds = 0.5f;
 constexpr float kOutroSentenceWait = 2.5f;
 constexpr char kFanfare[] = "common_learn_end_fanfare";
@@ -41,10 +41,16 @@ constexpr Narrator kNarrators[] = {
     {"Bibbet/bibbet_in", "Bibbet/bibbet_out"},
 };
 
-void PopIn(Object* object) {
-  if (!object) return;
+Tween PopIn(Object* object) {
+  if (!object) return {};
   object->SetLocalScale(Vec3(0));
-  Tweens::Scale(*object, Vec3(1), kPopSeconds).WithEase(Ease::OutBack);
+  return Tweens::Scale(*object, Vec3(1), kPopSeconds).WithEase(Ease::OutBack);
+}
+
+/// From off the screen's left edge to its place.
+Tween SlideIn(Object& narrator) {
+  narrator.SetLocalPosition(kCharacterStart);
+  return Tweens::MoveLocal(narrator, kCharacterEnd, kStepSeconds).WithEase(Ease::Linear);
 }
 
 void Tint(const Ref<Object>& object, Color color) {
@@ -127,20 +133,21 @@ void SequenceManager::SetCharacterSprite(int index) {
   if (character[index]) charImage->Owner().SetSize(character[index]->Size());
 }
 
-float SequenceManager::Step() {
-  timer += Clock::Delta();
-  return kStepRate * timer;
-}
-
 void SequenceManager::ColorChange(float value) {
   if (canvasGroup) canvasGroup->alpha = Clamp01(value);
   if (backgroundImage) backgroundImage->color = Color{0, 0, 0, Clamp01(value) * kBackgroundAlpha};
 }
 
+Tween SequenceManager::Fade(float from, float to) {
+  ColorChange(from);
+  return Tweens::Run(*this, kStepSeconds,
+                     [this, from, to](float progress) { ColorChange(Lerp(from, to, progress)); })
+      .WithEase(Ease::Linear);
+}
+
 void SequenceManager::S_Intro() {
   SetCharacterSprite(0);
   SetBubbleText(i_Text);
-  timer = 0;
   if (!showStart) {
     if (callback) callback();
     Owner().SetActive(false);
@@ -152,13 +159,7 @@ void SequenceManager::S_Intro() {
 }
 
 Task SequenceManager::IntroStart() {
-  for (;;) {
-    ratio = Step();
-    if (charImage) charImage->Owner().SetLocalPosition(Lerp(kCharacterStart, kCharacterEnd, ratio));
-    if (ratio > 1) break;
-    co_await NextFrame();
-  }
-  timer = 0;
+  if (charImage) co_await SlideIn(charImage->Owner());
   PopIn(bubbleImage ? &bubbleImage->Owner() : nullptr);
   if (!i_SoundPath.empty()) {
     Records::TextDisplayed(i_Text);
@@ -169,12 +170,7 @@ Task SequenceManager::IntroStart() {
 }
 
 Task SequenceManager::IntroEnd() {
-  for (;;) {
-    ratio = 1 - Step();
-    ColorChange(ratio);
-    if (ratio < 0) break;
-    co_await NextFrame();
-  }
+  co_await Fade(1, 0);
   // Deactivating ends this task, so it comes last.
   if (callback) callback();
   SetBubbleText("");
@@ -202,35 +198,23 @@ Task SequenceManager::OutDelay(std::optional<std::vector<std::string>> str, floa
   Tint(backButton, Color::White());
   Tint(restartButton, Color::White());
   ableButton = false;
-  timer = 0;
 
   StartTask(OutroStart());
   PlayOneShotSound(kFanfare, kFanfareSource);
 }
 
 Task SequenceManager::OutroStart() {
-  for (;;) {
-    ratio = Step();
-    if (charImage) charImage->Owner().SetLocalPosition(Lerp(kCharacterStart, kCharacterEnd, ratio));
-    if (backgroundImage) backgroundImage->color = Color{0, 0, 0, Clamp01(ratio) * kBackgroundAlpha};
-    if (canvasGroup) canvasGroup->alpha = Clamp01(ratio);
-    if (ratio > 1) break;
-    co_await NextFrame();
-  }
-  timer = 0;
-  PopIn(bubbleImage ? &bubbleImage->Owner() : nullptr);
-  PopIn(backButton.Get());
-  PopIn(restartButton.Get());
+  const Tween fade = Fade(0, 1);
+  if (charImage) co_await SlideIn(charImage->Owner());
+  co_await fade;
+  co_await TweenSequence(*this)
+      .Then(PopIn(bubbleImage ? &bubbleImage->Owner() : nullptr))
+      .Alongside(PopIn(backButton.Get()))
+      .Alongside(PopIn(restartButton.Get()));
   co_await OutroWaitPlaySound();
 }
 
 Task SequenceManager::OutroWaitPlaySound() {
-  for (;;) {
-    ratio = Step();
-    if (ratio > 1) break;
-    co_await NextFrame();
-  }
-  timer = 0;
   ableButton = true;
   co_await Seconds(kOutroSentenceWait);
   if (outroRand < 0) co_return;
@@ -272,13 +256,7 @@ void SequenceManager::OnRestartGameButton() {
 }
 
 Task SequenceManager::RestartAnimation() {
-  timer = 0;
-  for (;;) {
-    ratio = 1 - Step();
-    ColorChange(ratio);
-    if (ratio < 0) break;
-    co_await NextFrame();
-  }
+  co_await Fade(1, 0);
   if (AppManager::instance) {
     AppManager::instance->NextSceneChange(AppManager::instance->GetCurrentScene());
   }

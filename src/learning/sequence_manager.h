@@ -10,6 +10,7 @@
 /// What to say is static, so it is set before the overlay exists and read in its first frame.
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -77,13 +78,10 @@ class SequenceManager : public Component {
   void DoneExercise();
   /// Fades the whole overlay and its dim background together.
   void ColorChange(float value);
+  Tween Fade(float from, float to);
   void SetCharacterSprite(int index);
-  /// Advances `timer` by the frame and gives the step's progress, two steps a second.
-  float Step();
 
   std::array<std::shared_ptr<Sprite>, 2> character;
-  float timer = 0;
-  float ratio = 0;
   int outroRand = 0;
   bool ableButton = false;
   Ref<CanvasGroup> canvasGroup;
