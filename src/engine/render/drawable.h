@@ -47,4 +47,11 @@ class Drawable : public Component {
   TESSLO_DESCRIBE(Drawable, (Component))
 };
 
+/// Marks a drawable that draws what lies below it itself, in its own pass, as a canvas draws its
+/// widgets. A particle system below one leaves its drawing to it.
+class DrawingRoot {
+ public:
+  virtual ~DrawingRoot() = default;
+};
+
 }  // namespace tesslo

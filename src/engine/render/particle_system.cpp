@@ -5,7 +5,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 
 namespace tesslo {
 namespace {
@@ -140,7 +139,8 @@ void ParticleSystem::Launch(Particle& particle) const {
 }
 
 DrawOrder ParticleSystem::Order() const {
-  if (particles_.empty() || Owner().FindAbove<Canvas>()) return {.space = DrawOrder::Space::None};
+  if (particles_.empty() || Owner().FindAbove<DrawingRoot>())
+    return {.space = DrawOrder::Space::None};
   return SurfaceRenderer::Order();
 }
 

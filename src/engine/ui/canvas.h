@@ -8,7 +8,7 @@
 
 namespace tesslo {
 
-class Canvas : public Drawable {
+class Canvas : public Drawable, public DrawingRoot {
  public:
   enum class Mode {
     /// Over all cameras. Its world units are screen pixels.
