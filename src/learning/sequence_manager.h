@@ -78,6 +78,7 @@ class SequenceManager : public Component {
   void DoneExercise();
   /// Fades the whole overlay and its dim background together.
   void ColorChange(float value);
+  /// Both from `from` to `to` in a step's time; the tween dies with the overlay.
   Tween Fade(float from, float to);
   void SetCharacterSprite(int index);
 
