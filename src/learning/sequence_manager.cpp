@@ -2,7 +2,6 @@
 
 #include "content/bundles/resources.h"
 #include "engine/anim/tween.h"
-#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
