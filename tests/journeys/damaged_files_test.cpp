@@ -10,6 +10,7 @@
 #include "learning/data_controller.h"
 #include "profiles/profile_manager.h"
 #include "shell/app_manager.h"
+#include "shell/localized_text_manager.h"
 #include "shell/message_box_popup.h"
 #include "shell/util/common_extension.h"
 #include "tests/support/app_test.h"
@@ -31,6 +32,16 @@ constexpr const char* kDurnwick =
 
 std::string Persistent() { return Storage::PersistentFolder(); }
 std::string AppFolder() { return fs::path(Persistent()).parent_path(); }
+/// The data folder that the app was given, three levels above the app's own.
+std::string DataFolder() { return fs::path(AppFolder()).parent_path().parent_path().parent_path(); }
+/// The stored master database, whichever phase it is for.
+std::string MasterDatabase(const std::string&) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(Persistent())) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with("master_data_") && name.ends_with(".bytes")) return entry.path();
+  }
+  return Persistent() + "/master_data_none.bytes";
+}
 std::string OnlineKids() { return Persistent() + "/Vesk/Profile"; }
 /// The launcher's folder for kids without a sign-in, three levels above the app's own.
 std::string DurnwickKids() { return Persistent() + "/../../../Vesk/Profile/NotAccount"; }
@@ -45,6 +56,8 @@ struct StoredFile {
   /// Whether the damage takes the child's stars with it.
   bool holdsTheStars = false;
   const char* toldWhenDamaged = nullptr;
+  /// Whether the damage forgets who played last, so that the start picks a child of its own.
+  bool holdsTheCurrentChild = false;
 };
 
 const StoredFile kStoredFiles[] = {
@@ -60,6 +73,11 @@ const StoredFile kStoredFiles[] = {
      [](auto& id) { return DurnwickKids() + "/" + id + ".profile"; }},
     {"CurrentProfileFile", kDurnwick, DurnwickKids,
      [](auto&) { return DurnwickKids() + "/CurrentProfileLogOut.data"; }},
+    {"DeviceId", kOnline, OnlineKids, [](auto&) { return DataFolder() + "/device_id"; }},
+    {"Preferences", kOnline, OnlineKids, [](auto&) { return AppFolder() + "/preferences.json"; },
+     false, nullptr, true},
+    {"Language", kOnline, OnlineKids, [](auto&) { return Persistent() + "/Vesk/Save/Language"; }},
+    {"MasterDatabase", kOnline, OnlineKids, MasterDatabase},
 };
 
 void Spoil(const std::string& path, Damage damage) {
@@ -104,6 +122,7 @@ class DamagedFiles : public AppTest, public testing::WithParamInterface<Case> {
       kids.SetCurrentProfile(child);
       kids.LocalStorageDeleteInfoSave("gone;g_ic_pa_chimg_1;GIRL;Ada;2018;100;200");
       Storage::Credentials().SetString("LOGIN_ACCID", "parent-1");
+      LocalizedTextManager::SaveLanguage(SystemLanguage::English);
     });
   }
 
@@ -139,11 +158,16 @@ TEST_P(DamagedFiles, TheNextStartReachesTheTopicsWithTheChild) {
   Start();
   app->Home();
   app->WaitScene("MainScene");
-  EXPECT_EQ(ProfileManager::CurrentProfileId(), kidId);
   EXPECT_EQ(ProfileManager::Instance()->ProfileCount(), 2) << "none replaced, none dropped";
-  const bool starsLost = file.holdsTheStars && damage != Damage::NotWritable;
-  EXPECT_EQ(AppManager::instance->dataController->DataInfo().ClearContetntCount(),
-            starsLost ? 0 : 1);
+  if (file.holdsTheCurrentChild && damage != Damage::NotWritable) {
+    EXPECT_TRUE(ProfileManager::Instance()->GetProfileUUID(kidId)) << "the child is still there";
+    EXPECT_TRUE(Files::IsFile(Persistent() + "/" + kidId + ".save")) << "with their stars";
+  } else {
+    EXPECT_EQ(ProfileManager::CurrentProfileId(), kidId);
+    const bool starsLost = file.holdsTheStars && damage != Damage::NotWritable;
+    EXPECT_EQ(AppManager::instance->dataController->DataInfo().ClearContetntCount(),
+              starsLost ? 0 : 1);
+  }
   if (file.toldWhenDamaged && damage != Damage::NotWritable) {
     EXPECT_EQ(MessageBoxText(*app), ToLocalizedText(file.toldWhenDamaged));
     EXPECT_TRUE(fs::exists(path + ".damaged")) << "kept for support";

@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/store/files.h"
+#include "engine/store/unsaved_writes.h"
 
 namespace tesslo {
 namespace {
@@ -28,13 +29,15 @@ class FileMedium : public StoreMedium {
   explicit FileMedium(std::string path) : path_(std::move(path)) {}
 
   std::string Load() override {
-    const std::optional<std::string> text = Files::Read(path_);
+    const std::optional<std::string> text = UnsavedWrites::Read(path_);
     // A save writes at least the braces, so an empty file is one that lost its text.
     if (text && text->empty()) throw FileError(fmt::format("{} is empty", path_));
     return text.value_or("");
   }
-  void Save(const std::string& text) override { Files::Replace(path_, text); }
+  // A save that cannot be written waits in memory and is told once, as every kept file's does.
+  void Save(const std::string& text) override { UnsavedWrites::ReplaceOrKeep(path_, text); }
   void SetAside() override { Files::SetAside(path_); }
+  bool IsWaiting() const override { return UnsavedWrites::IsKept(path_); }
 
  private:
   std::string path_;
@@ -115,7 +118,7 @@ void KeyValueStore::Together(const std::function<void()>& changes) {
 
 bool KeyValueStore::SaveUnsaved() {
   if (isChanged_ && !isSaveHeld_) SaveChanges();
-  return !isChanged_;
+  return !IsUnsaved();
 }
 
 void KeyValueStore::SaveChanges() {

@@ -20,6 +20,8 @@ class StoreMedium {
   virtual void Save(const std::string& text) = 0;
   /// Keeps what could not be loaded out of the way of the next save.
   virtual void SetAside() = 0;
+  /// Whether a save that the medium took is still waiting to be written.
+  virtual bool IsWaiting() const { return false; }
 };
 
 std::unique_ptr<StoreMedium> MakeFileMedium(std::string path);
@@ -45,7 +47,7 @@ class KeyValueStore {
   /// Saves all that `changes` does in one write, so a crash keeps all of it or none.
   void Together(const std::function<void()>& changes);
   /// True while a change has not reached the medium, because its write failed (a full disk).
-  bool IsUnsaved() const { return isChanged_; }
+  bool IsUnsaved() const { return isChanged_ || medium_->IsWaiting(); }
   /// Tries again to save what a failed write left unsaved. True when nothing is left unsaved.
   bool SaveUnsaved();
 
