@@ -23,6 +23,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
+#include "engine/store/database.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
@@ -111,6 +112,22 @@ size_t LeftoversOfKilledStarts(const std::string& folder) {
     count += name.starts_with(".partial-") && !name.starts_with(own);
   }
   return count;
+}
+
+/// The learning events that the service has kept more than once, each counted once.
+size_t EventsKeptTwice(LocalService& service) {
+  const Database database(service.DataDir() + "/service.db", Database::Access::ReadOnly);
+  Statement rows = database.Query(
+      "SELECT COUNT(*) FROM (SELECT body FROM event GROUP BY body HAVING COUNT(*) > 1)");
+  return rows.Next() ? static_cast<size_t>(rows.Integer(0)) : 0;
+}
+
+/// The most kills of `kills` after which an event may reach the service twice: one in a hundred,
+/// rounded up. Events carry nothing by which the service could tell a repeat, so a kill between
+/// the service's keeping an event and the app's writing that down repeats it.
+uint64_t MostRepeatingKills(uint64_t kills) {
+  constexpr uint64_t kKillsPerRepeat = 100;
+  return (kills + kKillsPerRepeat - 1) / kKillsPerRepeat;
 }
 
 /// What the runs had shown before they were killed, and so what every later start must still
@@ -390,7 +407,7 @@ struct Told {
 
 /// One line on a start: what it did, how it ended and what had been shown by then.
 void PrintStart(uint64_t round, const Acts& acts, std::optional<double> moment, const Told& told,
-                const Shown& shown) {
+                const Shown& shown, bool repeated) {
   const std::string what =
       fmt::format("{}{}{}", acts.signIn ? ", signs in" : "", acts.addChild ? ", adds a child" : "",
                   acts.holdEvents ? ", holds the events" : "");
@@ -400,11 +417,12 @@ void PrintStart(uint64_t round, const Acts& acts, std::optional<double> moment, 
   } else if (acts.killAt != Moment::None) {
     when += fmt::format(" before {}", NameOf(acts.killAt));
   }
-  std::printf("start %llu%s: %s, in %s; shown %s%zu profiles, %zu clears, %zu events%s%s\n",
+  std::printf("start %llu%s: %s, in %s; shown %s%zu profiles, %zu clears, %zu events%s%s%s\n",
               static_cast<unsigned long long>(round), what.c_str(), when.c_str(),
               told.checked ? told.doing.c_str() : "the start before the check",
               shown.signedIn ? "signed in, " : "", shown.profiles[shown.signedIn].size(),
-              shown.cleared.size(), shown.events, told.note.empty() ? "" : ", ", told.note.c_str());
+              shown.cleared.size(), shown.events, told.note.empty() ? "" : ", ", told.note.c_str(),
+              repeated ? "; an event reached the service again" : "");
 }
 
 TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
@@ -415,6 +433,9 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
               static_cast<unsigned long long>(kills));
   Draws draws(seed);
   Shown shown;
+  // Of the family's service, and of every family.
+  size_t repeatedEvents = 0;
+  uint64_t repeatingKills = 0;
   for (uint64_t round = 0; round <= kills; ++round) {
     const bool last = round == kills;
     std::optional<double> moment;
@@ -424,6 +445,7 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
       const bool isOffline = draws.Is(kOfflineChance);
       NewFamily(isOffline);
       shown = {};
+      repeatedEvents = 0;
       std::printf("start %llu is a new family's, in the %s edition\n",
                   static_cast<unsigned long long>(round), isOffline ? "partner" : "online");
     }
@@ -434,13 +456,21 @@ TEST_F(KillAtRandom, EveryNextStartKeepsWhatHadBeenShown) {
     for (const std::string& failure : told.failures) {
       ADD_FAILURE() << "seed " << seed << ", start " << round << ": " << failure;
     }
-    PrintStart(round, acts, moment, told, shown);
+    // A start sends again what the kill before it had left in the queue.
+    const size_t repeatedByNow = EventsKeptTwice(Service());
+    const bool repeated = repeatedByNow > std::exchange(repeatedEvents, repeatedByNow);
+    repeatingKills += repeated;
+    PrintStart(round, acts, moment, told, shown, repeated);
     if (last) {
       EXPECT_TRUE(told.checked) << "seed " << seed
                                 << ": the last start did not get through its checks";
     }
     if (HasFailure()) break;
   }
+  std::printf("%llu of %llu kills left a learning event that reached the service twice\n",
+              static_cast<unsigned long long>(repeatingKills),
+              static_cast<unsigned long long>(kills));
+  EXPECT_LE(repeatingKills, MostRepeatingKills(kills)) << "seed " << seed;
   // Quit in the runs; nothing of this process's own is left to end.
   app.reset();
 }
