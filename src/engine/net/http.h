@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 namespace tesslo {
 
 enum class HttpMethod { Get, Head, Post };
+
+struct HttpResponse;
 
 struct HttpOptions {
   std::string url;
@@ -26,6 +29,10 @@ struct HttpOptions {
   std::string toFile;
   /// Hangs up after the headers: the size of something whose address is signed for GET alone.
   bool headersOnly = false;
+  /// Called once, the moment the request is done (also when it fails or is aborted), before any
+  /// task that waits for it goes on: for what must be on disk as soon as the reply has landed.
+  /// Keep it short; it must start no request and let go of no handle to its own request.
+  std::function<void(const HttpResponse&)> onDone;
 };
 
 /// The failures other than an error status ("HTTP/1.1 404 Not Found") and kDiskFull. Callers match

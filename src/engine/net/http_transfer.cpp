@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace tesslo {
@@ -180,6 +181,9 @@ void HttpTransfer::Close() {
   curl_easy_cleanup(std::exchange(handle_, nullptr));
   curl_slist_free_all(headers_);
   file_.reset();
+  if (auto onDone = std::exchange(options_.onDone, {})) {
+    Guarded("the end of a request", [&] { onDone(response_); });
+  }
 }
 
 }  // namespace tesslo

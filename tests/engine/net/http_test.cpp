@@ -12,6 +12,8 @@
 namespace tesslo {
 namespace {
 
+using testing::ElementsAre;
+
 /// The test plays the server by hand, so that it decides which bytes have arrived when.
 class HttpTest : public testing::Test {
  protected:
@@ -83,6 +85,29 @@ TEST_F(HttpTest, ATaskPostsRawBytesAndGetsTheReply) {
   EXPECT_EQ(Http::InFlight(), 1);
   tasks.StopAll();
   EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST_F(HttpTest, TheEndOfARequestIsToldOnceAsItLandsAlsoWhenItFails) {
+  std::vector<std::string> ends;
+  const auto noteEnd = [&](const HttpResponse& response) {
+    ends.push_back(response.error.empty() ? response.body : response.error);
+  };
+  const HttpRequest answered = Http::Send({.url = url, .onDone = noteEnd});
+  Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  // Nothing else has been moved on: the poll that finishes the request tells of it.
+  PollUntil([&] { return answered.IsDone(); });
+  EXPECT_THAT(ends, ElementsAre("ok"));
+
+  const HttpRequest refused = Http::Send({.url = url, .onDone = noteEnd});
+  Answer("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n\r\n");
+  Finish(refused);
+  Http::Send({.url = url, .onDone = noteEnd}).Abort();
+  {
+    const HttpRequest dropped = Http::Send({.url = url, .onDone = noteEnd});
+  }
+  Http::Poll();
+  EXPECT_THAT(ends, ElementsAre("ok", "HTTP/1.1 503 Service Unavailable", HttpError::kAborted,
+                                HttpError::kAborted));
 }
 
 TEST_F(HttpTest, AFailedDownloadHasAFixedTextAndKeepsTheOldFile) {
