@@ -35,6 +35,35 @@ TEST_F(DebugLog, WithTheLogOffTheFileGetsOnlyErrorsAndForcedLines) {
   EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(DebugLog, FilesHaveASizeAndOnlyTheNewestAreKept) {
+  const std::string logs = Storage::PersistentFolder() + "/Vesk/DebugLog";
+  for (const char* earlier :
+       {"DebugLog.2020.01.01.00.00.00.json", "DebugLog.2020.01.02.00.00.00.json",
+        "DebugLog.2020.01.03.00.00.00.json", "notes.txt"}) {
+    Files::Replace(logs + "/" + earlier, "[]");
+  }
+  auto& file = Object::Create("Log").Add<FileDebugLog>();
+  const std::string line(4000, 'x');
+  constexpr int kLines = 1000;
+  for (int number = 0; number < kLines; ++number) Debug::LogError("{} {}", number, line);
+  file.Destroy();
+  TakeErrors();
+
+  std::vector<std::string> names = Files::ListFiles(logs);
+  EXPECT_EQ(names.size(), FileDebugLog::kMostFiles + 1);
+  EXPECT_EQ(names.back(), "notes.txt");
+  names.pop_back();
+  for (const std::string& name : names) {
+    EXPECT_THAT(name, testing::Not(testing::StartsWith("DebugLog.2020"))) << "an old file is kept";
+    EXPECT_LE(Files::Size(logs + "/" + name), FileDebugLog::kMostBytes) << name;
+    const Json entries = ParseJson(Files::Read(logs + "/" + name).value_or(""));
+    EXPECT_GT(entries.size(), 0u) << name;
+  }
+  const Json newest = ParseJson(Files::Read(logs + "/" + names.back()).value_or(""));
+  EXPECT_THAT(newest.back()["l"].get<std::string>(),
+              testing::StartsWith(fmt::format("{} ", kLines - 1)));
+}
+
 TEST_F(DebugLog, TheListKeepsTheNewest99) {
   const auto& list = Object::Create("App").Add<DebugLogManager>().LogList();
   for (int line = 1; line <= 120; ++line) Debug::LogWarning("line {}", line);
