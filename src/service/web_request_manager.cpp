@@ -16,10 +16,36 @@ namespace tesslo {
 namespace {
 
 /// The body stays out of the log: it carries passwords and tokens.
-HttpRequest Post(const std::string& address, const std::string& body, int seconds) {
+HttpOptions PostOf(const std::string& address, const std::string& body, int seconds) {
   Log::Info("SendUrl : {}", address);
   Log::Info("msgType : {}", EnumName(MessageText::TypeOf(body)));
-  return Http::Post(address, body, "application/json", seconds);
+  return {.url = address,
+          .method = HttpMethod::Post,
+          .body = body,
+          .headers = {{"Content-Type", "application/json"}},
+          .timeoutSeconds = static_cast<double>(seconds)};
+}
+
+HttpRequest Post(const std::string& address, const std::string& body, int seconds) {
+  return Http::Send(PostOf(address, body, seconds));
+}
+
+/// Only the transport's end aborts a learning event's post, and that is no failure of the post.
+void LogDelivery(const HttpResponse& response) {
+  if (response.error == HttpError::kAborted) return;
+  if (response.error == HttpError::kTimedOut) {
+    Log::Error("Time Out");
+  } else if (!response.Ok()) {
+    Log::Error("SendPostDataCollection request.error : {}", response.error);
+  } else if (Log::IsEnabled()) {
+    Log::Info("SendPostDataCollection responseData : {}", MessageText::ForLog(response.body));
+  }
+}
+
+/// Calls a learning event's callback unless it has been called already.
+void Deliver(WebRequestManager::DeliveryCallback& callback, bool success, int status,
+             const std::string& reply) {
+  if (const auto called = std::exchange(callback, {})) called(success, status, reply);
 }
 
 void SignOutAndRestart() {
@@ -49,10 +75,11 @@ void WebRequestManager::OnCreate() {
 
 void WebRequestManager::OnDestroy() {
   if (instance == this) instance = nullptr;
-  StopAllTasks();
-  for (const DeliveryCallback& callback : std::exchange(deliveries_, {})) {
-    Guarded("a learning event's sender", [&] { CallIfSet(callback, false, 0); });
+  // Told before the posts are aborted, which would log their end as a failure.
+  for (const auto& callback : std::exchange(deliveries_, {})) {
+    Guarded("a learning event's sender", [&] { Deliver(*callback, false, 0, ""); });
   }
+  StopAllTasks();
 }
 
 bool WebRequestManager::IsVersionUri() const { return uri == AppSettings::Current().VersionUri(); }
@@ -81,7 +108,7 @@ void WebRequestManager::SendAsJson(std::string json, TextCallback callback) {
 }
 
 void WebRequestManager::SendDataCollection(std::string json, DeliveryCallback callback) {
-  if (!instance) return CallIfSet(callback, false, 0);
+  if (!instance) return CallIfSet(callback, false, 0, "");
   instance->StartTask(instance->SendPostDataCollection(std::move(json), std::move(callback)));
 }
 
@@ -115,18 +142,17 @@ Task WebRequestManager::SendPost(Address address, std::string body, std::string 
 }
 
 Task WebRequestManager::SendPostDataCollection(std::string body, DeliveryCallback callback) {
-  const auto delivery = deliveries_.insert(deliveries_.end(), callback);
-  const HttpResponse response = co_await Post(datacollectionUri, body, delayTime);
-  deliveries_.erase(delivery);
-
-  if (response.error == HttpError::kTimedOut) {
-    Log::Error("Time Out");
-  } else if (!response.Ok()) {
-    Log::Error("SendPostDataCollection request.error : {}", response.error);
-  } else if (Log::IsEnabled()) {
-    Log::Info("SendPostDataCollection responseData : {}", MessageText::ForLog(response.body));
-  }
-  CallIfSet(callback, response.Ok(), response.status);
+  const auto delivery = std::make_shared<DeliveryCallback>(std::move(callback));
+  deliveries_.push_back(delivery);
+  HttpOptions post = PostOf(datacollectionUri, body, delayTime);
+  post.onDone = [delivery](const HttpResponse& response) {
+    if (!*delivery) return;
+    LogDelivery(response);
+    Deliver(*delivery, response.Ok(), response.status, response.body);
+  };
+  // The request lives as long as this task waits for it.
+  co_await Http::Send(std::move(post));
+  deliveries_.remove(delivery);
 }
 
 }  // namespace tesslo

@@ -30,8 +30,8 @@ using ReplyCallback =
 class WebRequestManager : public Component {
  public:
   using TextCallback = ReplyCallback<std::string>;
-  /// `status` is the HTTP status, or 0 when no reply came.
-  using DeliveryCallback = std::function<void(bool success, int status)>;
+  /// `status` is the HTTP status, or 0 when no reply came; `reply` is the body as it came.
+  using DeliveryCallback = std::function<void(bool success, int status, const std::string& reply)>;
 
   static inline Ref<WebRequestManager> instance;
 
@@ -62,8 +62,9 @@ class WebRequestManager : public Component {
   static void SendDataCollection(const Request& request) {
     SendDataCollection(TextOf(request), {});
   }
-  /// Never looks at the reply, and always answers: false at once when there is no transport, and
-  /// false when a restart ends the post.
+  /// Checks no code in the reply, and always answers: false at once when there is no transport,
+  /// and false when a restart ends the post. The answer comes the moment the reply lands, before
+  /// any task goes on, so that the caller can write down at once what the reply means.
   static void SendDataCollection(std::string json, DeliveryCallback callback);
 
   static bool IsNetwork();
@@ -110,8 +111,8 @@ class WebRequestManager : public Component {
   Task SendPost(Address address, std::string body, std::string timeOutError, TextCallback callback);
   Task SendPostDataCollection(std::string body, DeliveryCallback callback);
 
-  /// The callbacks of the learning events under way.
-  std::list<DeliveryCallback> deliveries_;
+  /// The callbacks of the learning events under way; each is emptied once it has been called.
+  std::list<std::shared_ptr<DeliveryCallback>> deliveries_;
 };
 
 }  // namespace tesslo

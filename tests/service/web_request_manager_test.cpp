@@ -146,9 +146,9 @@ TEST_F(WebRequests, AHangingServiceIsDnsFailureToRecordsAndTheClientsOwnWordToTe
   WebRequestManager::SendAsJson(R"({"msgType":1107})", text);
   EXPECT_EQ(Await(text), std::tuple(false, std::string(), std::string(HttpError::kTimedOut)));
 
-  const Completion<bool, int> delivered;
+  const Completion<bool, int, std::string> delivered;
   WebRequestManager::SendDataCollection(R"({"msgType":5501})", delivered);
-  EXPECT_EQ(Await(delivered), std::tuple(false, 0));
+  EXPECT_EQ(Await(delivered), std::tuple(false, 0, ""));
   Service().ClearFaults();
   app->TakeErrors();
 }
@@ -180,21 +180,22 @@ TEST_F(WebRequests, ABrokenReplyIsAnUnknownFailureOrAFailedTransfer) {
 TEST_F(WebRequests, ALearningEventIsPostedAsItsTextAndAlwaysAnswered) {
   const std::string event = R"({"msgType":5501,"accId":"a","profId":"p","eventName":"unit_open"})";
   Service().AddFault({.path = "datacollection", .errCode = ErrCode::SYS_DB_ERROR});
-  const Completion<bool, int> refused;
+  const Completion<bool, int, std::string> refused;
   WebRequestManager::SendDataCollection(event, refused);
-  EXPECT_EQ(Await(refused), std::tuple(true, 200));
+  EXPECT_EQ(Await(refused), std::tuple(true, 200, R"({"msgType":5502,"errCode":1016})"));
   EXPECT_THAT(Service().Journal(), ElementsAre(event));
 
   Service().AddFault({.path = "datacollection", .hang = true});
-  const Completion<bool, int> cutShort;
+  const Completion<bool, int, std::string> cutShort;
   WebRequestManager::SendDataCollection(event, cutShort);
   app->StepFrame();
   Transport().Owner().Destroy();
-  EXPECT_EQ(Await(cutShort), std::tuple(false, 0));
+  EXPECT_EQ(Await(cutShort), std::tuple(false, 0, ""));
+  EXPECT_THAT(app->TakeErrors(), IsEmpty());
 
-  const Completion<bool, int> nowhere;
+  const Completion<bool, int, std::string> nowhere;
   WebRequestManager::SendDataCollection(event, nowhere);
-  EXPECT_EQ(nowhere.Result(), std::tuple(false, 0));
+  EXPECT_EQ(nowhere.Result(), std::tuple(false, 0, ""));
   Service().ClearFaults();
 }
 

@@ -1,7 +1,9 @@
 #include "learning/datacollection/data_collection_sender.h"
 
+#include "engine/core/clock.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
+#include "service/message_text.h"
 #include "service/web_request_manager.h"
 #include "shell/debug.h"
 
@@ -20,6 +22,8 @@ bool IsRefusal(int status) {
 std::string QueueFile() { return Storage::PersistentFolder() + "/datacollection.data"; }
 std::string RefusedFile() { return Storage::PersistentFolder() + "/datacollection.refused"; }
 
+NetworkKind Network() { return Device::Current().Network(); }
+
 }  // namespace
 
 void DataCollectionSender::OnCreate() {
@@ -28,10 +32,33 @@ void DataCollectionSender::OnCreate() {
   Owner().KeepAcrossScenes();
   queue_.Load(QueueFile());
   Debug::Log("Load dataCollectionSenderData Count : {}", queue_.Count());
+  TakeBackRefused();
+}
+
+/// What earlier starts set aside joins the queue's end, for another go.
+void DataCollectionSender::TakeBackRefused() {
+  refused_.Load(RefusedFile());
+  for (RefusedEvents::Event& event : refused_.TakeBack()) {
+    setAsideStarts_[event.json] = event.starts;
+    queue_.Add(std::move(event.json));
+  }
+  SaveQueue();
 }
 
 void DataCollectionSender::OnLateUpdate() {
-  if (queue_.IsChanged()) queue_.Save();
+  if (!queue_.IsSaved() && saving_.IsDue()) SaveQueue();
+  // A new network is worth a try at once, and a fresh start of the waits.
+  if (retryAt_ != 0 && Network() != networkAtFailure_) {
+    retryAt_ = 0;
+    retryDelay_.Reset();
+  }
+}
+
+void DataCollectionSender::SaveQueue() {
+  if (!saving_.Run([this] { queue_.Save(); })) return;
+  if (refused_.HasTakenBack()) {
+    Guarded("forgetting the refused learning events", [this] { refused_.ForgetTakenBack(); });
+  }
 }
 
 void DataCollectionSender::StartSendEventQueue() {
@@ -42,37 +69,67 @@ void DataCollectionSender::StartSendEventQueue() {
 Task DataCollectionSender::SendEventQueue() {
   while (true) {
     co_await NextFrame();
-    if (queue_.Count() > 0) co_await SendOldest();
+    if (queue_.Count() > 0 && queue_.IsSaved()) co_await SendOldest();
   }
 }
 
 Task DataCollectionSender::SendOldest() {
   Debug::Log("dataCollectionSenderData Count : {}", queue_.Count());
-  const std::string event = queue_.GetEvent();
-  if (event.empty()) co_return Next();
+  if (queue_.GetEvent().empty()) co_return Next();
 
-  co_await Until([this] { return transport_ && WebRequestManager::IsNetwork(); });
-  const Completion<bool, int> report;
-  WebRequestManager::SendDataCollection(event, report);
-  const auto [isTaken, status] = co_await report;
+  co_await Until([this] { return transport_ && WebRequestManager::IsNetwork() && IsRetryDue(); });
+  const Completion<Outcome> posted;
+  WebRequestManager::SendDataCollection(
+      queue_.GetEvent(),
+      Bind(this, [this, posted](bool success, int status, const std::string& reply) {
+        posted(Take(success, status, reply));
+      }));
+  const Outcome outcome = co_await posted;
 
-  if (isTaken) {
-    Next();
+  if (outcome == Outcome::Taken) {
+    retryDelay_.Reset();
     Debug::Log("DataCollection Sender Next, Remain Count : {}", queue_.Count());
-  } else if (!IsRefusal(status)) {
-    refusals_ = 0;
-  } else if (++refusals_ >= kMostRefusals) {
-    SetOldestAside();
+    co_return;
   }
+  if (outcome == Outcome::Refused && ++refusals_ >= kMostRefusals) co_return SetOldestAside();
+  if (outcome == Outcome::Failed) refusals_ = 0;
+  WaitAfterFailure();
 }
 
+DataCollectionSender::Outcome DataCollectionSender::Take(bool success, int status,
+                                                         const std::string& reply) {
+  if (!success) return IsRefusal(status) ? Outcome::Refused : Outcome::Failed;
+  // A body that is no reply of the endpoint's, as a captive portal gives, has not reached it.
+  const ErrCode errCode = MessageText::CodeOf(reply);
+  if (errCode == ErrCode::UNKNOWN) return Outcome::Failed;
+  if (errCode != ErrCode::NONE) return Outcome::Refused;
+  setAsideStarts_.erase(queue_.GetEvent());
+  Next();
+  SaveQueue();
+  return Outcome::Taken;
+}
+
+void DataCollectionSender::WaitAfterFailure() {
+  retryAt_ = Clock::RealTime() + retryDelay_.Failed();
+  networkAtFailure_ = Network();
+}
+
+bool DataCollectionSender::IsRetryDue() const { return Clock::RealTime() >= retryAt_; }
+
 void DataCollectionSender::SetOldestAside() {
-  refusals_ = 0;
-  Guarded("setting a refused learning event aside", [this] {
-    Files::Append(RefusedFile(), queue_.GetEvent() + '\n');
+  const std::string event = queue_.GetEvent();
+  const auto earlier = setAsideStarts_.find(event);
+  const int starts = earlier == setAsideStarts_.end() ? 1 : earlier->second + 1;
+  Guarded("setting a refused learning event aside", [&] {
+    refused_.Add({event, starts});
+    if (earlier != setAsideStarts_.end()) setAsideStarts_.erase(earlier);
     Next();
     Debug::LogError("a learning event was refused and has moved to {}", RefusedFile());
   });
+  // The endpoint answers; the next event deserves its own go.
+  refusals_ = 0;
+  retryDelay_.Reset();
+  retryAt_ = 0;
 }
 
 void DataCollectionSender::Next() {

@@ -1,10 +1,18 @@
 /// Posts the queued learning events one at a time, oldest first. An event leaves the queue only
-/// when the endpoint has taken it, or has refused it so often that it is moved to a file beside the
-/// queue. The sender outlives restarts, and the queue outlives the process.
+/// when the endpoint has taken it, or has refused it so often that it is set aside for a later
+/// start. After a failure the sender waits longer before each new try. It posts only while the
+/// queue's file holds the queue, so that no event is sent twice because its removal could not be
+/// written. The sender outlives restarts, and the queue outlives the process.
 #pragma once
 
+#include <map>
+
+#include "engine/device/device.h"
 #include "engine/scene/component.h"
 #include "learning/datacollection/data_collection_sender_data.h"
+#include "learning/datacollection/refused_events.h"
+#include "learning/datacollection/retry_delay.h"
+#include "shell/retried_save.h"
 
 namespace tesslo {
 
@@ -26,23 +34,40 @@ class DataCollectionSender : public Component {
   TESSLO_DESCRIBE(DataCollectionSender, (Component))
 
  private:
+  /// What the endpoint made of a post.
+  enum class Outcome { Taken, Refused, Failed };
+
   void OnCreate() override;
   void OnLateUpdate() override;
-  void OnPause() override { queue_.Save(); }
-  void OnQuit() override { queue_.Save(); }
-  void OnDestroy() override { queue_.Save(); }
+  void OnPause() override { SaveQueue(); }
+  void OnQuit() override { SaveQueue(); }
+  void OnDestroy() override { SaveQueue(); }
 
+  void TakeBackRefused();
+  void SaveQueue();
   Task SendEventQueue();
   Task SendOldest();
+  /// Called as the reply lands: a taken event is off the queue's file before anything else runs.
+  Outcome Take(bool success, int status, const std::string& reply);
+  void WaitAfterFailure();
+  bool IsRetryDue() const;
   void SetOldestAside();
   void Next();
 
   DataCollectionSenderData queue_;
+  RetriedSave saving_{"the learning events"};
+  RefusedEvents refused_;
+  /// The starts at which the events taken back from the refused ones had been set aside.
+  std::map<std::string, int> setAsideStarts_;
   TaskHandle sendLoop_;
   /// The transport that is known to have its address.
   Ref<WebRequestManager> transport_;
   /// How often in a row the oldest event has been refused.
   int refusals_ = 0;
+  RetryDelay retryDelay_;
+  /// By the clock's real time; 0 when a try may go at once.
+  double retryAt_ = 0;
+  NetworkKind networkAtFailure_ = NetworkKind::None;
 };
 
 }  // namespace tesslo

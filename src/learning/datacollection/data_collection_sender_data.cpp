@@ -33,7 +33,7 @@ void DataCollectionSenderData::Load(std::string path) {
     Guarded("setting a damaged queue aside", [&] { Files::Move(path_, path_ + ".damaged"); });
     needsRewrite_ = true;
   }
-  Save();
+  needsRewrite_ |= !eventQueue_.empty();
 }
 
 bool DataCollectionSenderData::Replay(std::string_view diary) {
@@ -55,7 +55,7 @@ bool DataCollectionSenderData::Replay(std::string_view diary) {
 }
 
 void DataCollectionSenderData::Save() {
-  if (!IsChanged() && !needsRewrite_) return;
+  if (IsSaved()) return;
   const std::string changes = std::exchange(unsaved_, {});
   try {
     if (eventQueue_.empty()) {
@@ -66,9 +66,10 @@ void DataCollectionSenderData::Save() {
       Files::Append(path_, Files::Size(path_) == 0 ? std::string(kHeading) + changes : changes);
     }
     needsRewrite_ = false;
-  } catch (const FileError& error) {
-    Debug::LogError("cannot save the learning events: {}", error.what());
+  } catch (const FileError&) {
+    // A failed append may have left part of the changes: only a rewrite is sure to be right.
     needsRewrite_ = true;
+    throw;
   }
 }
 

@@ -14,13 +14,14 @@ namespace tesslo {
 class DataCollectionSenderData {
  public:
   /// Takes over what the file holds. An entry that a crash cut short is dropped, and a file that is
-  /// no queue is set aside. Failures are logged.
+  /// no queue is set aside. Failures are logged. The next save writes the file anew, so that it is
+  /// known to take writes before any of its events is sent.
   void Load(std::string path);
-  /// Writes the changes since the last call, if any. After a failure, which is logged, the next
-  /// call writes the whole queue.
+  /// Writes the changes since the last save, if any. Throws FileError; the next call then writes
+  /// the whole queue.
   void Save();
-  /// Whether the queue has changed since Save was last called.
-  bool IsChanged() const { return !unsaved_.empty(); }
+  /// Whether the file holds the queue as it is.
+  bool IsSaved() const { return unsaved_.empty() && !needsRewrite_; }
 
   /// `eventData` is one line, as compact JSON is.
   void Add(std::string eventData);

@@ -93,12 +93,24 @@ TEST_F(QueueFile, AFileThatIsNoQueueIsSetAside) {
 
 TEST_F(QueueFile, WhatCouldNotBeWrittenIsWrittenByTheNextSave) {
   Files::MakeFolder(path);
-  AddAndSave("a");
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot save")));
+  EXPECT_THROW(AddAndSave("a"), FileError);
+  EXPECT_FALSE(queue.IsSaved());
   Files::RemoveFolder(path);
   queue.Save();
   AddAndSave("b");
   EXPECT_THAT(Stored(), ElementsAre("a", "b"));
+}
+
+TEST_F(QueueFile, ALoadedQueueIsWrittenAnewBeforeItCountsAsSaved) {
+  AddAndSave("a");
+  queue.Load(path);
+  EXPECT_FALSE(queue.IsSaved());
+  Files::Watch([&](const std::string& written) { return written == path ? EPERM : 0; });
+  EXPECT_THROW(queue.Save(), FileError);
+  Files::Watch({});
+  queue.Save();
+  EXPECT_TRUE(queue.IsSaved());
+  EXPECT_THAT(Stored(), ElementsAre("a"));
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
+#include "engine/net/http.h"
+#include "engine/store/database.h"
 #include "engine/store/files.h"
 #include "learning/datacollection/common_data_collection_manager.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/datacollection/log_manager.h"
+#include "learning/datacollection/retry_delay.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/global_account_info.h"
 #include "service/web_request_manager.h"
 #include "shell/global_state_data.h"
+#include "shell/message_box_popup.h"
+#include "shell/retried_save.h"
+#include "shell/util/common_extension.h"
 #include "tests/support/managers_test.h"
+#include "tests/support/message_box.h"
 
 namespace tesslo {
 namespace {
@@ -40,10 +47,18 @@ class LearningEvents : public ManagersTest {
 
   static size_t Waiting() { return DataCollectionSender::instance->Count(); }
 
-  void Send() {
+  /// Starts the sender, and with `seconds` waits that long at most for the queue to empty.
+  void Send(std::optional<double> seconds = Driver::kPatience) {
     UseService();
     DataCollectionSender::instance->StartSendEventQueue();
-    EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }));
+    if (seconds) EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }, *seconds));
+  }
+
+  /// The learning events that the service has kept.
+  size_t Kept() {
+    const Database database(Service().DataDir() + "/service.db", Database::Access::ReadOnly);
+    Statement rows = database.Query("SELECT COUNT(*) FROM event");
+    return rows.Next() ? static_cast<size_t>(rows.Integer(0)) : 0;
   }
 
   /// What went over the wire, whoever sent it.
@@ -134,28 +149,169 @@ TEST_F(LearningEvents, AnEventQueuedDuringAPostWaitsItsTurn) {
   EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open"), HasSubstr("goal_achieved")));
 }
 
-TEST_F(LearningEvents, AnEventThatIsRefusedAgainAndAgainIsSetAside) {
+TEST_F(LearningEvents, AnEventThatIsRefusedAgainAndAgainIsSetAsideAndTriedAtTheNextStart) {
+  const auto kRefused = MsgType::DATACOLLECTION_COMMON_EXERCISE_REQ;
+  InEarlierRun([&] {
+    Open();
+    const std::string refused = Persistent() + "/datacollection.refused";
+    Play();
+    Service().AddFault({.msgType = kRefused, .times = 5, .status = 400});
+    Recorder::TextDisplayed("Count the apples");
+    Recorder::UnitOpen();
+    Send();
+    EXPECT_THAT(Arrived(), SizeIs(6));
+    EXPECT_THAT(Arrived().back(), HasSubstr("unit_open"));
+    EXPECT_THAT(Files::Read(refused), Optional(HasSubstr("Count the apples")));
+    EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("has moved to")));
+
+    // Trouble on the way is waited out, however long it lasts.
+    Service().AddFault({.msgType = kRefused, .times = 8, .status = 503});
+    Recorder::GoalAchieved();
+    Send(RetryDelay::kLongestSeconds * 2);
+    EXPECT_THAT(Arrived(), SizeIs(15));
+    EXPECT_THAT(Arrived().back(), HasSubstr("goal_achieved"));
+    EXPECT_THAT(Files::Read(refused), Optional(Not(HasSubstr("goal_achieved"))));
+    app->TakeErrors();
+  });
+
+  // The refusal has passed by the next start, which gives the event another go.
+  Open();
+  const std::string refused = Persistent() + "/datacollection.refused";
+  Send();
+  EXPECT_THAT(Arrived(), SizeIs(16));
+  EXPECT_THAT(Arrived().back(), HasSubstr("Count the apples"));
+  EXPECT_FALSE(Files::IsFile(refused));
+}
+
+TEST_F(LearningEvents, OnlyAReplyOfTheEndpointThatSaysSoTakesAnEventOffTheQueue) {
   Open();
   Play();
-  const auto kRefused = MsgType::DATACOLLECTION_COMMON_EXERCISE_REQ;
-  Service().AddFault({.msgType = kRefused, .times = 5, .status = 400});
-  Recorder::TextDisplayed("Count the apples");
-  Recorder::UnitOpen();
-  Send();
-  const std::string refused = Persistent() + "/datacollection.refused";
-  EXPECT_THAT(Arrived(), SizeIs(6));
-  EXPECT_THAT(Arrived().back(), HasSubstr("unit_open"));
-  EXPECT_THAT(Files::Read(refused), Optional(HasSubstr("Count the apples")));
-  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("has moved to")));
+  UseService();
+  DataCollectionSender::instance->StartSendEventQueue();
+  for (const char* reply :
+       {"<html>Sign in to the hotel's wifi</html>", "", "[0]", R"({"errCode":"none"})"}) {
+    Service().AddFault({.path = "/collect", .reply = reply});
+    Recorder::UnitOpen();
+    const size_t before = Arrived().size();
+    EXPECT_TRUE(app->StepUntil([&] { return Arrived().size() > before; })) << reply;
+    app->StepFrame();
+    EXPECT_EQ(Waiting(), 1u) << reply;
+    EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; })) << reply;
+  }
+  EXPECT_EQ(Kept(), 4u);
+}
 
-  // Trouble on the way is waited out, however long it lasts.
-  Service().AddFault({.msgType = kRefused, .times = 8, .status = 503});
-  Recorder::GoalAchieved();
-  Send();
-  EXPECT_THAT(Arrived(), SizeIs(15));
-  EXPECT_THAT(Arrived().back(), HasSubstr("goal_achieved"));
-  EXPECT_THAT(Files::Read(refused), Optional(Not(HasSubstr("goal_achieved"))));
+TEST_F(LearningEvents, AfterEachFailureTheSenderWaitsLongerTillASuccessOrANewNetwork) {
+  Open();
+  Play();
+  Service().AddFault({.path = "/collect", .times = server::Fault::kAlways, .status = 503});
+  Recorder::UnitOpen();
+  UseService();
+  DataCollectionSender::instance->StartSendEventQueue();
+  // Tries after 0, 1, 3, 7, 15 and 31 seconds, then not before 63.
+  app->Step(60);
+  EXPECT_THAT(Arrived(), SizeIs(6));
+  app->Step(19 * 60);
+  // Then after 63, 127, 255 and 511 seconds, and every five minutes from there.
+  EXPECT_THAT(Arrived(), SizeIs(12));
   app->TakeErrors();
+
+  Service().ClearFaults();
+  SetOnline(false);
+  SetOnline(true);
+  EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }, 1));
+
+  // The success has made the next wait short again.
+  Service().AddFault({.path = "/collect", .status = 503});
+  Recorder::GoalAchieved();
+  EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }, RetryDelay::kFirstSeconds + 0.5));
+  EXPECT_EQ(Kept(), 2u);
+  app->TakeErrors();
+}
+
+TEST_F(LearningEvents, ATakenEventIsOffTheFileTheMomentItsReplyLands) {
+  Open();
+  Play();
+  Recorder::UnitOpen();
+  app->StepFrame();
+  const std::string queue = Persistent() + "/datacollection.data";
+  ASSERT_THAT(Files::Read(queue), Optional(HasSubstr("unit_open")));
+  // Long enough that the reply does not come within the frame that posts.
+  Service().AddFault({.path = "/collect", .delayMs = 300});
+  UseService();
+  DataCollectionSender::instance->StartSendEventQueue();
+  ASSERT_TRUE(app->StepUntil([] { return Http::InFlight() > 0; }));
+
+  // No frame runs from here on: only the network moves.
+  while (Http::InFlight() > 0) {
+    Http::Wait(0.05);
+    Http::Poll();
+  }
+  EXPECT_EQ(Kept(), 1u);
+  EXPECT_FALSE(Files::IsFile(queue));
+}
+
+TEST_F(LearningEvents, AFullDiskIsToldOnceAndTheEventsAreWrittenWhenSpaceReturns) {
+  Open();
+  Play();
+  UseService();
+  DataCollectionSender::instance->StartSendEventQueue();
+  const std::string queue = Persistent() + "/datacollection.data";
+  bool isFull = true;
+  Files::Watch([&](const std::string& path) { return isFull && path == queue ? ENOSPC : 0; });
+  for (int event = 0; event < 20; ++event) {
+    Recorder::TextDisplayed(fmt::format("apple {}", event));
+    app->Step(0.5);
+  }
+  EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_CAPACITY"));
+  app->WaitAndTap("OK");
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("cannot save the learning events")));
+  // What is only in memory waits with the rest, so that the file never lags behind the service.
+  EXPECT_EQ(Waiting(), 20u);
+  EXPECT_THAT(Arrived(), IsEmpty());
+
+  isFull = false;
+  app->Step(RetriedSave::kRetrySeconds);
+  EXPECT_THAT(Files::Read(queue), Optional(HasSubstr("apple 19")));
+  EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }));
+  EXPECT_EQ(Kept(), 20u);
+  EXPECT_FALSE(MessageBoxPopup::IsOpen());
+  Files::Watch({});
+}
+
+TEST_F(LearningEvents, AQueueFileThatTakesNoWritesHoldsItsEventsBackAndIsToldOnce) {
+  InEarlierRun([&] {
+    Open();
+    SetOnline(false);
+    Play();
+    Recorder::UnitOpen();
+    Recorder::GoalAchieved();
+    app->Step(1);
+  });
+  Files::Watch(
+      [](const std::string& path) { return path.ends_with("/datacollection.data") ? EPERM : 0; });
+  for (int start = 0; start < 2; ++start) {
+    Open();
+    SetOnline(true);
+    Play();
+    Send(std::nullopt);
+    for (int event = 0; event < 50; ++event) {
+      Recorder::AudioPlayed("Pop!");
+      app->StepFrame();
+    }
+    app->Step(30);
+    EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("cannot save the learning events")));
+    EXPECT_FALSE(MessageBoxPopup::IsOpen());
+    Quit();
+  }
+  // Had either start sent an event, its removal would have been lost and the next one sent it
+  // again.
+  EXPECT_THAT(Arrived(), IsEmpty());
+
+  Files::Watch({});
+  Open();
+  Send();
+  EXPECT_EQ(Kept(), 2u);
 }
 
 TEST_F(LearningEvents, AfterARestartNothingIsPostedUntilTheAddressIsKnownAgain) {
