@@ -14,8 +14,11 @@ bool RetriedSave::Run(const std::function<void()>& save) {
     if (std::exchange(isFailing_, false)) Debug::LogWarning("saved {} again", what_);
     isBoxDue_ = false;
   } catch (const FileError& error) {
-    failedAt_ = Clock::RealTime();
-    if (!std::exchange(isFailing_, true)) {
+    const double now = Clock::RealTime();
+    const bool isNews = !failedAt_ || now - *failedAt_ >= kQuietSeconds;
+    failedAt_ = now;
+    isFailing_ = true;
+    if (isNews) {
       Debug::LogError("cannot save {}: {}", what_, error.what());
       isBoxDue_ = error.IsDiskFull();
     }
@@ -25,7 +28,7 @@ bool RetriedSave::Run(const std::function<void()>& save) {
 }
 
 bool RetriedSave::IsDue() const {
-  return !isFailing_ || Clock::RealTime() - failedAt_ >= kRetrySeconds;
+  return !isFailing_ || Clock::RealTime() - failedAt_.value_or(0) >= kRetrySeconds;
 }
 
 void RetriedSave::ShowBoxWhenFree() {

@@ -1,13 +1,15 @@
 /// A save that may fail for a while, as on a full disk or with a file that takes no writes, and
-/// that must then be tried again rather than lost. The first failure of a run of failures is
+/// that must then be tried again rather than lost. The first failure after a quiet spell is
 /// logged, and shown to the parent in the "STORAGE_CAPACITY" box when it is for lack of space;
-/// the failures after it stay quiet. While it fails, the save is due only every few seconds, so
-/// what could not be written goes out soon after space returns without a try in every frame.
+/// the failures after it stay quiet, also when saves that need no space work in between. While it
+/// fails, the save is due only every few seconds, so what could not be written goes out soon after
+/// space returns without a try in every frame.
 ///
 ///     if (saving.IsDue()) saving.Run([&] { queue.Save(); });
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace tesslo {
@@ -16,6 +18,8 @@ class RetriedSave {
  public:
   /// Real seconds between tries while the save fails.
   static constexpr double kRetrySeconds = 5;
+  /// Real seconds without a failure after which the next failure is told again.
+  static constexpr double kQuietSeconds = 600;
 
   /// `what` names what is saved in the log: "the learning events".
   explicit RetriedSave(std::string what) : what_(std::move(what)) {}
@@ -34,7 +38,8 @@ class RetriedSave {
   bool isFailing_ = false;
   /// The box waits for the one on screen, which it would otherwise replace.
   bool isBoxDue_ = false;
-  double failedAt_ = 0;
+  /// By the clock's real time; none before the first failure.
+  std::optional<double> failedAt_;
 };
 
 }  // namespace tesslo
