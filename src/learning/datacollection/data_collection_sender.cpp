@@ -69,7 +69,9 @@ void DataCollectionSender::StartSendEventQueue() {
 Task DataCollectionSender::SendEventQueue() {
   while (true) {
     co_await NextFrame();
-    if (queue_.Count() > 0 && queue_.IsSaved()) co_await SendOldest();
+    // An event's removal must be sure to reach the file; events that came this frame may wait
+    // for their save.
+    if (queue_.Count() > 0 && queue_.IsFileCurrent()) co_await SendOldest();
   }
 }
 

@@ -1,7 +1,7 @@
 /// Posts the queued learning events one at a time, oldest first. An event leaves the queue only
 /// when the endpoint has taken it, or has refused it so often that it is set aside for a later
 /// start. After a failure the sender waits longer before each new try. It posts only while the
-/// queue's file holds the queue, so that no event is sent twice because its removal could not be
+/// queue's file takes its writes, so that no event is sent twice because its removal could not be
 /// written. The sender outlives restarts, and the queue outlives the process.
 #pragma once
 

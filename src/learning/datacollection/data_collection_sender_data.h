@@ -22,6 +22,9 @@ class DataCollectionSenderData {
   void Save();
   /// Whether the file holds the queue as it is.
   bool IsSaved() const { return unsaved_.empty() && !needsRewrite_; }
+  /// Whether the next save only adds to the file: false after a failed save, and after a load
+  /// until the first save has written the file anew.
+  bool IsFileCurrent() const { return !needsRewrite_; }
 
   /// `eventData` is one line, as compact JSON is.
   void Add(std::string eventData);

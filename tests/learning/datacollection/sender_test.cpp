@@ -254,25 +254,30 @@ TEST_F(LearningEvents, ATakenEventIsOffTheFileTheMomentItsReplyLands) {
 TEST_F(LearningEvents, AFullDiskIsToldOnceAndTheEventsAreWrittenWhenSpaceReturns) {
   Open();
   Play();
-  UseService();
-  DataCollectionSender::instance->StartSendEventQueue();
+  Send();
   const std::string queue = Persistent() + "/datacollection.data";
   bool isFull = true;
   Files::Watch([&](const std::string& path) { return isFull && path == queue ? ENOSPC : 0; });
-  for (int event = 0; event < 20; ++event) {
+  // Online, each event goes from memory; the queue's file then needs no space, being removed.
+  for (int event = 0; event < 10; ++event) {
+    Recorder::TextDisplayed(fmt::format("pear {}", event));
+    app->Step(0.5);
+  }
+  SetOnline(false);
+  for (int event = 0; event < 10; ++event) {
     Recorder::TextDisplayed(fmt::format("apple {}", event));
     app->Step(0.5);
   }
   EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_CAPACITY"));
+  Shot("learning_events_full_disk");
   app->WaitAndTap("OK");
   EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("cannot save the learning events")));
-  // What is only in memory waits with the rest, so that the file never lags behind the service.
-  EXPECT_EQ(Waiting(), 20u);
-  EXPECT_THAT(Arrived(), IsEmpty());
+  EXPECT_EQ(Waiting(), 10u);
 
   isFull = false;
   app->Step(RetriedSave::kRetrySeconds);
-  EXPECT_THAT(Files::Read(queue), Optional(HasSubstr("apple 19")));
+  EXPECT_THAT(Files::Read(queue), Optional(HasSubstr("apple 9")));
+  SetOnline(true);
   EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }));
   EXPECT_EQ(Kept(), 20u);
   EXPECT_FALSE(MessageBoxPopup::IsOpen());
