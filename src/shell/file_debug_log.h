@@ -13,7 +13,7 @@ namespace tesslo {
 class FileDebugLog : public Component {
  public:
   /// A file that would grow past this is closed, and the line begins the next one.
-  static constexpr int64_t kMostBytes = 512 * 1024;
+  static constexpr int64_t kMostBytes = int64_t{512} * 1024;
   /// The files kept in the folder, this run's and earlier runs' together.
   static constexpr size_t kMostFiles = 4;
 

@@ -55,9 +55,9 @@ TEST_F(DebugLog, FilesHaveASizeAndOnlyTheNewestAreKept) {
   names.pop_back();
   for (const std::string& name : names) {
     EXPECT_THAT(name, testing::Not(testing::StartsWith("DebugLog.2020"))) << "an old file is kept";
-    EXPECT_LE(Files::Size(logs + "/" + name), FileDebugLog::kMostBytes) << name;
-    const Json entries = ParseJson(Files::Read(logs + "/" + name).value_or(""));
-    EXPECT_GT(entries.size(), 0u) << name;
+    const std::string path = Files::Child(logs, name);
+    EXPECT_LE(Files::Size(path), FileDebugLog::kMostBytes) << name;
+    EXPECT_GT(ParseJson(Files::Read(path).value_or("")).size(), 0u) << name;
   }
   const Json newest = ParseJson(Files::Read(logs + "/" + names.back()).value_or(""));
   EXPECT_THAT(newest.back()["l"].get<std::string>(),
