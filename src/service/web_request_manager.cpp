@@ -75,7 +75,7 @@ void WebRequestManager::OnCreate() {
 
 void WebRequestManager::OnDestroy() {
   if (instance == this) instance = nullptr;
-  // Told before the posts are aborted, which would log their end as a failure.
+  // The senders of the posts under way hear of the end now; the posts' abort then finds them told.
   for (const auto& callback : std::exchange(deliveries_, {})) {
     Guarded("a learning event's sender", [&] { Deliver(*callback, false, 0, ""); });
   }
