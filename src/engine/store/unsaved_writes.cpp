@@ -1,8 +1,10 @@
 #include "engine/store/unsaved_writes.h"
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 
 namespace tesslo::UnsavedWrites {
@@ -21,6 +23,28 @@ std::vector<Kept>& TheKept() {
   return kept;
 }
 
+struct Outage {
+  /// By the clock's real time.
+  double lastFailureAt = 0;
+  /// The keys whose failure has been logged.
+  std::set<std::string> logged;
+};
+
+std::optional<Outage>& TheOutage() {
+  static std::optional<Outage> outage;
+  return outage;
+}
+
+/// True when the failure begins an outage: none is on, or nothing is kept and it has been quiet.
+bool NoteFailure() {
+  const double now = Clock::RealTime();
+  std::optional<Outage>& outage = TheOutage();
+  const bool isNew = !outage || (IsEmpty() && now - outage->lastFailureAt >= kQuietSeconds);
+  if (isNew) outage.emplace();
+  outage->lastFailureAt = now;
+  return isNew;
+}
+
 std::vector<Kept>::iterator Find(const std::string& key) {
   return std::ranges::find(TheKept(), key, &Kept::key);
 }
@@ -32,25 +56,27 @@ void AnnounceIfAllWritten(bool wasKeeping) {
 }
 
 void Keep(Kept write, const FileError& error) {
-  const bool wasKeeping = !IsEmpty();
+  const bool isNewOutage = NoteFailure();
+  if (TheOutage()->logged.insert(write.key).second) {
+    Log::Error("Kept in memory until it can be written: {}: {}", write.key, error.what());
+  }
   if (const auto kept = Find(write.key); kept != TheKept().end()) {
     *kept = std::move(write);
-    return;
+  } else {
+    TheKept().push_back(std::move(write));
   }
-  const std::string key = write.key;
-  TheKept().push_back(std::move(write));
-  Log::Error("Kept in memory until it can be written: {}: {}", key, error.what());
-  if (!wasKeeping) Failing().Invoke(error);
+  if (isNewOutage) Failing().Invoke(error);
 }
 
-bool DoOrKeep(Kept write) {
+/// Does `now`, and keeps `keep` when it fails.
+bool DoOrKeep(const Write& now, Kept keep) {
   try {
-    write.write();
+    now();
   } catch (const FileError& error) {
-    Keep(std::move(write), error);
+    Keep(std::move(keep), error);
     return false;
   }
-  Forget(write.key);
+  Forget(keep.key);
   // What this one could do, the others may now do too.
   if (!IsEmpty()) TryAgain();
   return true;
@@ -58,11 +84,15 @@ bool DoOrKeep(Kept write) {
 
 }  // namespace
 
-bool WriteOrKeep(const std::string& key, Write write) { return DoOrKeep({key, std::move(write)}); }
+bool WriteOrKeep(const std::string& key, Write write) { return DoOrKeep(write, {key, write}); }
 
 bool ReplaceOrKeep(const std::string& path, std::string bytes) {
-  Write replace = [path, bytes] { Files::Replace(path, bytes); };
-  return DoOrKeep({path, std::move(replace), std::move(bytes)});
+  const Write replace = [path, bytes] { Files::Replace(path, bytes); };
+  return DoOrKeep(replace, {path, replace, std::move(bytes)});
+}
+
+bool ChangeOrKeep(const std::string& key, Write change, Write whole) {
+  return DoOrKeep(change, {key, std::move(whole)});
 }
 
 std::optional<std::string> Read(const std::string& path) {
@@ -98,6 +128,7 @@ bool TryAgain() {
     try {
       each.write();
     } catch (const FileError&) {
+      NoteFailure();
       continue;
     }
     std::erase_if(TheKept(), [&](const Kept& still) { return still.key == each.key; });
@@ -116,6 +147,9 @@ Event<>& AllWritten() {
   return event;
 }
 
-void Reset() { TheKept().clear(); }
+void Reset() {
+  TheKept().clear();
+  TheOutage().reset();
+}
 
 }  // namespace tesslo::UnsavedWrites

@@ -6,8 +6,10 @@
 ///
 ///     if (!UnsavedWrites::ReplaceOrKeep(path, bytes)) { /* in memory only, for now */ }
 ///
-/// Only the first failure of each key is logged, and only the first of an outage is announced, so
-/// that a person is told once and the log stays short. Main thread only.
+/// An outage lasts while a write is kept and until no write has failed for a quiet spell, so that
+/// saves which fail and work by turns, as a removal works on a full disk, make one outage. Only
+/// the first failure of each key in an outage is logged, and only the outage's start is announced,
+/// so that a person is told once and the log stays short. Main thread only.
 #pragma once
 
 #include <functional>
@@ -29,6 +31,9 @@ using Write = std::function<void()>;
 bool WriteOrKeep(const std::string& key, Write write);
 /// Files::Replace, kept under the path as above.
 bool ReplaceOrKeep(const std::string& path, std::string bytes);
+/// For a write that only adds to what is there, as an append does, and may leave part of itself
+/// when it fails: does `change` now, and when it fails keeps `whole`, which writes all of it anew.
+bool ChangeOrKeep(const std::string& key, Write change, Write whole);
 
 /// What the file at `path` holds once what is kept for it has been written: the kept replacement's
 /// bytes, or else the file's. None when there is neither. Throws FileError as Files::Read does.
@@ -44,12 +49,15 @@ bool IsEmpty();
 /// Tries every kept write again, oldest first; failures are quiet. True when none is left.
 bool TryAgain();
 
-/// Raised when a write fails while none was kept, that is when an outage begins, with its error.
+/// Real seconds without a failed write after which the next failure begins a new outage.
+constexpr double kQuietSeconds = 600;
+
+/// Raised when an outage begins, with the error of its first failure.
 Event<FileError>& Failing();
 /// Raised when the last kept write has been done.
 Event<>& AllWritten();
 
-/// Forgets every kept write, for storage opened anew.
+/// Forgets every kept write and the outage, for storage opened anew.
 void Reset();
 
 }  // namespace tesslo::UnsavedWrites

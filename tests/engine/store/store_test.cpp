@@ -241,6 +241,25 @@ TEST(UnsavedWrites, AnOutageIsAnnouncedOnceAndEveryKeptWriteLandsWhenRoomComes) 
   UnsavedWrites::AllWritten().Remove(written);
 }
 
+TEST(UnsavedWrites, AChangeThatFailsIsKeptAsTheWriteOfTheWhole) {
+  const TempDir dir;
+  const LogCapture log;
+  Storage::Open(dir.Path(), "app");
+  const std::string diary = dir / "diary";
+  Files::Replace(diary, "first\n");
+  bool isFull = true;
+  // As on a disk that fills while it writes: part of the line lands.
+  const auto append = [&] {
+    Files::Append(diary, isFull ? "sec" : "second\n");
+    if (isFull) throw FileError("Disk full");
+  };
+  const auto rewrite = [&] { Files::Replace(diary, "first\nsecond\n"); };
+  EXPECT_FALSE(UnsavedWrites::ChangeOrKeep(diary, append, rewrite));
+  isFull = false;
+  EXPECT_TRUE(UnsavedWrites::TryAgain());
+  EXPECT_EQ(Files::Read(diary), "first\nsecond\n");
+}
+
 struct Progress {
   int64_t lesson = 0;
   TESSLO_DESCRIBE(Progress, (), lesson)
