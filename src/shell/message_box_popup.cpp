@@ -58,7 +58,6 @@ Completion<bool> MessageBoxPopup::Ask(std::string message) {
 
 bool MessageBoxPopup::IsShowing() { return instance != nullptr; }
 bool MessageBoxPopup::IsRequested() { return scene.IsOpen(); }
-bool MessageBoxPopup::IsOpen() { return scene.IsOpen(); }
 bool MessageBoxPopup::IsNoButtonExist() { return request.isMultiButton; }
 
 void MessageBoxPopup::ClickYesButton() {

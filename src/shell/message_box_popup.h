@@ -26,8 +26,6 @@ class MessageBoxPopup : public Component {
   static bool IsShowing();
   /// From the request of a box until it closes, also while it is still loading.
   static bool IsRequested();
-  /// From the request until the box closes: a box asked for now would take this one's place.
-  static bool IsOpen();
   static bool IsNoButtonExist();
   /// Press the button, if it is showing.
   static void ClickYesButton();

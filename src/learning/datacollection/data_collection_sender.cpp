@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
+#include "engine/store/unsaved_writes.h"
 #include "service/message_text.h"
 #include "service/web_request_manager.h"
 #include "shell/debug.h"
@@ -30,8 +31,8 @@ void DataCollectionSender::OnCreate() {
   instance = this;
   // Restarts do not end it; only the process does.
   Owner().KeepAcrossScenes();
-  queue_.Load(QueueFile());
-  Debug::Log("Load dataCollectionSenderData Count : {}", queue_.Count());
+  queue_->Load(QueueFile());
+  Debug::Log("Load dataCollectionSenderData Count : {}", queue_->Count());
   TakeBackRefused();
 }
 
@@ -40,13 +41,15 @@ void DataCollectionSender::TakeBackRefused() {
   refused_.Load(RefusedFile());
   for (RefusedEvents::Event& event : refused_.TakeBack()) {
     setAsideStarts_[event.json] = event.starts;
-    queue_.Add(std::move(event.json));
+    queue_->Add(std::move(event.json));
   }
   SaveQueue();
 }
 
 void DataCollectionSender::OnLateUpdate() {
-  if (!queue_.IsSaved() && saving_.IsDue()) SaveQueue();
+  // While a save is kept, its tries take the newer events too.
+  if (!queue_->IsSaved() && !UnsavedWrites::IsKept(QueueFile())) SaveQueue();
+  ForgetTakenBackOnceQueued();
   // A new network is worth a try at once, and a fresh start of the waits.
   if (retryAt_ != 0 && Network() != networkAtFailure_) {
     retryAt_ = 0;
@@ -55,10 +58,15 @@ void DataCollectionSender::OnLateUpdate() {
 }
 
 void DataCollectionSender::SaveQueue() {
-  if (!saving_.Run([this] { queue_.Save(); })) return;
-  if (refused_.HasTakenBack()) {
-    Guarded("forgetting the refused learning events", [this] { refused_.ForgetTakenBack(); });
-  }
+  // What is kept when an append fails must write the whole queue: the append may be half done.
+  UnsavedWrites::ChangeOrKeep(
+      QueueFile(), [queue = queue_] { queue->Save(); }, [queue = queue_] { queue->SaveWhole(); });
+  ForgetTakenBackOnceQueued();
+}
+
+void DataCollectionSender::ForgetTakenBackOnceQueued() {
+  if (!refused_.HasTakenBack() || !queue_->IsSaved()) return;
+  Guarded("forgetting the refused learning events", [this] { refused_.ForgetTakenBack(); });
 }
 
 void DataCollectionSender::StartSendEventQueue() {
@@ -71,18 +79,18 @@ Task DataCollectionSender::SendEventQueue() {
     co_await NextFrame();
     // An event's removal must be sure to reach the file; events that came this frame may wait
     // for their save.
-    if (queue_.Count() > 0 && queue_.IsFileCurrent()) co_await SendOldest();
+    if (queue_->Count() > 0 && queue_->IsFileCurrent()) co_await SendOldest();
   }
 }
 
 Task DataCollectionSender::SendOldest() {
-  Debug::Log("dataCollectionSenderData Count : {}", queue_.Count());
-  if (queue_.GetEvent().empty()) co_return Next();
+  Debug::Log("dataCollectionSenderData Count : {}", queue_->Count());
+  if (queue_->GetEvent().empty()) co_return Next();
 
   co_await Until([this] { return transport_ && WebRequestManager::IsNetwork() && IsRetryDue(); });
   const Completion<Outcome> posted;
   WebRequestManager::SendDataCollection(
-      queue_.GetEvent(),
+      queue_->GetEvent(),
       Bind(this, [this, posted](bool success, int status, const std::string& reply) {
         posted(Take(success, status, reply));
       }));
@@ -90,7 +98,7 @@ Task DataCollectionSender::SendOldest() {
 
   if (outcome == Outcome::Taken) {
     retryDelay_.Reset();
-    Debug::Log("DataCollection Sender Next, Remain Count : {}", queue_.Count());
+    Debug::Log("DataCollection Sender Next, Remain Count : {}", queue_->Count());
     co_return;
   }
   if (outcome == Outcome::Refused && ++refusals_ >= kMostRefusals) co_return SetOldestAside();
@@ -105,7 +113,7 @@ DataCollectionSender::Outcome DataCollectionSender::Take(bool success, int statu
   const ErrCode errCode = MessageText::CodeOf(reply);
   if (errCode == ErrCode::UNKNOWN) return Outcome::Failed;
   if (errCode != ErrCode::NONE) return Outcome::Refused;
-  setAsideStarts_.erase(queue_.GetEvent());
+  setAsideStarts_.erase(queue_->GetEvent());
   Next();
   SaveQueue();
   return Outcome::Taken;
@@ -119,7 +127,7 @@ void DataCollectionSender::WaitAfterFailure() {
 bool DataCollectionSender::IsRetryDue() const { return Clock::RealTime() >= retryAt_; }
 
 void DataCollectionSender::SetOldestAside() {
-  const std::string event = queue_.GetEvent();
+  const std::string event = queue_->GetEvent();
   const auto earlier = setAsideStarts_.find(event);
   const int starts = earlier == setAsideStarts_.end() ? 1 : earlier->second + 1;
   Guarded("setting a refused learning event aside", [&] {
@@ -136,7 +144,7 @@ void DataCollectionSender::SetOldestAside() {
 
 void DataCollectionSender::Next() {
   refusals_ = 0;
-  queue_.Next();
+  queue_->Next();
 }
 
 }  // namespace tesslo

@@ -2,17 +2,18 @@
 /// when the endpoint has taken it, or has refused it so often that it is set aside for a later
 /// start. After a failure the sender waits longer before each new try. It posts only while the
 /// queue's file takes its writes, so that no event is sent twice because its removal could not be
-/// written. The sender outlives restarts, and the queue outlives the process.
+/// written. A save that fails is kept in memory and told (UnsavedWrites), and the events wait for
+/// it to land. The sender outlives restarts, and the queue outlives the process.
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/device/device.h"
 #include "engine/scene/component.h"
 #include "learning/datacollection/data_collection_sender_data.h"
 #include "learning/datacollection/refused_events.h"
 #include "learning/datacollection/retry_delay.h"
-#include "shell/retried_save.h"
 
 namespace tesslo {
 
@@ -24,12 +25,12 @@ class DataCollectionSender : public Component {
 
   /// Queues a record's JSON text. Records come through LogManager::LogRecord, which knows whether
   /// the parent has agreed.
-  void SendEvent(std::string json) { queue_.Add(std::move(json)); }
+  void SendEvent(std::string json) { queue_->Add(std::move(json)); }
   /// Each boot calls this once the region's address is set. After a restart nothing is posted until
   /// it has been called again.
   void StartSendEventQueue();
   /// The events that wait, the one on its way included.
-  size_t Count() const { return queue_.Count(); }
+  size_t Count() const { return queue_->Count(); }
 
   TESSLO_DESCRIBE(DataCollectionSender, (Component))
 
@@ -45,6 +46,7 @@ class DataCollectionSender : public Component {
 
   void TakeBackRefused();
   void SaveQueue();
+  void ForgetTakenBackOnceQueued();
   Task SendEventQueue();
   Task SendOldest();
   /// Called as the reply lands: a taken event is off the queue's file before anything else runs.
@@ -54,8 +56,8 @@ class DataCollectionSender : public Component {
   void SetOldestAside();
   void Next();
 
-  DataCollectionSenderData queue_;
-  RetriedSave saving_{"the learning events"};
+  /// Shared with the write that is kept while the file fails, which may outlive the sender.
+  std::shared_ptr<DataCollectionSenderData> queue_ = std::make_shared<DataCollectionSenderData>();
   RefusedEvents refused_;
   /// The starts at which the events taken back from the refused ones had been set aside.
   std::map<std::string, int> setAsideStarts_;

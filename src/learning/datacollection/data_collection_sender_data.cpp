@@ -56,21 +56,27 @@ bool DataCollectionSenderData::Replay(std::string_view diary) {
 
 void DataCollectionSenderData::Save() {
   if (IsSaved()) return;
+  if (needsRewrite_ || eventQueue_.empty()) return SaveWhole();
   const std::string changes = std::exchange(unsaved_, {});
   try {
-    if (eventQueue_.empty()) {
-      Files::Remove(path_);
-    } else if (needsRewrite_) {
-      Rewrite();
-    } else {
-      Files::Append(path_, Files::Size(path_) == 0 ? std::string(kHeading) + changes : changes);
-    }
-    needsRewrite_ = false;
+    Files::Append(path_, Files::Size(path_) == 0 ? std::string(kHeading) + changes : changes);
   } catch (const FileError&) {
     // A failed append may have left part of the changes: only a rewrite is sure to be right.
     needsRewrite_ = true;
     throw;
   }
+}
+
+void DataCollectionSenderData::SaveWhole() {
+  unsaved_.clear();
+  // Until the file is written, what it holds is not known.
+  needsRewrite_ = true;
+  if (eventQueue_.empty()) {
+    Files::Remove(path_);
+  } else {
+    Rewrite();
+  }
+  needsRewrite_ = false;
 }
 
 void DataCollectionSenderData::Rewrite() const {

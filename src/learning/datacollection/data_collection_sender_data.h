@@ -20,6 +20,8 @@ class DataCollectionSenderData {
   /// Writes the changes since the last save, if any. Throws FileError; the next call then writes
   /// the whole queue.
   void Save();
+  /// Writes the whole queue anew, or removes the file when nothing waits. Throws FileError.
+  void SaveWhole();
   /// Whether the file holds the queue as it is.
   bool IsSaved() const { return unsaved_.empty() && !needsRewrite_; }
   /// Whether the next save only adds to the file: false after a failed save, and after a load

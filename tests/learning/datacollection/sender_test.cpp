@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "engine/store/database.h"
 #include "engine/store/files.h"
+#include "engine/store/unsaved_writes.h"
 #include "learning/datacollection/common_data_collection_manager.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "learning/datacollection/log_manager.h"
@@ -12,7 +13,6 @@
 #include "service/web_request_manager.h"
 #include "shell/global_state_data.h"
 #include "shell/message_box_popup.h"
-#include "shell/retried_save.h"
 #include "shell/util/common_extension.h"
 #include "tests/support/managers_test.h"
 #include "tests/support/message_box.h"
@@ -28,6 +28,9 @@ using testing::Optional;
 using testing::SizeIs;
 
 using Recorder = CommonDataCollectionManager;
+
+/// More than the real seconds between tries of a kept write.
+constexpr double kRetrySeconds = 6;
 
 class LearningEvents : public ManagersTest {
  protected:
@@ -271,16 +274,51 @@ TEST_F(LearningEvents, AFullDiskIsToldOnceAndTheEventsAreWrittenWhenSpaceReturns
   EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_CAPACITY"));
   Shot("learning_events_full_disk");
   app->WaitAndTap("OK");
-  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("cannot save the learning events")));
+  // Saves that failed and worked by turns make one outage, and one line in the log.
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("Kept in memory")));
   EXPECT_EQ(Waiting(), 10u);
 
   isFull = false;
-  app->Step(RetriedSave::kRetrySeconds);
+  app->Step(kRetrySeconds);
   EXPECT_THAT(Files::Read(queue), Optional(HasSubstr("apple 9")));
   SetOnline(true);
   EXPECT_TRUE(app->StepUntil([] { return Waiting() == 0; }));
   EXPECT_EQ(Kept(), 20u);
-  EXPECT_FALSE(MessageBoxPopup::IsOpen());
+  EXPECT_FALSE(MessageBoxPopup::IsRequested());
+  Files::Watch({});
+}
+
+TEST_F(LearningEvents, AnOutageIsOneBoxWhateverFailsInItTillAQuietSpellHasPassed) {
+  Open();
+  bool isFull = true;
+  Files::Watch([&](const std::string&) { return isFull ? ENOSPC : 0; });
+  // The guest's profile fails first, the queue after it.
+  Play();
+  Recorder::UnitOpen();
+  app->StepFrame();
+  EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_CAPACITY"));
+  app->WaitAndTap("OK");
+  app->Step(kRetrySeconds);
+  EXPECT_FALSE(MessageBoxPopup::IsRequested()) << "one box";
+  EXPECT_THAT(app->TakeErrors(), testing::Contains(HasSubstr("datacollection.data")));
+
+  // Space comes and goes: still the same outage.
+  isFull = false;
+  app->Step(kRetrySeconds);
+  EXPECT_TRUE(UnsavedWrites::IsEmpty());
+  isFull = true;
+  Recorder::GoalAchieved();
+  app->Step(kRetrySeconds);
+  EXPECT_FALSE(MessageBoxPopup::IsRequested());
+
+  // After a long quiet spell, a failure is news again.
+  isFull = false;
+  app->Step(UnsavedWrites::kQuietSeconds);
+  isFull = true;
+  Recorder::GoalAchieved();
+  app->StepFrame();
+  EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_CAPACITY"));
+  app->TakeErrors();
   Files::Watch({});
 }
 
@@ -304,9 +342,11 @@ TEST_F(LearningEvents, AQueueFileThatTakesNoWritesHoldsItsEventsBackAndIsToldOnc
       Recorder::AudioPlayed("Pop!");
       app->StepFrame();
     }
+    EXPECT_EQ(MessageBoxText(*app), ToLocalizedText("STORAGE_NOT_WRITABLE"));
+    app->WaitAndTap("OK");
     app->Step(30);
-    EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("cannot save the learning events")));
-    EXPECT_FALSE(MessageBoxPopup::IsOpen());
+    EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("Kept in memory")));
+    EXPECT_FALSE(MessageBoxPopup::IsRequested()) << "told once";
     Quit();
   }
   // Had either start sent an event, its removal would have been lost and the next one sent it
