@@ -56,11 +56,18 @@ TEST_F(LoadingScene, AsksFetchesWithABarAndGoesOn) {
     if (bar) fills.emplace_back(AssetbundleManager::DownloadIndex(), bar->fillAmount);
   });
   app->Tap("Pair/Yes");
+  ASSERT_TRUE(app->StepUntil([] { return AssetbundleManager::DownloadIndex() == 2; }));
+  app->Step(0.5);
+  Shot("bar_halfway");
   app->WaitScene("ExerciseTest");
   app->AfterEachFrame({});
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills.front().second, 0);
   EXPECT_EQ(fills.back().second, 1);
+  for (size_t frame = 1; frame < fills.size(); ++frame) {
+    EXPECT_GE(fills[frame].second, fills[frame - 1].second)
+        << "the bar went back in frame " << frame << " of bundle " << fills[frame].first;
+  }
   // The bar is drawn before a fetch may end in the same frame, so a frame's bar is the one of the
   // bundle that the frame before was fetching.
   size_t whileSecond = 0;

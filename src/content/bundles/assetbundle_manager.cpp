@@ -237,7 +237,8 @@ std::string AssetbundleManager::DownloadBundleName() {
   return instance && !instance->isDone_ ? instance->bundleName_ : "";
 }
 float AssetbundleManager::Progress() {
-  return instance && instance->assetbundleInfo_ ? instance->assetbundleInfo_->Progress() : 0;
+  if (!instance || !instance->fetching_ || !instance->assetbundleInfo_) return 0;
+  return instance->assetbundleInfo_->Progress();
 }
 int64_t AssetbundleManager::AssetbundleSize() {
   return instance && instance->assetbundleInfo_ ? instance->assetbundleInfo_->AssetbundleSize() : 0;
@@ -268,6 +269,7 @@ Task AssetbundleManager::SignBundles(std::vector<std::string> names) {
 
 Task AssetbundleManager::DownloadRun() {
   isDone_ = false;
+  fetching_ = false;
   // Stored bundles open while the addresses are being signed.
   for (const std::string& name : downloadList_) {
     if (!IsLoadedBundle(name)) assetbundleInfo_->ReadAhead(name, HashOf(name));
@@ -277,6 +279,8 @@ Task AssetbundleManager::DownloadRun() {
   while (downloadIndex_ < DownloadMaxCount() && complete) {
     bundleName_ = downloadList_[downloadIndex_];
     co_await DownloadOne(bundleName_);
+    // The next bundle's progress starts from nothing, not from this one's end.
+    fetching_ = false;
     complete = bundleComplete_;
     if (complete) ++downloadIndex_;
   }
@@ -316,6 +320,7 @@ Task AssetbundleManager::DownloadOne(std::string name) {
       co_return;
     }
   }
+  fetching_ = true;
   co_await assetbundleInfo_->DownloadAssetbundle(name, hash);
   if (assetbundleInfo_->IsDone() && assetbundleInfo_->Error().empty() &&
       assetbundleInfo_->Assetbundle()) {

@@ -69,6 +69,8 @@ class AssetbundleManager : public Component {
   static int DownloadIndex();
   static std::string DownloadBundleName();
   static bool IsDone() { return instance && instance->isDone_; }
+  /// How far the bundle being fetched has come, from 0 to 1: 0 until the run starts fetching it,
+  /// whatever the request before it left, so that a bar drawn from it only grows within a run.
   static float Progress();
   static int64_t AssetbundleSize();
   static bool IsDownloading() { return isDownloading; }
@@ -129,6 +131,8 @@ class AssetbundleManager : public Component {
   int downloadIndex_ = 0;
   std::string bundleName_;
   bool isDone_ = true;
+  /// The run's bundle is being fetched, so the back end's progress is that bundle's.
+  bool fetching_ = false;
   std::map<std::string, std::string> signedURLDictionary_;
   HttpResponse fetched_;
   bool bundleComplete_ = false;
