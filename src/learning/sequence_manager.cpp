@@ -185,7 +185,8 @@ Task SequenceManager::OutDelay(std::optional<std::vector<std::string>> str, floa
   // Without a sentence the bubble stays empty and the buttons still work.
   outroRand = o_Texts.empty() ? -1 : Random::Int(0, static_cast<int>(o_Texts.size()));
   const std::string sentence = outroRand < 0 ? "" : o_Texts[outroRand];
-  SetBubbleText(str ? FillPlaceholders(sentence, *str) : sentence);
+  outroShown = str ? FillPlaceholders(sentence, *str) : sentence;
+  SetBubbleText(outroShown);
 
   if (charImage) {
     charImage->color = Color::White();
@@ -218,7 +219,8 @@ Task SequenceManager::OutroWaitPlaySound() {
   co_await Seconds(kOutroSentenceWait);
   if (outroRand < 0) co_return;
   PlayOneShotSound(o_Sound[outroRand], kVoiceSource);
-  Records::TextDisplayed(o_Texts[outroRand]);
+  // The text as the child reads it; the sound, which says no values, by its sentence as stored.
+  Records::TextDisplayed(outroShown);
   Records::AudioPlayed(o_Texts[outroRand]);
 }
 

@@ -84,6 +84,8 @@ class SequenceManager : public Component {
 
   std::array<std::shared_ptr<Sprite>, 2> character;
   int outroRand = 0;
+  /// The chosen outro sentence with its values filled in, as the bubble shows it.
+  std::string outroShown;
   bool ableButton = false;
   Ref<CanvasGroup> canvasGroup;
 };

@@ -139,7 +139,8 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
 
   SortAll();
   ASSERT_TRUE(app->StepUntil(ExerciseOutroIsUp, 15));
-  app->Step(0.6);
+  // Once its sentence has been said.
+  app->Step(3);
   EXPECT_TRUE(app->Shows("Every animal is home! That took 00:"));
   Shot("outro");
   app->Tap("Done");
@@ -147,6 +148,14 @@ TEST_F(SortingAnimalGame, WaterAndFarmAnimalsComeUpOneByOneAndEachFindsItsFieldA
 
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
   ExpectAnswerOrders(events, "Exercise_SortingAnimal");
+  // The sentence is recorded as it was shown, with its time; its sound by the sentence as stored.
+  EXPECT_THAT(Specifics(events, "text_displayed"),
+              testing::Contains(testing::MatchesRegex(
+                  R"(\{"textDisplayed":"Every animal is home! That took 00:[0-9][0-9]\."\})")));
+  EXPECT_THAT(Specifics(events, "text_displayed"),
+              testing::Not(testing::Contains(testing::HasSubstr("{0}"))));
+  EXPECT_THAT(Specifics(events, "audio_played"),
+              testing::Contains(R"({"playedText":"Every animal is home! That took {0}."})"));
   const std::vector<std::string> answers = Specifics(events, "action_response");
   ASSERT_EQ(answers.size(), 8u);
   const std::string wrong = std::string(R"({"questionInfo":)") + kAllOfKinds +
