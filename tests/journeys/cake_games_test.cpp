@@ -198,6 +198,7 @@ TEST_F(CakeGames, TheActivityCountsEachGroupTapByTapAndSaysTheSum) {
     }
   }
   EXPECT_EQ(Specifics(events, "action_response"), expected);
+  ExpectAnswerOrders(events, "Exercise_AdditionActivity");
   // The review says each number and shows it.
   const std::vector<std::string> heard = Specifics(events, "audio_played");
   EXPECT_THAT(heard, testing::Contains(fmt::format(R"({{"playedText":"number_{}"}})", sums[1][2])));

@@ -273,6 +273,7 @@ TEST_F(LogBridge, TypeBSendsTheStrayGroupBackAndCrossesThreeGaps) {
 
   const std::vector<Json> events = Events();
   EXPECT_EQ(Drops(events), expected);
+  ExpectAnswerOrders(events, "Exercise_Addition");
   const std::vector<Json> results = Results(events);
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(Scrub(results[0]), Result(kBridgeContent, 1002, 23, kBridge, true));

@@ -110,6 +110,7 @@ TEST_F(ScenePicture, TheHandShowsWhereToTapThenEveryAnimalSaysItsWordToTheOutro)
               ElementsAre(R"({"interactedWord":"bear"})", R"({"interactedWord":"elephant"})",
                           R"({"interactedWord":"elephant"})", R"({"interactedWord":"lion"})",
                           R"({"interactedWord":"fox"})"));
+  ExpectAnswerOrders(events, "Exercise_Scene");
   std::vector<std::string> shown;
   for (const std::string& text : Specifics(events, "text_displayed")) {
     if (text.find("bear") != std::string::npos || text.find("elephant") != std::string::npos ||

@@ -257,6 +257,12 @@ TEST_F(TraceGame, TheCardsEachSayTheirWordAndTheDoneButtonEndsOnce) {
               shown.find("You wrote it all by yourself!") != std::string::npos;
   }
   EXPECT_EQ(cheers, 1u) << "one outro, however often done was pressed";
+  // Strokes and cards are no answers and record nothing: between the intro, shown then said, and
+  // the outro, shown then said, nothing is recorded.
+  std::vector<std::string> names;
+  for (const Json& event : events) names.push_back(Name(event));
+  EXPECT_THAT(names, ElementsAre("unit_open", "text_displayed", "audio_played", "text_displayed",
+                                 "audio_played", "unit_close", ""));
   EXPECT_EQ(Results(events).size(), 1u);
   EXPECT_EQ(events.back()["isCompleted"], true);
 }

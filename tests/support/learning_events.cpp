@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "learning/datacollection/data_collection_sender.h"
 
@@ -85,17 +86,27 @@ std::vector<std::string> NamesAfterClose(std::span<const Json> events) {
 namespace {
 
 /// What a game records around one kind of answer. An entry is an event's name and, after a blank,
-/// a piece of its specific field.
+/// a pattern that its specific field holds.
 struct AnswerOrder {
   std::string_view scene;
-  /// Pieces of the answer's specific field that tell which answer it is.
+  /// Patterns of the answer's specific field that tell which answer it is.
   std::vector<std::string_view> answer;
   std::vector<std::string_view> before;
   std::vector<std::string_view> after;
+  /// Which of the answers that fit is checked, from 1.
+  size_t nth = 1;
 };
 
 constexpr std::string_view kRight = R"("isCorrect":true)";
 constexpr std::string_view kWrong = R"("isCorrect":false)";
+/// Cupcake taps, as their count and the sizes of the groups tell: the first of a group that holds
+/// more, and the one that completes the first group.
+constexpr std::string_view kGroupGoesOn =
+    R"("count":1,"randomInfo":\[((?!1,)[0-9]+,[0-9]+,[0-9]+\],"stepCompleted":1|)"
+    R"([0-9]+,(?!1,)[0-9]+,[0-9]+\],"stepCompleted":2))";
+constexpr std::string_view kGroupComplete = R"("count":([0-9]+),"randomInfo":\[\1,)";
+/// The log bridge's sum as it grows, not a plank's number.
+constexpr std::string_view kSumText = R"(text_displayed \{"textDisplayed":"[0-9])";
 
 /// Only what the child is shown, is told and answers.
 const std::vector<AnswerOrder>& AnswerOrders() {
@@ -141,15 +152,45 @@ const std::vector<AnswerOrder>& AnswerOrders() {
       // nothing that is recorded, so the next right fruit's count follows its answer.
       {"Exercise_CountAndSort", {kWrong}, {}, {"audio_played number_"}},
       {"Exercise_CountAndSort", {kRight}, {"audio_played number_"}, {}},
+      // A group that lands writes its number in the sum before its release is recorded; alone on
+      // the bridge it is then said. A pair that cannot fill the gap sends every group home
+      // without a word, so the next drop shows its number.
+      {"Exercise_Addition", {kWrong}, {kSumText}, {"audio_played number_"}},
+      {"Exercise_Addition", {kRight}, {kSumText}, {kSumText}},
+      // Every cupcake tap is recorded before it is counted aloud. The tap that completes a group
+      // is recorded alone; a second later the group's number is shown in the sum and said.
+      {"Exercise_AdditionActivity",
+       {kGroupGoesOn},
+       {"audio_played number_"},
+       {R"(audio_played "number_1")"}},
+      {"Exercise_AdditionActivity",
+       {kGroupComplete},
+       {"audio_played number_"},
+       {"text_displayed", "audio_played number_"}},
+      // A first tap on a group shows its word before the record and says it after; a later tap
+      // only says it again.
+      {"Exercise_Scene",
+       {R"("interactedWord":"bear")"},
+       {R"(text_displayed "bear")"},
+       {R"(audio_played "bear")"}},
+      {"Exercise_Scene",
+       {R"("interactedWord":"elephant")"},
+       {R"(text_displayed "elephant")", "action_response", R"(audio_played "elephant")"},
+       {R"(audio_played "elephant")"},
+       2},
   };
   return orders;
+}
+
+bool Holds(const std::string& text, std::string_view pattern) {
+  return std::regex_search(text, std::regex(std::string(pattern)));
 }
 
 bool Matches(const Json& event, std::string_view entry) {
   const size_t blank = entry.find(' ');
   const std::string_view name = entry.substr(0, blank);
   const std::string_view piece = blank == entry.npos ? "" : entry.substr(blank + 1);
-  return Name(event) == name && Specific(event).find(piece) != std::string::npos;
+  return Name(event) == name && Holds(Specific(event), piece);
 }
 
 std::string Listed(std::span<const Json> events) {
@@ -173,11 +214,13 @@ void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
     if (order.scene != scene) continue;
     ++rows;
     const std::string about = fmt::format("{}", fmt::join(order.answer, " and "));
+    size_t fitting = 0;
     const auto answer = std::ranges::find_if(seen, [&](const Json& event) {
       return Name(event) == "action_response" &&
-             std::ranges::all_of(order.answer, [&](std::string_view piece) {
-               return Specific(event).find(piece) != std::string::npos;
-             });
+             std::ranges::all_of(
+                 order.answer,
+                 [&](std::string_view piece) { return Holds(Specific(event), piece); }) &&
+             ++fitting == order.nth;
     });
     const std::string heard = Listed(seen);
     if (answer == seen.end()) {
@@ -194,7 +237,7 @@ void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
     }
     EXPECT_TRUE(inOrder) << scene << ": around the answer at " << at << " with " << about << heard;
   }
-  EXPECT_EQ(rows, 2u) << scene << " has a row for a right and a wrong answer";
+  EXPECT_EQ(rows, 2u) << scene << " has a row for each of two kinds of answer";
 }
 
 }  // namespace tesslo

@@ -30,9 +30,9 @@ void ExpectLeftUnfinished(std::span<const Json> events, size_t exercises);
 /// the child did or heard should follow but the result, which has no name.
 std::vector<std::string> NamesAfterClose(std::span<const Json> events);
 
-/// Checks what the game of that scene records around its first right and its first wrong answer:
-/// the texts shown and the sounds said just before and just after each, as its table row says.
-/// The play must hold both answers.
+/// Checks what the game of that scene records around two kinds of answer, a right and a wrong
+/// one, or two kinds of tap in a game where no answer is wrong: the texts shown and the sounds
+/// said just before and just after each, as its table row says. The play must hold both.
 void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene);
 
 namespace LearningEvents {
