@@ -209,6 +209,20 @@ TEST_F(LogBridge, TypeAIsCountedFilledAndCrossedRoundByRound) {
 
   const std::vector<Json> events = Events();
   EXPECT_EQ(Drops(events), expected);
+  // A group that lands writes its number in the sum before its release is recorded; one that
+  // flies home shows nothing first.
+  std::vector<bool> afterTheSum;
+  bool sumShown = false;
+  for (const Json& event : events) {
+    if (Name(event) == "action_response") afterTheSum.push_back(sumShown);
+    if (Name(event).empty()) continue;
+    // The sum's text is a number; a counted plank's is its sound's name.
+    const std::string text = Name(event) == "text_displayed"
+                                 ? Json::parse(Specific(event)).value("textDisplayed", "")
+                                 : "";
+    sumShown = !text.empty() && text[0] >= '0' && text[0] <= '9';
+  }
+  EXPECT_THAT(afterTheSum, ElementsAre(false, true, true, false, true, true));
   // Each counted plank says its number; the sum is shown and said.
   const std::vector<std::string> heard = Specifics(events, "audio_played");
   for (int number = 1; number <= answers[1]; ++number) {
