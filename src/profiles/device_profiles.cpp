@@ -96,7 +96,7 @@ void IProfileManager::StartFromFiles(const Action& onSuccess) {
   LocalStorageLoad();
   if (profileDic_.empty()) CreateGuestProfile();
   OnUpdateProfileList();
-  SetCurrentProfile(CurrentProfile());
+  SetCurrentProfile(ChosenCurrent());
   Log::Info("Current profile : {}", CurrentProfile()->profile_ID());
   initialize_ = true;
   CallIfSet(onSuccess);

@@ -34,7 +34,7 @@ void PM_Common_Online::OnInitialize(Action onSuccess, Action onFailed) {
   if (!IsSignedIn()) return StartFromFiles(onSuccess);
   const Action chooseCurrent = [this] {
     const std::string asked = std::exchange(KidsProfileID, {});
-    SetCurrentProfile(asked.empty() ? CurrentProfile() : GetProfileUUID(asked));
+    SetCurrentProfile(asked.empty() ? ChosenCurrent() : Chosen(asked));
   };
   StartFromService(chooseCurrent, onSuccess, onFailed);
 }

@@ -21,7 +21,7 @@ void PM_Korea_Embed::OnInitialize(Action onSuccess, Action onFailed) {
   const Action adopt = [this] {
     Log::Info("profile success");
     Log::Info("profileList : {}", ProfileCount());
-    SetCurrentProfile(CurrentProfile());
+    SetCurrentProfile(ChosenCurrent());
     MirrorToFiles();
   };
   StartFromService(adopt, onSuccess, [this, onFailed] {

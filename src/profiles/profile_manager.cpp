@@ -45,11 +45,18 @@ ProfilePtr IProfileManager::GetProfileIdx(int index) const {
 }
 
 ProfilePtr IProfileManager::GetProfileUUID(const std::string& id) {
+  const ProfilePtr chosen = Chosen(id);
+  if (chosen && chosen->profile_ID() != id) SetCurrentProfile(chosen);
+  return chosen;
+}
+
+ProfilePtr IProfileManager::Chosen(const std::string& id) const {
   if (const auto known = profileDic_.find(id); known != profileDic_.end()) return known->second;
-  if (profileDic_.empty()) return nullptr;
-  const ProfilePtr first = Sorted().front();
-  SetCurrentProfile(first);
-  return first;
+  return profileDic_.empty() ? nullptr : Sorted().front();
+}
+
+ProfilePtr IProfileManager::ChosenCurrent() const {
+  return Chosen(ConfigPlayerPrefs::getString(CurrentKey()));
 }
 
 bool IProfileManager::IsNamePreventDuplication(const std::string& name) {
@@ -86,7 +93,8 @@ std::vector<ProfilePtr> IProfileManager::Sorted() const {
 }
 
 void IProfileManager::OnUpdateProfileList() {
-  const ProfilePtr current = CurrentProfile();
+  // A start makes its own choice current once it has the list.
+  const ProfilePtr current = initialize_ ? CurrentProfile() : ChosenCurrent();
   profileList_ = Sorted();
   const auto place = std::ranges::find(profileList_, current);
   if (place != profileList_.end()) std::rotate(profileList_.begin(), place, place + 1);

@@ -46,6 +46,10 @@ class IProfileManager : public Referable {
 
   /// The remembered one, with the same fallback.
   ProfilePtr CurrentProfile();
+  /// The profile that the id names, or else the first in the edition's order, without making it
+  /// current: a start chooses with this and then makes its choice current, and so announced, once.
+  ProfilePtr Chosen(const std::string& id) const;
+  ProfilePtr ChosenCurrent() const;
   void GetCurrentProfile() { CurrentProfile(); }
   void SetCurrentProfile(const ProfilePtr& info, const Action& onSuccess = {},
                          const Action& onFailed = {});

@@ -14,6 +14,7 @@
 #include "shell/boot/region_selection_popup.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
+#include "tests/faults/first_day.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -291,6 +292,35 @@ TEST_F(Boot, ARestartSignedInAsksForTheKidsAndTheirProgressOnceAsAColdStartDoes)
   app->WaitScene("MainScene");
   app->Step(3);
   EXPECT_EQ(posts(), std::pair(cold.first + 1, cold.second + 1));
+}
+
+size_t ProgressAsked(LocalService& service) {
+  return service.Journal(MsgType::WUZZ_TESSLO2_STEM_GA_LIST_ALL_REQ).size();
+}
+
+TEST_F(Boot, ASignInOnTheAccountPageAsksForTheKidsProgressOnce) {
+  Start();
+  app->Home();
+  FirstDay(*app).SignIn();
+  app->Step(3);
+  EXPECT_EQ(ProgressAsked(Service()), 1);
+}
+
+TEST_F(Boot, TheBootAfterASignInWhoseKidsDidNotComeAsksForTheProgressOnce) {
+  Start();
+  app->Home();
+  Service().AddFault({.msgType = MsgType::PROFILE_GA_LIST_REQ, .reply = "<html></html>"});
+  // The sign-in is not answered: the box of the list that failed restarts.
+  AccountManager::Instance().LogIn("parent@example.com", "Meadow123", true, {});
+  // The account has no kid chosen yet: its boot chooses one, once.
+  app->WaitText("Something went wrong on our side");
+  app->TakeErrors();
+  const size_t before = ProgressAsked(Service());
+  app->Tap("OK");
+  app->WaitScene("IntroScene");
+  app->WaitScene("MainScene");
+  app->Step(3);
+  EXPECT_EQ(ProgressAsked(Service()), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
