@@ -496,17 +496,22 @@ const ShortCase kShortForm[] = {
     // A quit during the sync's finishing step.
     {{"Sync", Way::Quit, {.key = "POST 2215"}}},
     // The sync's finishing step, cancelled.
-    {{"Sync", Way::Cancel, {.key = "POST 2215"}}, true},
+    {{"Sync", Way::Cancel, {.key = "POST 2215"}}},
+    // A restart while the start-up's manifest, then its file list, is on its way: the next boot
+    // starts the content again, and the old run sends nothing more.
+    {{"Online", Way::Restart, {.key = "GET /content/Android/Android"}}},
+    {{"Online", Way::Restart, {.key = "GET /content/Android/fileInfo"}}},
+    // Without the file list the download prompt asks for the sizes, and the download no more.
+    {{"Sync", Way::Throw, {.key = "GET /content/Android/fileInfo"}}},
     // A restart while the balloon pop's bundle is on its way.
     {{"Online", Way::Restart, {.key = "GET /content/Android/balloonpop_scenes"}}},
     // A restart once signed in, while the new child's answer is held.
-    {{"Online", Way::Restart, {.key = "POST 1319"}}, true},
+    {{"Online", Way::Restart, {.key = "POST 1319"}}},
     // The sync's cache of the account's play data cannot be stored.
     {{"Sync",
       Way::Throw,
       {.key =
-           "WRITE " + std::string(kFiles) + "Vesk/UserData//" + kSessionFolder + "//Chimsy.data"}},
-     true},
+           "WRITE " + std::string(kFiles) + "Vesk/UserData//" + kSessionFolder + "//Chimsy.data"}}},
 };
 
 void PrintTo(const ShortCase& chosen, std::ostream* out) { *out << Describe(chosen.step); }

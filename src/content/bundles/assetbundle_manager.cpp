@@ -99,6 +99,7 @@ void AssetbundleManager::Initialize(const AssetbundleSettings* settings) {
   manager.manifestName = info->ManifestName;
   // An earlier attempt's failure must not spoil this one.
   manager.errorMessage.clear();
+  manager.toldSizes_.clear();
   manager.startUp_ = manager.StartTask(manager.DownloadAssetbundleManifest());
 }
 
@@ -219,7 +220,8 @@ std::string AssetbundleManager::FindSignedURL(const std::string& bundleName) {
 }
 
 void AssetbundleManager::CancelDownload() {
-  if (!IsReady()) return;
+  // Also while the start-up still fetches the manifest: the next boot starts it again.
+  if (!instance) return;
   // The stopped tasks drop their requests, and a dropped download takes its unfinished file.
   instance->StopAllTasks();
   if (instance->assetbundleInfo_) instance->assetbundleInfo_->DropReadAhead();
@@ -296,8 +298,18 @@ Task AssetbundleManager::FindSize(std::string name) {
     foundSize_ = info->fileSize;
     co_return;
   }
+  co_await AskSize(name);
+}
+
+Task AssetbundleManager::AskSize(std::string name) {
+  const std::string key = ToLowerAscii(name);
+  if (const auto told = toldSizes_.find(key); told != toldSizes_.end()) {
+    foundSize_ = told->second;
+    co_return;
+  }
   co_await assetbundleInfo_->CheckAssetbundleSize(name, HashOf(name));
   foundSize_ = assetbundleInfo_->AssetbundleSize();
+  if (assetbundleInfo_->Error().empty()) toldSizes_[key] = foundSize_;
 }
 
 Task AssetbundleManager::DownloadOne(std::string name) {
@@ -351,8 +363,8 @@ Task AssetbundleManager::SizeTotal(std::vector<std::string> names,
   }
   co_await SignBundles(names);
   for (const std::string& name : names) {
-    co_await assetbundleInfo_->CheckAssetbundleSize(name, HashOf(name));
-    total += assetbundleInfo_->AssetbundleSize();
+    co_await AskSize(name);
+    total += foundSize_;
   }
   CallIfSet(onComplete, total);
 }

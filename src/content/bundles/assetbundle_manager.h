@@ -97,9 +97,9 @@ class AssetbundleManager : public Component {
   static inline bool isDownloading = false;
 
   /// Whether the last attempt reached its end, failed or not. A restart can cut one short, and
-  /// then the boot starts it again.
+  /// then the boot starts it again: a stopped attempt has raised nothing.
   static bool HasStartUpEnded() {
-    return instance && instance->initialized_ && instance->startUp_.IsDone();
+    return instance && instance->initialized_ && instance->startUp_.End() == TaskEnd::Done;
   }
   static std::optional<BundleStorage> Storage();
   static const AssetbundleFileInfoManager* FileInfos();
@@ -124,6 +124,9 @@ class AssetbundleManager : public Component {
   std::string HashOf(const std::string& bundleName) const;
   /// The file list's size of the bundle, or else a size request's, into `foundSize_`.
   Task FindSize(std::string name);
+  /// Asks the service for the bundle's size, once for each manifest: the download prompt has
+  /// asked already by the time its bundles are fetched.
+  Task AskSize(std::string name);
 
   std::optional<BundleStorage> storage_;
   std::unique_ptr<IAssetbundleInfo> assetbundleInfo_;
@@ -137,6 +140,8 @@ class AssetbundleManager : public Component {
   HttpResponse fetched_;
   bool bundleComplete_ = false;
   int64_t foundSize_ = 0;
+  /// The sizes that the service told, by lower-cased bundle name, for this manifest.
+  std::map<std::string, int64_t> toldSizes_;
   std::shared_ptr<BundleManifest> assetBundleManifest_;
   /// Kept alive while the manifest is.
   std::shared_ptr<Bundle> manifestBundle_;
