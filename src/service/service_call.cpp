@@ -31,6 +31,12 @@ void BeginCall(const CallStyle& style, Action send) {
   style.popup == CallStyle::Popup::WhileWaiting ? LoadingPopup::Show(std::move(send)) : send();
 }
 
+bool IsCancelled(const CallStyle& style, int cancels) {
+  return style.popup == CallStyle::Popup::WhileWaiting && CancelCount() != cancels;
+}
+
+int Cancels() { return CancelCount(); }
+
 void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error,
              const Action& handle) {
   if (!outcome.transferred) {
@@ -44,7 +50,8 @@ void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& err
   };
   switch (style.popup) {
     case CallStyle::Popup::None: return handle();
-    case CallStyle::Popup::WhileWaiting: return hideAndHandle();
+    // A cancel took the popup away already; it may stand for other work by now.
+    case CallStyle::Popup::WhileWaiting: return outcome.cancelled ? handle() : hideAndHandle();
     case CallStyle::Popup::AfterReply: return LoadingPopup::Show(hideAndHandle);
   }
 }
@@ -52,7 +59,7 @@ void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& err
 void FinishChange(CallOutcome outcome, const FinishCallback& onFinish) {
   CallIfSet(onFinish, outcome.Ok());
   // The reason comes last, so that it replaces a vaguer box of the caller's.
-  if (!outcome.Ok()) ShowTextBox(outcome.TextKey());
+  if (!outcome.Ok() && !outcome.cancelled) ShowTextBox(outcome.TextKey());
 }
 
 }  // namespace detail

@@ -34,11 +34,17 @@ struct CallOutcome {
 
   bool transferred = false;
   ErrCode errCode = ErrCode::UNKNOWN;
+  /// The loading popup's cancel stopped its waiter meanwhile: nothing waits to be told, so no box
+  /// comes, and a good reply still changes what it is for.
+  bool cancelled = false;
 };
 
 namespace detail {
 
 void BeginCall(const CallStyle& style, Action send);
+/// Whether a call of that style that began at `cancels` has been cancelled since.
+bool IsCancelled(const CallStyle& style, int cancels);
+int Cancels();
 void EndCall(const CallStyle& style, CallOutcome outcome, const std::string& error,
              const Action& handle);
 void FinishChange(CallOutcome outcome, const FinishCallback& onFinish);
@@ -49,9 +55,10 @@ void FinishChange(CallOutcome outcome, const FinishCallback& onFinish);
 template <class Request>
 void Call(const Request& request, CallStyle style,
           std::function<void(CallOutcome, const typename Request::Ack&)> onReply) {
-  detail::BeginCall(style, [request, style, onReply = std::move(onReply)] {
+  const int cancels = detail::Cancels();
+  detail::BeginCall(style, [request, style, cancels, onReply = std::move(onReply)] {
     WebRequestManager::Send(request, [=](bool success, const auto& reply, const auto& error) {
-      const CallOutcome outcome{success, reply.errCode};
+      const CallOutcome outcome{success, reply.errCode, detail::IsCancelled(style, cancels)};
       detail::EndCall(style, outcome, error, [=] { onReply(outcome, reply); });
     });
   });
@@ -62,7 +69,8 @@ template <class Request>
 void CallOrRestart(const Request& request, CallStyle style,
                    ResponseCallback<typename Request::Ack> response) {
   Call(request, style, [response = std::move(response)](CallOutcome outcome, const auto& reply) {
-    outcome.Ok() ? CallIfSet(response, reply) : ShowRestartBox(outcome.TextKey());
+    if (outcome.Ok()) return CallIfSet(response, reply);
+    if (!outcome.cancelled) ShowRestartBox(outcome.TextKey());
   });
 }
 

@@ -13,6 +13,7 @@ constexpr float kSecondsBeforeCancel = 5;
 
 PopupScene scene("LoadingPopupScene");
 std::deque<Action> waiting;
+int cancelCount = 0;
 
 Task CallWaiting(Completion<bool> loaded) {
   co_await loaded;
@@ -59,7 +60,10 @@ void OfferCancelLater(Component& popup, const Ref<Object>& cancelButton, float s
 }
 
 void StopAppManagerTasks() {
+  ++cancelCount;
   if (AppManager::instance) AppManager::instance->StopAllTasks();
 }
+
+int CancelCount() { return cancelCount; }
 
 }  // namespace tesslo

@@ -31,5 +31,8 @@ class LoadingPopup : public Component {
 void OfferCancelLater(Component& popup, const Ref<Object>& cancelButton, float seconds);
 /// What their cancel does: stops every task of the app manager, the work they wait for included.
 void StopAppManagerTasks();
+/// How many times that has been done. A call under the loading popup that began before the last
+/// of them was cancelled with its waiter.
+int CancelCount();
 
 }  // namespace tesslo

@@ -14,6 +14,8 @@
 #include "shell/boot/region_selection_popup.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
+#include "shell/loading_popup.h"
+#include "shell/message_box_popup.h"
 #include "tests/faults/first_day.h"
 #include "tests/support/app_test.h"
 
@@ -321,6 +323,23 @@ TEST_F(Boot, TheBootAfterASignInWhoseKidsDidNotComeAsksForTheProgressOnce) {
   app->WaitScene("MainScene");
   app->Step(3);
   EXPECT_EQ(ProgressAsked(Service()), before + 1);
+}
+
+TEST_F(Boot, ACancelWhileTheAccountsKidsAreOnTheirWayEndsQuietly) {
+  Start();
+  app->Home();
+  Service().AddFault({.msgType = MsgType::PROFILE_GA_LIST_REQ, .hang = true});
+  AccountManager::Instance().LogIn("parent@example.com", "Meadow123", true, {});
+  app->WaitAndTap("LoadingPopup/Dialog/Panel/Cancel");
+  // The held list fails only now, after its waiter has gone.
+  Service().ClearFaults();
+  app->Step(10);
+  app->TakeErrors();
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_FALSE(LoadingPopup::IsShowing());
+  EXPECT_TRUE(app->CanTap("Profile"));
+  EXPECT_THAT(Service().Journal(MsgType::PROFILE_GA_LIST_REQ), SizeIs(1));
+  Shot("sign-in-cancelled");
 }
 
 INSTANTIATE_TEST_SUITE_P(
