@@ -511,7 +511,8 @@ const ShortCase kShortForm[] = {
     {{"Sync",
       Way::Throw,
       {.key =
-           "WRITE " + std::string(kFiles) + "Vesk/UserData//" + kSessionFolder + "//Chimsy.data"}}},
+           "WRITE " + std::string(kFiles) + "Vesk/UserData//" + kSessionFolder + "//Chimsy.data"}},
+     true},
 };
 
 void PrintTo(const ShortCase& chosen, std::ostream* out) { *out << Describe(chosen.step); }
