@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "books/book.h"
@@ -103,6 +104,16 @@ class BookReader : public AppTest {
     event["contentAdditionalFields"] = extra.dump();
     return event.dump();
   }
+  /// The duck's reading record as `Scrub` leaves it: all but how far the child read is fixed.
+  static std::string DuckRecord(std::string_view percentage, bool isCompleted, int passedPages,
+                                int exitPage) {
+    return fmt::format(
+        R"({{"msgType":5403,"sessionId":"","contentsMid":80301,"subjectMid":21,"lessonId":801,)"
+        R"("contentTypeMid":11,"contentId":1,"exercisePercentage":{},"isCompleted":{},)"
+        R"("version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":)"
+        R"("{{\"numPassedPage\":{},\"maximumPageIndex\":7,\"exitPageIndex\":{}}}"}})",
+        percentage, isCompleted, passedPages, exitPage);
+  }
   size_t skipped_ = 0;
 };
 
@@ -121,11 +132,7 @@ TEST_F(BookReader, SwipesReadTheStoryToTheEndPageWhoseButtonClosesTheBook) {
   app->WaitScene("MainScene");
   const std::vector<Json> records = Records();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(Scrub(records[0]),
-            R"({"msgType":5403,"sessionId":"","contentsMid":80301,"subjectMid":21,"lessonId":801,)"
-            R"("contentTypeMid":11,"contentId":1,"exercisePercentage":1.0,"isCompleted":true,)"
-            R"("version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":)"
-            R"("{\"numPassedPage\":7,\"maximumPageIndex\":7,\"exitPageIndex\":7}"})");
+  EXPECT_EQ(Scrub(records[0]), DuckRecord("1.0", true, 7, 7));
 }
 
 TEST_F(BookReader, TheButtonsTurnForwardBackAndToTheFirstPageAndAFlickCannotUndoTheirTurn) {
@@ -256,11 +263,7 @@ TEST_F(BookReader, LeavingMidBookRecordsTheFurthestPageAndTheOneLeftFrom) {
   app->WaitScene("MainScene");
   const std::vector<Json> records = Records();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(Scrub(records[0]),
-            R"({"msgType":5403,"sessionId":"","contentsMid":80301,"subjectMid":21,"lessonId":801,)"
-            R"("contentTypeMid":11,"contentId":1,"exercisePercentage":0.42857142857142855,)"
-            R"("isCompleted":false,"version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":)"
-            R"("{\"numPassedPage\":3,\"maximumPageIndex\":7,\"exitPageIndex\":2}"})");
+  EXPECT_EQ(Scrub(records[0]), DuckRecord("0.42857142857142855", false, 3, 2));
 }
 
 TEST_F(BookReader, QuittingTheAppInsideTheBookRecordsTheReadingForTheNextStartToSend) {
@@ -275,11 +278,7 @@ TEST_F(BookReader, QuittingTheAppInsideTheBookRecordsTheReadingForTheNextStartTo
   app->Home();
   const std::vector<Json> records = Records();
   ASSERT_EQ(records.size(), 1u);
-  EXPECT_EQ(Scrub(records[0]),
-            R"({"msgType":5403,"sessionId":"","contentsMid":80301,"subjectMid":21,"lessonId":801,)"
-            R"("contentTypeMid":11,"contentId":1,"exercisePercentage":0.2857142857142857,)"
-            R"("isCompleted":false,"version":1,"appId":"Tesslo2_Stem","contentAdditionalFields":)"
-            R"("{\"numPassedPage\":2,\"maximumPageIndex\":7,\"exitPageIndex\":2}"})");
+  EXPECT_EQ(Scrub(records[0]), DuckRecord("0.2857142857142857", false, 2, 2));
 }
 
 TEST_F(BookReader, ADeviceThatCannotDrawTheSmallFormatFilmsThePagesInFullColour) {
