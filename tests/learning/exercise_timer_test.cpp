@@ -5,6 +5,14 @@
 namespace tesslo {
 namespace {
 
+TEST(ExerciseTimerText, ShowsMinutesAndSecondsWithinTheHour) {
+  EXPECT_EQ(ExerciseTimer::FormatTime(0), "00:00");
+  EXPECT_EQ(ExerciseTimer::FormatTime(12), "00:12");
+  EXPECT_EQ(ExerciseTimer::FormatTime(125), "02:05");
+  EXPECT_EQ(ExerciseTimer::FormatTime(3599), "59:59");
+  EXPECT_EQ(ExerciseTimer::FormatTime(3600), "00:00");
+}
+
 class Timer : public EngineTest {
  protected:
   Timer() {

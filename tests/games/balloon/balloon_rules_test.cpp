@@ -7,7 +7,6 @@
 #include "games/balloon/balloon_pop_manager.h"
 #include "games/balloon/balloon_row.h"
 #include "games/balloon/lane_rule.h"
-#include "learning/exercise_timer.h"
 
 namespace tesslo::TessloExerciseBalloon {
 namespace {
@@ -80,14 +79,6 @@ TEST(BalloonRecord, ATapsPlaceIsRoundedToWholePixelsWithHalvesToTheEvenNeighbour
     const BalloonPopData::Coordinate rounded = RoundedCoordinate(seen);
     EXPECT_EQ(Vec2(rounded.x, rounded.y), recorded) << seen.x << ", " << seen.y;
   }
-}
-
-TEST(ExerciseTimerText, ShowsMinutesAndSecondsWithinTheHour) {
-  EXPECT_EQ(ExerciseTimer::FormatTime(0), "00:00");
-  EXPECT_EQ(ExerciseTimer::FormatTime(12), "00:12");
-  EXPECT_EQ(ExerciseTimer::FormatTime(125), "02:05");
-  EXPECT_EQ(ExerciseTimer::FormatTime(3599), "59:59");
-  EXPECT_EQ(ExerciseTimer::FormatTime(3600), "00:00");
 }
 
 }  // namespace
