@@ -34,7 +34,6 @@ class Balloon : public Component, public ClickListener {
   int NumberIndex() const { return numberIndex; }
   Collider* MyCollider() const { return myCollider.Get(); }
   ParticleSystem* Particle() const { return particle.Get(); }
-  bool IsMoving() const { return isMoving; }
 
   /// The local z at which a rising balloon has reached the top.
   float topZPos = -5;

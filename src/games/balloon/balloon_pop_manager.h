@@ -91,7 +91,7 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   void StopAll();
   void OnDestroy() override;
 
-  static constexpr int kSignalSource = 0;
+  // Source 0 carries the countdown's start signal, which the count indicator plays.
   static constexpr int kVoiceSource = 1;
   static constexpr int kWrongSource = 2;
   static constexpr int kMusicSource = 3;
