@@ -31,6 +31,22 @@ constexpr float kOutroDelay = 1;
 constexpr float kPromptRepeat = 5;
 constexpr float kHandShows = 1.767f;
 constexpr float kHandRests = 5;
+/// The lane rule's least.
+constexpr size_t kMinimumLanes = 4;
+/// A breath between the intro and the tutorial's first hand.
+constexpr float kTutorialPause = 0.3f;
+/// The hand taps once before its balloon takes taps.
+constexpr float kHandFirstTap = 2.433f;
+/// The tutorial's two balloons hang apart: the first on the third lane, high up, the second on
+/// the third lane from the other side, lower.
+constexpr int kFirstTutorialLane = 2;
+constexpr int kSecondTutorialLaneFromEnd = 3;
+constexpr float kFirstTutorialHeight = 45;
+constexpr float kSecondTutorialHeight = 25;
+/// The hand taps a little above the place where its balloon bursts.
+constexpr float kHandAboveBurst = 1;
+/// A breath after a pop before the next target is drawn and named.
+constexpr float kNextTargetPause = 0.2f;
 
 float RoundHalfEven(float value) {
   const int mode = std::fegetround();
@@ -195,7 +211,7 @@ void BaseBalloonPopManager::OnCreate() {
   std::vector<std::string> all = info->Keywords;
   all.insert(all.end(), info->DummyKeywords.begin(), info->DummyKeywords.end());
   const std::vector<int> numbers = SetUpKeywords(all);
-  if (!ReadRow(numbers, 4)) return LeaveExercise();
+  if (!ReadRow(numbers, kMinimumLanes)) return LeaveExercise();
   if (info->CorrectAnswerAudio.empty()) Log::Warning("{} has no burst sound", kRowName);
   isStarted = true;
 
@@ -247,13 +263,13 @@ Task BaseBalloonPopManager::Tutorial() {
   Balloon& second = *balloons[1];
   const auto lanes = static_cast<int>(parents.size());
   if (first.MyCollider()) first.MyCollider()->SetEnabled(false);
-  ResetUnder(first, *parents[2]);
-  first.SetPositionAsPercentage(45);
-  ResetUnder(second, *parents[lanes - 3]);
-  second.SetPositionAsPercentage(25);
+  ResetUnder(first, *parents[kFirstTutorialLane]);
+  first.SetPositionAsPercentage(kFirstTutorialHeight);
+  ResetUnder(second, *parents[lanes - kSecondTutorialLaneFromEnd]);
+  second.SetPositionAsPercentage(kSecondTutorialHeight);
 
   co_await ShowIntro();
-  co_await Seconds(0.3f);
+  co_await Seconds(kTutorialPause);
   co_await TutorialBalloon(Ref<Balloon>(&first), info->Keywords[0]);
   clickedInTutorial = false;
   co_await TutorialBalloon(Ref<Balloon>(&second), info->Keywords[1]);
@@ -264,7 +280,7 @@ Task BaseBalloonPopManager::Tutorial() {
 Task BaseBalloonPopManager::TutorialBalloon(Ref<Balloon> shown, std::string keyword) {
   indexToPop = GetIndexToPopupForTutorial(keyword);
   handRoutine = StartTask(ShowTutorialHand(shown));
-  co_await Seconds(2.433f);
+  co_await Seconds(kHandFirstTap);
   if (shown->MyCollider()) shown->MyCollider()->SetEnabled(true);
   co_await Until([this] { return clickedInTutorial; });
   if (shown->MyCollider()) shown->MyCollider()->SetEnabled(false);
@@ -279,7 +295,7 @@ Task BaseBalloonPopManager::ShowTutorialHand(Ref<Balloon> balloon) {
   handObj->SetParent(&balloon->Owner());
   handObj->SetLocalScale(Vec3(1 / parents[0]->LocalScale().x));
   const Vec3 burst = balloon->Particle() ? balloon->Particle()->Owner().LocalPosition() : Vec3(0);
-  handObj->SetLocalPosition(burst + Vec3(0, 1, 0));
+  handObj->SetLocalPosition(burst + Vec3(0, kHandAboveBurst, 0));
   handObj->SetWorldRotation(kNoRotation);
   co_await BlinkHand(indexToPop);
 }
@@ -385,7 +401,7 @@ int NumbersBalloonPopManager::GetIndexToPopup() {
 }
 
 Task NumbersBalloonPopManager::OnPopped() {
-  co_await Seconds(0.2f);
+  co_await Seconds(kNextTargetPause);
   indexToPop = GetIndexToPopup();
   co_await SayPrompt(indexToPop);
 }

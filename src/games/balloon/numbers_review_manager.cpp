@@ -24,8 +24,15 @@ constexpr float kOutroDelay = 1;
 constexpr float kPromptRepeat = 5;
 /// The hand lingers while it fades, then goes.
 constexpr float kHandFades = 2;
-/// The tutorial's lane keeps clear of the edges.
+/// The tutorial's lane keeps clear of the edges: two lanes from the first, three from the last.
 constexpr int kTutorialLaneFromEdge = 2;
+constexpr int kTutorialLaneFromLastEdge = 3;
+/// The tutorial's balloon hangs halfway up.
+constexpr float kTutorialHeight = 50;
+/// The hand taps once before its balloon takes taps.
+constexpr float kHandFirstTap = 2.8f;
+/// A breath between a number's name and the question for the next.
+constexpr float kNextNumberPause = 0.5f;
 /// Six lanes at the least, so that the tutorial has a lane to hang in.
 constexpr size_t kMinimumLanes = 6;
 
@@ -84,12 +91,12 @@ Task NumbersReviewManager::Tutorial() {
   const Ref<Balloon> first = balloons[0];
   if (first->MyCollider()) first->MyCollider()->SetEnabled(false);
   const auto lanes = static_cast<int>(parents.size());
-  const int lane = Random::Int(kTutorialLaneFromEdge, lanes - 4 + 1);
+  const int lane = Random::Int(kTutorialLaneFromEdge, lanes - kTutorialLaneFromLastEdge);
   ResetUnder(*first, *parents[lane]);
-  first->SetPositionAsPercentage(50);
+  first->SetPositionAsPercentage(kTutorialHeight);
   inTutorial = true;
   const TaskHandle hand = StartTask(ShowTutorialHand(first));
-  co_await Seconds(2.8f);
+  co_await Seconds(kHandFirstTap);
   if (first->MyCollider()) first->MyCollider()->SetEnabled(true);
   co_await Until([this] { return clickedInTutorial; });
   hand.Stop();
@@ -162,7 +169,7 @@ Task NumbersReviewManager::PopRight(Ref<Balloon> balloon) {
   co_await Pop(balloon);
   co_await PlaySoundForDataCollection(SoundAt(info->NumberLetter, currentCount, "NumberLetter"));
   if (currentCount + 1 < COUNT) {
-    co_await Seconds(0.5f);
+    co_await Seconds(kNextNumberPause);
     co_await SayPrompt(currentCount + 1);
   }
   isPlayingCorrectSound = false;
