@@ -68,13 +68,14 @@ Vec2 ScreenPositionOf(const Balloon& balloon) {
   return Vec2(camera->WorldToScreen(balloon.Owner().WorldPosition()));
 }
 
-void BalloonPopData::Send() const {
-  BalloonPopData rounded = *this;
-  rounded.coordinate = RoundedCoordinate({coordinate.x, coordinate.y});
-  RecordAnswer(rounded);
-}
+void BalloonPopData::Send() const { RecordAnswer(WithRoundedPlace(*this)); }
 
 // The shared base.
+
+bool AbstractBalloonPopManager::FindRow() {
+  info = FindExerciseRow<MasterInfoTessloBalloonPop>(kRowName);
+  return info != nullptr;
+}
 
 bool AbstractBalloonPopManager::ReadRow(std::span<const int> numbers, size_t minimumLanes) {
   const BalloonRowNeeds needs{
@@ -196,11 +197,59 @@ void AbstractBalloonPopManager::OnDestroy() {
   if (isStarted) RecordExerciseEnd(isComplete, info->Version);
 }
 
+float AbstractBalloonPopManager::Swell(Balloon& balloon, const std::shared_ptr<AudioClip>& clip) {
+  balloon.Hold();
+  const float seconds = clip ? clip->Length() : 0;
+  Tweens::PunchScale(balloon.Owner(), {.amount = Vec3(kPunch), .seconds = seconds});
+  return seconds;
+}
+
+void AbstractBalloonPopManager::Burst(Balloon& balloon) {
+  if (ParticleSystem* burst = balloon.Particle()) burst->Play();
+  balloon.StopMove();
+}
+
+void AbstractBalloonPopManager::StartRightPop(Balloon& balloon) {
+  isPlayingCorrectSound = true;
+  affordanceCoroutine.Stop();
+  StartTask(PopRight(Ref<Balloon>(&balloon)));
+}
+
+Task AbstractBalloonPopManager::PopRight(Ref<Balloon> balloon) {
+  co_await Pop(balloon);
+  co_await AfterPop(currentCount + 1 >= totalCount);
+  isPlayingCorrectSound = false;
+  ++currentCount;
+  if (currentCount < totalCount) affordanceCoroutine = StartTask(Affordance());
+}
+
+Task AbstractBalloonPopManager::Launcher() {
+  while (currentCount < totalCount) {
+    co_await Until([this] { return !ShouldWait() && !waitingBalloons.empty(); });
+    co_await Seconds(Random::Float(startMinTime, startMaxTime));
+    if (currentCount >= totalCount) break;
+    if (!waitingBalloons.empty()) StartMove(*waitingBalloons.front());
+  }
+}
+
+Task AbstractBalloonPopManager::Affordance() {
+  for (;;) {
+    co_await Seconds(kPromptRepeat);
+    co_await RepeatPrompt();
+  }
+}
+
+void AbstractBalloonPopManager::PlayOutro(std::optional<std::vector<std::string>> texts) {
+  isComplete = true;
+  SoundManager::AllStop();
+  SequenceManager::S_Outro(std::move(texts), kOutroDelay);
+  StopAllTasks();
+}
+
 // Balloon pop.
 
 void BaseBalloonPopManager::OnCreate() {
-  info = FindExerciseRow<MasterInfoTessloBalloonPop>(kRowName);
-  if (!info) return LeaveExercise();
+  if (!FindRow()) return LeaveExercise();
   const auto keywords = NumberIndexes(info->Keywords);
   const auto dummies = NumberIndexes(info->DummyKeywords);
   if (!keywords || keywords->size() != 2 || !dummies || dummies->empty()) {
@@ -308,33 +357,26 @@ void BaseBalloonPopManager::OnClickBalloon(Balloon& balloon) {
   }
   if (isComplete) return;
   const bool isRight = index == indexToPop;
-  // While a right balloon bursts, and from the last one's burst to the outro, no balloon pops:
-  // a tap then is a miss, though the record still says whether it carried the number asked for.
-  const bool isBursting = isPlayingCorrectSound || currentCount >= totalCount;
-  if (isRight && !isBursting) {
-    isPlayingCorrectSound = true;
-    affordanceCoroutine.Stop();
+  // A tap while a balloon bursts is a miss, though the record still says whether it carried the
+  // number asked for.
+  if (isRight && !IsBursting()) {
     if (counter) counter->PageCount(std::min(currentCount + 1, totalCount));
     // The pop says the number at once, and the answer is recorded after what was heard.
-    StartTask(PopRight(Ref<Balloon>(&balloon)));
+    StartRightPop(balloon);
   } else {
     FlyOff(balloon);
   }
-  BalloonPopData{.coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
+  BalloonPopData{.coordinate = TapPlaceOf(balloon),
                  .answer = fmt::format("{}", index + 1),
                  .isCorrect = isRight}
       .Send();
 }
 
 Task BaseBalloonPopManager::Pop(Ref<Balloon> balloon) {
-  balloon->Hold();
   const std::string name = SoundAt(info->NumberLetter, GetIndexToPop(*balloon), "NumberLetter");
-  const auto clip = SoundPath(name).Load();
-  const float swell = clip ? clip->Length() : 0;
-  Tweens::PunchScale(balloon->Owner(), {.amount = Vec3(kPunch), .seconds = swell});
+  Swell(*balloon, SoundPath(name).Load());
   co_await PlaySoundForDataCollection(name);
-  if (ParticleSystem* burst = balloon->Particle()) burst->Play();
-  balloon->StopMove();
+  Burst(*balloon);
   if (correctSfx) {
     SoundManager::Play(correctSfx, false, 1, kVoiceSource);
     co_await Seconds(correctSfx->Length());
@@ -342,40 +384,20 @@ Task BaseBalloonPopManager::Pop(Ref<Balloon> balloon) {
   if (balloon) BalloonReachedTop(*balloon);
 }
 
-Task BaseBalloonPopManager::PopRight(Ref<Balloon> balloon) {
-  co_await Pop(balloon);
-  if (currentCount + 1 < totalCount) co_await OnPopped();
-  isPlayingCorrectSound = false;
-  ++currentCount;
-  if (currentCount < totalCount) affordanceCoroutine = StartTask(Affordance());
+Task BaseBalloonPopManager::AfterPop(bool wasLast) {
+  if (!wasLast) co_await OnPopped();
 }
 
-Task BaseBalloonPopManager::Launcher() {
-  while (currentCount < totalCount) {
-    co_await Until([this] {
-      return static_cast<int>(waitingBalloons.size()) >= LimitOfWaitingBalloons &&
-             !waitingBalloons.empty();
-    });
-    co_await Seconds(Random::Float(startMinTime, startMaxTime));
-    if (currentCount >= totalCount) break;
-    if (!waitingBalloons.empty()) StartMove(*waitingBalloons.front());
-  }
-}
-
-Task BaseBalloonPopManager::Affordance() {
-  for (;;) {
-    co_await Seconds(kPromptRepeat);
-    SayPrompt(indexToPop);
-  }
+Task BaseBalloonPopManager::RepeatPrompt() {
+  // The prompt plays on through the next wait.
+  SayPrompt(indexToPop);
+  co_return;
 }
 
 void BaseBalloonPopManager::Finish() {
   if (timer) timer->StopTimer();
   const int seconds = timer ? timer->CurrentTime() : 0;
-  isComplete = true;
-  SoundManager::AllStop();
-  SequenceManager::S_Outro(std::vector{ExerciseTimer::FormatTime(seconds)}, kOutroDelay);
-  StopAllTasks();
+  PlayOutro(std::vector{ExerciseTimer::FormatTime(seconds)});
 }
 
 // The numbers variant.

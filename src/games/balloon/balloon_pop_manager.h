@@ -45,6 +45,17 @@ struct BalloonPopData {
 BalloonPopData::Coordinate RoundedCoordinate(Vec2 screenPoint);
 /// The balloon's place seen by the main camera.
 Vec2 ScreenPositionOf(const Balloon& balloon);
+/// A tap's record as it is sent: its place in whole pixels.
+template <class TapRecord>
+TapRecord WithRoundedPlace(TapRecord tap) {
+  tap.coordinate = RoundedCoordinate({tap.coordinate.x, tap.coordinate.y});
+  return tap;
+}
+/// The balloon's place on the screen, as a tap's record holds it before it is sent.
+inline BalloonPopData::Coordinate TapPlaceOf(const Balloon& balloon) {
+  const Vec2 seen = ScreenPositionOf(balloon);
+  return {seen.x, seen.y};
+}
 
 class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
  public:
@@ -68,6 +79,8 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
                   LimitOfWaitingBalloons, balloonPrefab, handPrefab, backButton, parents)
 
  protected:
+  /// Finds the exercise's row; false, after the reason is logged, when there is none.
+  bool FindRow();
   /// Reads and checks the row; false, after the reason is logged, when the game cannot be played.
   bool ReadRow(std::span<const int> numbers, size_t minimumLanes);
   /// One balloon per number index, in that order, under the first lane.
@@ -91,6 +104,32 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   void StopAll();
   void OnDestroy() override;
 
+  /// A right balloon swells for the clip's length, out of reach of taps; gives that length.
+  static float Swell(Balloon& balloon, const std::shared_ptr<AudioClip>& clip);
+  /// Bursts in its colours and stops, unseen, until it is sent back to wait.
+  static void Burst(Balloon& balloon);
+  /// Swells, speaks and bursts a right balloon and sends it back to wait.
+  virtual Task Pop(Ref<Balloon> balloon) = 0;
+  /// What follows a right pop before the next one can pop: the next target is named, unless the
+  /// pop was the game's last.
+  virtual Task AfterPop(bool wasLast) = 0;
+  /// Says the prompt again while the child looks for the balloon.
+  virtual Task RepeatPrompt() = 0;
+  /// A right tap while nothing bursts: no other right tap counts until the next target is named.
+  void StartRightPop(Balloon& balloon);
+  /// While a right balloon bursts, and from the last one's burst to the outro, no balloon pops.
+  bool IsBursting() const { return isPlayingCorrectSound || currentCount >= totalCount; }
+  Task PopRight(Ref<Balloon> balloon);
+  /// Fewer than `LimitOfWaitingBalloons` balloons wait.
+  bool ShouldWait() const {
+    return static_cast<int>(waitingBalloons.size()) < LimitOfWaitingBalloons;
+  }
+  /// Sends the waiting balloons up, one after a pause, until the last right pop.
+  Task Launcher();
+  Task Affordance();
+  /// Ends the game: nothing plays on, and the frame's outro shows the texts.
+  void PlayOutro(std::optional<std::vector<std::string>> texts);
+
   // Source 0 carries the countdown's start signal, which the count indicator plays.
   static constexpr int kVoiceSource = 1;
   static constexpr int kWrongSource = 2;
@@ -102,7 +141,10 @@ class AbstractBalloonPopManager : public Component, public IBalloonPopManager {
   std::deque<Ref<Balloon>> waitingBalloons;
   Ref<Object> handObj;
   int prevParentIndex = 0;
+  /// Right pops so far.
   int currentCount = 0;
+  /// The right pops that end the game.
+  int totalCount = 5;
   bool isCleared = false;
   bool inTutorial = false;
   bool clickedInTutorial = false;
@@ -136,14 +178,12 @@ class BaseBalloonPopManager : public AbstractBalloonPopManager {
   Task Tutorial();
   Task TutorialBalloon(Ref<Balloon> shown, std::string keyword);
   Task ShowTutorialHand(Ref<Balloon> balloon);
-  Task Pop(Ref<Balloon> balloon);
-  Task PopRight(Ref<Balloon> balloon);
-  Task Launcher();
-  Task Affordance();
+  Task Pop(Ref<Balloon> balloon) override;
+  Task AfterPop(bool wasLast) override;
+  Task RepeatPrompt() override;
   void Finish();
 
   std::shared_ptr<AudioClip> correctSfx;
-  int totalCount = 5;
   int indexToPop = 0;
   TaskHandle handRoutine;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "games/common/exercise_game.h"
 #include "games/common/exercise_helper.h"
@@ -16,12 +15,6 @@
 namespace tesslo::TessloExerciseBalloon {
 namespace {
 
-using Records = CommonDataCollectionManager;
-
-constexpr char kRowName[] = "MasterInfoTessloBalloonPop";
-constexpr float kPunch = 0.5f;
-constexpr float kOutroDelay = 1;
-constexpr float kPromptRepeat = 5;
 /// The hand lingers while it fades, then goes.
 constexpr float kHandFades = 2;
 /// The tutorial's lane keeps clear of the edges: two lanes from the first, three from the last.
@@ -36,30 +29,27 @@ constexpr float kNextNumberPause = 0.5f;
 /// Six lanes at the least, so that the tutorial has a lane to hang in.
 constexpr size_t kMinimumLanes = 6;
 
-}  // namespace
-
-void NumbersReviewData::Send() const {
-  NumbersReviewData rounded = *this;
-  rounded.coordinate = RoundedCoordinate({coordinate.x, coordinate.y});
-  RecordAnswer(rounded);
+/// One balloon for each number, in counting order.
+std::vector<int> EveryNumberIndex() {
+  std::vector<int> numbers(NumbersReviewManager::COUNT);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  return numbers;
 }
 
+}  // namespace
+
+void NumbersReviewData::Send() const { RecordAnswer(WithRoundedPlace(*this)); }
+
 void NumbersReviewManager::OnCreate() {
-  info = FindExerciseRow<MasterInfoTessloBalloonPop>(kRowName);
-  if (!info) return LeaveExercise();
-  std::vector<int> numbers(COUNT);
-  std::iota(numbers.begin(), numbers.end(), 0);
-  if (!ReadRow(numbers, kMinimumLanes)) return LeaveExercise();
+  if (!FindRow()) return LeaveExercise();
+  if (!ReadRow(EveryNumberIndex(), kMinimumLanes)) return LeaveExercise();
   isStarted = true;
   countIndicator = Owner().Get<CountIndicator>();
   inTutorial = false;
   clickedInTutorial = false;
-  const Completion<> introOver;
-  SequenceManager::SetSequence(SequenceManager::CharacterIndex::wuzz, info->IntroSentence,
-                               info->CloseSentence, info->IntroSentenceAudio,
-                               info->CloseSentenceAudio, introOver);
-  StartTask([this, introOver]() -> Task {
-    co_await introOver;
+  // The game begins only after the intro.
+  StartTask([this]() -> Task {
+    co_await ShowIntro();
     Initialize();
     co_await Play();
   });
@@ -69,9 +59,7 @@ void NumbersReviewManager::OnCreate() {
 void NumbersReviewManager::Initialize() {
   isCleared = ExerciseHelper::IsClearedExercise();
   currentCount = 0;
-  std::vector<int> numbers(COUNT);
-  std::iota(numbers.begin(), numbers.end(), 0);
-  MakeBalloons(numbers);
+  MakeBalloons(EveryNumberIndex());
   Shuffle(balloons);
 }
 
@@ -139,65 +127,35 @@ void NumbersReviewManager::OnClickBalloon(Balloon& balloon) {
   // Ten stays the question from its pop to the outro, and meanwhile no balloon is popped.
   const int asked = std::min(currentCount, COUNT - 1);
   const bool isRight = balloon.NumberIndex() == asked;
-  const bool isBursting = isPlayingCorrectSound || currentCount >= COUNT;
   NumbersReviewData{.questionInfo = asked + 1,
-                    .coordinate = RoundedCoordinate(ScreenPositionOf(balloon)),
+                    .coordinate = TapPlaceOf(balloon),
                     .answer = fmt::format("{}", balloon.NumberIndex() + 1),
                     .isCorrect = isRight}
       .Send();
-  if (!isRight || isBursting) return FlyOff(balloon);
-  isPlayingCorrectSound = true;
-  affordanceCoroutine.Stop();
-  StartTask(PopRight(Ref<Balloon>(&balloon)));
+  if (!isRight || IsBursting()) return FlyOff(balloon);
+  StartRightPop(balloon);
 }
 
 Task NumbersReviewManager::Pop(Ref<Balloon> balloon) {
-  balloon->Hold();
   const auto clip = SoundPath(SoundAt(info->CorrectAnswerAudio, 0, "CorrectAnswerAudio")).Load();
-  const float swell = clip ? clip->Length() : 0;
-  Tweens::PunchScale(balloon->Owner(), {.amount = Vec3(kPunch), .seconds = swell});
+  const float swell = Swell(*balloon, clip);
   if (clip) SoundManager::Play(clip, false, 1, kVoiceSource);
   co_await Seconds(swell);
-  if (ParticleSystem* burst = balloon->Particle()) burst->Play();
-  balloon->StopMove();
+  Burst(*balloon);
   co_await EndOfFrame();
   if (balloon) BalloonReachedTop(*balloon);
   co_await PlaySoundToEnd(SoundAt(info->CorrectAnswerAudio, 1, "CorrectAnswerAudio"), kVoiceSource);
 }
 
-Task NumbersReviewManager::PopRight(Ref<Balloon> balloon) {
-  co_await Pop(balloon);
+Task NumbersReviewManager::AfterPop(bool wasLast) {
   co_await PlaySoundForDataCollection(SoundAt(info->NumberLetter, currentCount, "NumberLetter"));
-  if (currentCount + 1 < COUNT) {
-    co_await Seconds(kNextNumberPause);
-    co_await SayPrompt(currentCount + 1);
-  }
-  isPlayingCorrectSound = false;
-  ++currentCount;
-  if (currentCount < COUNT) affordanceCoroutine = StartTask(Affordance());
+  if (wasLast) co_return;
+  co_await Seconds(kNextNumberPause);
+  co_await SayPrompt(currentCount + 1);
 }
 
-Task NumbersReviewManager::Launcher() {
-  while (currentCount <= COUNT - 1) {
-    co_await Until([this] { return !ShouldWait(); });
-    co_await Seconds(Random::Float(startMinTime, startMaxTime));
-    if (currentCount > COUNT - 1) break;
-    if (!waitingBalloons.empty()) StartMove(*waitingBalloons.front());
-  }
-}
+Task NumbersReviewManager::RepeatPrompt() { co_await SayPrompt(currentCount); }
 
-Task NumbersReviewManager::Affordance() {
-  for (;;) {
-    co_await Seconds(kPromptRepeat);
-    co_await SayPrompt(currentCount);
-  }
-}
-
-void NumbersReviewManager::Finish() {
-  isComplete = true;
-  SoundManager::AllStop();
-  SequenceManager::S_Outro(std::nullopt, kOutroDelay);
-  StopAllTasks();
-}
+void NumbersReviewManager::Finish() { PlayOutro(std::nullopt); }
 
 }  // namespace tesslo::TessloExerciseBalloon

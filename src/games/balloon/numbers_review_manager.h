@@ -23,7 +23,10 @@ class NumbersReviewManager : public AbstractBalloonPopManager {
  public:
   static constexpr int COUNT = 10;
 
-  NumbersReviewManager() { LimitOfWaitingBalloons = 5; }
+  NumbersReviewManager() {
+    LimitOfWaitingBalloons = 5;
+    totalCount = COUNT;
+  }
 
   void BalloonReachedTop(Balloon& balloon) override;
   void OnClickBalloon(Balloon& balloon) override;
@@ -37,13 +40,10 @@ class NumbersReviewManager : public AbstractBalloonPopManager {
   Task Tutorial();
   Task ShowTutorialHand(Ref<Balloon> balloon);
   void HideTutorialHand();
-  Task Pop(Ref<Balloon> balloon);
-  Task PopRight(Ref<Balloon> balloon);
-  Task Launcher();
-  Task Affordance();
-  bool ShouldWait() const {
-    return static_cast<int>(waitingBalloons.size()) < LimitOfWaitingBalloons;
-  }
+  Task Pop(Ref<Balloon> balloon) override;
+  /// Says the popped number's name, then asks for the next one.
+  Task AfterPop(bool wasLast) override;
+  Task RepeatPrompt() override;
   void Finish();
 };
 
