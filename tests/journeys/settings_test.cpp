@@ -7,6 +7,7 @@
 #include "engine/ui/toggle.h"
 #include "settings/setting_options.h"
 #include "settings/settings_wifi_manager.h"
+#include "settings/terms_pages.h"
 #include "shell/app_manager.h"
 #include "shell/common_device_state.h"
 #include "shell/config_player_prefs.h"
@@ -70,6 +71,31 @@ class ParentSettings : public AppTest {
   }
 
   /// How far a scroll view has moved from its top.
+  /// The licence list's rows as they read: "name: licence".
+  static std::vector<std::string> LicenceRows() {
+    std::vector<std::string> rows;
+    for (const Ref<Object>& row : Scenes::Find<OpenSourceLicensesManager>()->itemList) {
+      const auto& info = row->Require<OpenLicenseInfo>();
+      EXPECT_EQ(info.pageIndex, static_cast<int>(rows.size()));
+      rows.push_back(info.title->text + ": " + row->FindChild("Licence")->Require<Text>().text);
+    }
+    return rows;
+  }
+
+  /// The licence pages' texts, each as "name: licence" from the row that opens it and the
+  /// licence that its second line names.
+  static std::vector<std::string> LicencePages(const std::vector<std::string>& rows) {
+    std::vector<std::string> pages;
+    for (const Ref<Object>& page : Scenes::Find<OpenSourceInfoManager>()->itemList) {
+      const std::string& text = page->Require<Text>().text;
+      const size_t start = text.find('\n') + 1;
+      const std::string licence = text.substr(start, text.find('\n', start) - start);
+      const std::string& row = pages.size() < rows.size() ? rows[pages.size()] : "";
+      pages.push_back(row.substr(0, row.find(':')) + ": " + licence);
+    }
+    return pages;
+  }
+
   static float Scrolled(const std::string& name) {
     return Scenes::FindObject(name)->FindChild("Viewport/Content")->AnchoredPosition().y;
   }
@@ -142,6 +168,11 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   Shot("licences");
   // Those of the family's other apps stay hidden.
   EXPECT_FALSE(app->Shows("Portalo launcher"));
+  // The pictures are read by libpng and libjpeg-turbo, and nothing else decodes them.
+  const std::vector<std::string> rows = LicenceRows();
+  EXPECT_THAT(rows, testing::IsSupersetOf(
+                        {"libpng: libpng License", "libjpeg-turbo: IJG, BSD 3-Clause and zlib"}));
+  EXPECT_THAT(rows, testing::Not(testing::Contains(testing::StartsWith("SDL2_image"))));
   Scroll({640, 560});
   app->Step(1);
   EXPECT_GT(Scrolled("List"), 300);
@@ -151,6 +182,8 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   EXPECT_TRUE(app->Shows("SQLite"));
   EXPECT_TRUE(app->Shows("May you do good and not evil."));
   Shot("licence");
+  // Every row opens its own licence's text.
+  EXPECT_EQ(LicencePages(rows), rows);
   app->Key("Escape");
   app->WaitScene("Settings_OpenSource");
 
