@@ -320,11 +320,7 @@ TEST_F(BalloonGames, ABalloonLetGoOfAsTheChildGoesBackIsNeitherPoppedNorRecorded
     app->Step(1);
     EXPECT_THAT(NamesAfterClose(Events()), testing::IsEmpty());
     // Back to the topics, since the review is in the next lesson.
-    ASSERT_TRUE(app->StepUntil([&] {
-      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
-      if (!Scenes::IsPending()) app->Key("Escape");
-      return false;
-    }));
+    ASSERT_TRUE(BackToTheTopics(*app));
   }
 }
 
@@ -392,11 +388,7 @@ TEST_F(BalloonGames, RandomTapsPausesAndLeavingAtAnyMomentAreSafe) {
       if (second == 5) app->PauseAndResume();
     }
     // Back to the topics, where the next round begins.
-    ASSERT_TRUE(app->StepUntil([&] {
-      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
-      if (!Scenes::IsPending()) app->Key("Escape");
-      return false;
-    }));
+    ASSERT_TRUE(BackToTheTopics(*app));
   }
 }
 

@@ -356,11 +356,7 @@ TEST_F(CakeGames, UnderTheMonkeyBothGamesCanStillBeFinished) {
         app->Monkey(1);
         continue;
       }
-      ASSERT_TRUE(app->StepUntil([&] {
-        if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
-        if (!Scenes::IsPending()) app->Key("Escape");
-        return false;
-      }));
+      ASSERT_TRUE(BackToTheTopics(*app));
       open();
     }
     if (!Scenes::IsLoaded(scene)) continue;

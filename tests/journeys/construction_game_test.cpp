@@ -369,11 +369,7 @@ TEST_F(ConstructionGame, RandomTapsAndDragsNeitherBreakTheGameNorLeaveItUnfinish
       if (inGame() && Quest()->State() != TimeState::End) BuildAll();
       if (inGame()) EXPECT_TRUE(app->StepUntil([] { return Manager()->Model(); }, 40));
     }
-    ASSERT_TRUE(app->StepUntil([&] {
-      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
-      if (!Scenes::IsPending()) app->Key("Escape");
-      return false;
-    }));
+    ASSERT_TRUE(BackToTheTopics(*app));
   }
 }
 

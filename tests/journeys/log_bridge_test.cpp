@@ -361,11 +361,7 @@ TEST_F(LogBridge, UnderTheMonkeyTheBridgeCanStillBeFinished) {
       app->Monkey(1);
       continue;
     }
-    ASSERT_TRUE(app->StepUntil([&] {
-      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
-      if (!Scenes::IsPending()) app->Key("Escape");
-      return false;
-    }));
+    ASSERT_TRUE(BackToTheTopics(*app));
     OpenBridge();
   }
   ASSERT_TRUE(Scenes::IsLoaded("Exercise_Addition"));

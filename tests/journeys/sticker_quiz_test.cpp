@@ -344,11 +344,7 @@ TEST_F(StickerQuizGame, RandomTapsAndDragsLeaveItPlayableToTheEnd) {
       std::vector<std::string> expected;
       AnswerAll(expected);
     }
-    ASSERT_TRUE(app->StepUntil([&] {
-      if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
-      if (!Scenes::IsPending()) app->Key("Escape");
-      return false;
-    }));
+    ASSERT_TRUE(BackToTheTopics(*app));
   }
 }
 

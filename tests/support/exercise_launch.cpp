@@ -36,6 +36,14 @@ void LeaveWithBackAt(Driver& app, const std::function<void()>& open,
   }
 }
 
+bool BackToTheTopics(Driver& app) {
+  return app.StepUntil([&] {
+    if (Scenes::IsLoaded("MainScene") && !Scenes::IsPending()) return true;
+    if (!Scenes::IsPending()) app.Key("Escape");
+    return false;
+  });
+}
+
 bool ExerciseOutroIsUp() {
   const Object* done = Scenes::FindObject("Done");
   return done && done->IsActiveInTree() && done->LocalScale().x > 0.99f;

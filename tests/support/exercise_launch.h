@@ -29,6 +29,9 @@ void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch);
 void LeaveWithBackAt(Driver& app, const std::function<void()>& open,
                      std::initializer_list<double> moments, double keyBefore);
 
+/// Presses back, a screen at a time, until the topic screen is up; false if it never comes.
+[[nodiscard]] bool BackToTheTopics(Driver& app);
+
 /// The outro's buttons are up and answer a tap.
 bool ExerciseOutroIsUp();
 
