@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "games/cake/addition_activity_manager.h"
 #include "games/cake/addition_quiz_manager.h"
-#include "learning/datacollection/data_collection_sender.h"
 #include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
@@ -151,10 +150,7 @@ class CakeGames : public AppTest {
   }
 
   /// The learning events that reached the service, in order.
-  std::vector<Json> Events() {
-    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
-    return LearningEvents::Of(Service().Journal());
-  }
+  std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service()); }
 };
 
 TEST_F(CakeGames, TheActivityCountsEachGroupTapByTapAndSaysTheSum) {

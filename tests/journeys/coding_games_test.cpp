@@ -16,7 +16,6 @@
 #include "games/coding/coding_start_end_manager.h"
 #include "games/coding/tile_map_item.h"
 #include "learning/data_controller.h"
-#include "learning/datacollection/data_collection_sender.h"
 #include "shell/app_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
@@ -133,32 +132,9 @@ class CodingGames : public AppTest {
     app->Step(3);
   }
 
-  std::vector<Json> Events() {
-    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
-    std::vector<Json> events;
-    for (const std::string& body : Service().Journal()) {
-      if (body.starts_with(R"({"msgType":5501)") || body.starts_with(R"({"msgType":5403)")) {
-        events.push_back(Json::parse(body));
-      }
-    }
-    return events;
-  }
-  /// Without who and when, which change from run to run.
-  static std::string Scrub(Json event) {
-    for (const char* varying :
-         {"accId", "profId", "timestamp", "actionCompletionTimestamp", "playingDuration"}) {
-      event.erase(varying);
-    }
-    return event.dump();
-  }
+  std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service()); }
   static std::vector<std::string> Answers(const std::vector<Json>& events) {
-    std::vector<std::string> found;
-    for (const Json& event : events) {
-      if (event.value("eventName", "") == "action_response") {
-        found.push_back(event.value("specificField", ""));
-      }
-    }
-    return found;
+    return Specifics(events, "action_response");
   }
 };
 

@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "games/logbridge/addition_game_manager.h"
-#include "learning/datacollection/data_collection_sender.h"
 #include "shell/global_state_data.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
@@ -134,10 +133,7 @@ class LogBridge : public AppTest {
   }
 
   /// The learning events that reached the service, in order.
-  std::vector<Json> Events() {
-    app->StepUntil([] { return DataCollectionSender::instance->Count() == 0; });
-    return LearningEvents::Of(Service().Journal());
-  }
+  std::vector<Json> Events() { return ReceivedLearningEvents(*app, Service()); }
   /// The released groups' records, each without its pointer path, which is checked apart.
   static std::vector<std::string> Drops(std::span<const Json> events) {
     std::vector<std::string> drops;
