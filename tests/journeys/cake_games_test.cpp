@@ -282,15 +282,8 @@ TEST_F(CakeGames, BackWorksOnceAtAnyMomentInBothGames) {
   Start();
   app->Home();
   for (const bool quiz : {false, true}) {
-    for (const double after : {0.5, 9.0, 16.0}) {
-      SCOPED_TRACE(fmt::format("{} after {}", quiz ? "quiz" : "activity", after));
-      quiz ? OpenQuiz() : OpenActivity();
-      app->Step(after);
-      for (int press = 0; press < 2; ++press) after < 3 ? app->Key("Escape") : app->Tap("Back");
-      app->WaitScene("MainScene");
-      app->Step(2);
-      EXPECT_TRUE(Scenes::IsLoaded("MainScene")) << "one screen back, not two";
-    }
+    SCOPED_TRACE(quiz ? "quiz" : "activity");
+    LeaveWithBackAt(*app, [&] { quiz ? OpenQuiz() : OpenActivity(); }, {0.5, 9.0, 16.0}, 3);
   }
   const std::vector<Json> events = Events();
   EXPECT_EQ(Specifics(events, "unit_close"),

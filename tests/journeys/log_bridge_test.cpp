@@ -315,15 +315,7 @@ TEST_F(LogBridge, OnceClearedItPlaysWithoutTheHand) {
 TEST_F(LogBridge, BackWorksOnceAtAnyMoment) {
   Start();
   app->Home();
-  for (const double after : {0.5, 9.0, 20.0}) {
-    SCOPED_TRACE(fmt::format("after {}", after));
-    OpenGuided();
-    app->Step(after);
-    for (int press = 0; press < 2; ++press) after < 3 ? app->Key("Escape") : app->Tap("Back");
-    app->WaitScene("MainScene");
-    app->Step(2);
-    EXPECT_TRUE(Scenes::IsLoaded("MainScene")) << "one screen back, not two";
-  }
+  LeaveWithBackAt(*app, [&] { OpenGuided(); }, {0.5, 9.0, 20.0}, 3);
   const std::vector<Json> events = Events();
   EXPECT_EQ(Specifics(events, "unit_close"),
             std::vector<std::string>(3, R"({"closeButton":"back"})"));

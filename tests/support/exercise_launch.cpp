@@ -32,7 +32,8 @@ void LeaveWithBackAt(Driver& app, const std::function<void()>& open,
     app.Step(after);
     for (int press = 0; press < 2; ++press) after < keyBefore ? app.Key("Escape") : app.Tap("Back");
     app.WaitScene("MainScene");
-    app.Step(1);
+    app.Step(2);
+    EXPECT_TRUE(Scenes::IsLoaded("MainScene")) << "one screen back, not two";
   }
 }
 

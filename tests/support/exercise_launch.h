@@ -25,7 +25,8 @@ void OpenThroughLoading(Driver& app, const ExerciseInLesson& launch);
 
 /// Opens the exercise with `open` once for each moment and, that many seconds in, leaves it with
 /// two presses of back, as an impatient child does: the back key before `keyBefore` seconds, the
-/// on-screen button from then on. Each time it waits for the learning screen and a second more.
+/// on-screen button from then on. Each time it waits for the topic screen, which it opened from,
+/// and checks two seconds on that the two presses went back one screen, not two.
 void LeaveWithBackAt(Driver& app, const std::function<void()>& open,
                      std::initializer_list<double> moments, double keyBefore);
 
