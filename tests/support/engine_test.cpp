@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/screen.h"
@@ -13,6 +14,8 @@ EngineTest::EngineTest() : clock_(std::make_shared<SteppedClock>(1'700'000'000'0
   RegisterAllClasses();
   Clock::Use(clock_);
   Random::Seed(1);
+  // The log is on at the start of every test, whatever the test before it left.
+  Log::SetEnabled(true);
   // Every test starts on one screen of the size that the scenes are laid out for.
   Screen::SetDisplays({});
   Screen::Resize(Screen::kDesignWidth, Screen::kDesignHeight);
