@@ -7,7 +7,6 @@
 #include "games/common/exercise_game.h"
 #include "games/common/exercise_helper.h"
 #include "learning/datacollection/record_answer.h"
-#include "learning/sequence_manager.h"
 #include "shell/sound_manager.h"
 #include "shell/util/common_extension.h"
 #include "shell/util/sound_shortcuts.h"
