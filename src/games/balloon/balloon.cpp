@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kIdleStates = 3;
 constexpr char kExplosion[] = "Explosion";
+/// A wrongly tapped balloon jumps this far aside before it flies off.
+constexpr float kFailedJump = 1;
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void Balloon::Failed() {
   if (animator) animator->SetTrigger("failed");
   if (myCollider) myCollider->SetEnabled(false);
   speed = failedSpeed;
-  Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(0, 1, 0));
+  Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(0, kFailedJump, 0));
 }
 
 void Balloon::SetPositionAsPercentage(float percent) {

@@ -33,6 +33,8 @@ constexpr float kHandShows = 1.767f;
 constexpr float kHandRests = 5;
 /// The lane rule's least.
 constexpr size_t kMinimumLanes = 4;
+/// The numbers that take turns as the target.
+constexpr size_t kTargetNumbers = 2;
 /// A breath between the intro and the tutorial's first hand.
 constexpr float kTutorialPause = 0.3f;
 /// The hand taps once before its balloon takes taps.
@@ -252,7 +254,7 @@ void BaseBalloonPopManager::OnCreate() {
   if (!FindRow()) return LeaveExercise();
   const auto keywords = NumberIndexes(info->Keywords);
   const auto dummies = NumberIndexes(info->DummyKeywords);
-  if (!keywords || keywords->size() != 2 || !dummies || dummies->empty()) {
+  if (!keywords || keywords->size() != kTargetNumbers || !dummies || dummies->empty()) {
     Log::Error("{} {} needs two target numbers and at least one other", kRowName,
                info->TessloBalloonPopMid);
     return LeaveExercise();
