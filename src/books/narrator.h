@@ -77,7 +77,6 @@ class Narrator : public Component {
   void StopReadingAll();
 
   bool IsReading() const { return isReading; }
-  BookPageText* ReadingText() const { return readingPageText ? &*readingPageText : nullptr; }
   int ReadingSentenceIndex() const { return readingSentenceIndex; }
 
   float delayBetweenSentences = 2;

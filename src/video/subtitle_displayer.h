@@ -64,8 +64,6 @@ class LanguageSetter : public Component {
   void ShowLanguagePanel();
   void HideLanguagePanel();
 
-  eLanguage SelectedLanguage() const { return selectedLang_; }
-
   Ref<Button> settingButton;
   Ref<Object> languagePanel;
   Ref<Toggle> onOffToggle;

@@ -103,8 +103,6 @@ class GlStreamRing {
   /// driver has read, and grows if the largest frame so far would not fit in the ring three times.
   void StartFrame();
 
-  size_t Capacity() const { return capacity_; }
-
  private:
   /// Bytes up to `end` in `written_`'s count, read once the driver has passed `readBy`.
   struct Written {

@@ -75,7 +75,6 @@ class BlockRun {
   RunStep Next();
   bool IsOver() const { return phase_ == Phase::Over; }
 
-  GridCell RoboCell() const { return cell_; }
   int ItemEatCount() const { return itemEatCount_; }
   /// Whether the item on that tile has been picked up in this run.
   bool IsTaken(GridCell cell) const;

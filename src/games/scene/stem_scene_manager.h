@@ -28,7 +28,6 @@ class StemSceneManager : public Component {
   void InitDataParse();
   void InitStage();
   void OnFinish();
-  SCENE_TYPE CurrentStage() const { return currSceneType; }
 
   /// One per habitat, in the order of the habitats.
   std::vector<Ref<SceneStageManager>> transArray;

@@ -47,7 +47,6 @@ class SortingJarField : public Component {
   Object* GetDestination();
   bool IsDestination() const { return isDestination; }
   const std::string& TargetName() const { return targetName; }
-  int FreeSpots() const { return static_cast<int>(destinations.size()); }
 
   Side side = Side::LEFT;
   FieldType fieldType = FieldType::FENCE;
