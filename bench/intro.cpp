@@ -29,8 +29,8 @@ double StatusMegabytes(const std::string& field) {
 }
 
 void ReportMemory(Bench& bench, const std::string& place) {
-  bench.Report({place + ": peak memory since the start", StatusMegabytes("VmHWM"), kPeakTarget,
-                "MB"});
+  bench.Report(
+      {place + ": peak memory since the start", StatusMegabytes("VmHWM"), kPeakTarget, "MB"});
   bench.Report({place + ": resident", StatusMegabytes("VmRSS"), kPeakTarget, "MB"});
 }
 

@@ -77,6 +77,21 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap, TextureOptions optio
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPixels(glm::ivec2 size, std::vector<uint8_t> pixels,
+                                             TextureOptions options) {
+  if (options.format == PixelFormat::Alpha8 || options.readable) {
+    throw std::invalid_argument("only colour pictures that nobody reads back come as pixels");
+  }
+  if (size.x < 1 || size.y < 1 || pixels.size() != sizeof(Pixel) * size.x * size.y) {
+    throw std::invalid_argument("the pixels do not fill the size");
+  }
+  std::shared_ptr<Texture> texture(new Texture);
+  texture->store_ = std::make_shared<TextureStore>(Source::Picture, size, options);
+  texture->store_->bytes = std::move(pixels);
+  texture->store_->PrepareBytes();
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Blank(int width, int height, TextureOptions options) {
   if (width < 1 || height < 1) throw std::invalid_argument("a texture needs a size");
   std::shared_ptr<Texture> texture(new Texture);

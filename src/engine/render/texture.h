@@ -55,6 +55,10 @@ class Texture : public Asset {
   static std::string WithOptions(std::string_view picture, TextureOptions options);
 
   static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, TextureOptions options = {});
+  /// The same from pixels packed as Update takes them, but not premultiplied, which it takes over
+  /// without a copy. Throws when they do not fill the size.
+  static std::shared_ptr<Texture> FromPixels(glm::ivec2 size, std::vector<uint8_t> pixels,
+                                             TextureOptions options = {});
   /// All zero, to be filled through Update.
   static std::shared_ptr<Texture> Blank(int width, int height, TextureOptions options = {});
 

@@ -20,6 +20,9 @@ class PictureFeed : public Referable {
   void ShowNow(double time);
 
   const std::shared_ptr<Texture>& Picture() const { return texture_; }
+  /// Shows the picture for `time`, and no worker holds the decoder.
+  bool IsResting(double time) const { return !isDecoding_ && Shows(time); }
+  const std::shared_ptr<VideoDecoder>& Decoder() const { return decoder_; }
 
  private:
   bool Shows(double time) const { return shownStart_ <= time && time < shownEnd_; }

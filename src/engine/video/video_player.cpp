@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "engine/net/http.h"
@@ -63,7 +64,10 @@ void VideoPlayer::OnEnable() {
 
 void VideoPlayer::Prepare() {
   const double time = media_ && !HoldsCurrentSource() ? 0 : time_;
+  // A still goes on showing until the first picture of the new opening.
+  std::shared_ptr<Texture> still = std::move(still_);
   Stop();
+  still_ = std::move(still);
   time_ = time;
   if (!IsEnabled() || !Owner().IsActiveInTree()) return;
   media_ = std::make_shared<Media>();
@@ -93,6 +97,7 @@ Task VideoPlayer::Open() {
 
   feed_ = std::make_unique<PictureFeed>(std::move(media->decoder), std::move(media->first),
                                         Bind(this, &VideoPlayer::Fail));
+  still_.reset();
   SetTime(time_);
   onPrepared.Invoke();
 }
@@ -103,9 +108,11 @@ bool VideoPlayer::HoldsCurrentSource() const {
 }
 
 void VideoPlayer::Play() {
+  // One released at its end starts over.
+  const bool wasReleased = !media_ && still_;
   if (!media_ || !HoldsCurrentSource()) Prepare();
   if (!media_ || std::exchange(wantsToPlay_, true)) return;
-  if (IsPrepared() && time_ >= Length()) time_ = 0;
+  if ((IsPrepared() || wasReleased) && time_ >= Length()) time_ = 0;
   Run();
 }
 
@@ -117,8 +124,11 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
   Pause();
   opening_.Stop();
+  releasing_.Stop();
+  releaseIsDue_ = false;
   media_.reset();
   feed_.reset();
+  still_.reset();
   time_ = 0;
 }
 
@@ -128,6 +138,7 @@ double VideoPlayer::Length() const {
 }
 
 void VideoPlayer::SetTime(double seconds) {
+  releaseIsDue_ = false;
   time_ = seconds > 0 ? seconds : 0;
   if (IsPrepared()) time_ = std::min(time_, media_->length);
   Run();
@@ -147,15 +158,63 @@ void VideoPlayer::OnUpdate() {
   time_ = std::min(Clock::RealTime() - origin_, media_->length);
   if (time_ < media_->length) return;
   if (!loop) Pause();
+  releaseIsDue_ = !loop && releaseAtEnd;
   onEnd.Invoke();
   if (loop && IsPlaying() && time_ >= media_->length) SetTime(0);
 }
 
 void VideoPlayer::OnLateUpdate() {
-  if (!IsPrepared()) return;
-  if (voice_) voice_->Send(audioSource ? audioSource->Gain() : 1);
-  if (!Clock::IsStepped()) feed_->Follow(time_);
-  if (targetTexture) targetTexture->Show(*feed_->Picture());
+  if (IsPrepared()) {
+    if (voice_) voice_->Send(audioSource ? audioSource->Gain() : 1);
+    if (Clock::IsStepped()) {
+      if (releaseIsDue_) feed_->ShowNow(time_);
+    } else {
+      feed_->Follow(time_);
+    }
+    // A play since the end keeps the feed; the release waits for the last picture to show.
+    if (IsPlaying()) releaseIsDue_ = false;
+    if (releaseIsDue_ && feed_->IsResting(time_)) {
+      releaseIsDue_ = false;
+      releasing_ = StartTask(ReleaseKeepingStill());
+    }
+  }
+  if (const Texture* picture = ShownPicture(); picture && targetTexture) {
+    targetTexture->Show(*picture);
+  }
+}
+
+Task VideoPlayer::ReleaseKeepingStill() {
+  // The feed's own picture shows until the still is made. The feed rests, so no worker holds the
+  // decoder, which goes to the worker alone and is freed there before the still is handed over.
+  std::shared_ptr<VideoDecoder> decoder = feed_->Decoder();
+  still_ = feed_->Picture();
+  feed_.reset();
+  media_.reset();
+  auto made = std::make_shared<std::shared_ptr<Texture>>();
+  Completion<> decoded;
+  Workers::Run([decoder = std::move(decoder), made, decoded, time = time_]() mutable -> Action {
+    try {
+      VideoPicture picture;
+      decoder->PictureAt(time, picture);
+      // Its pictures were allocated from the heaps of the threads that decoded them, which keep
+      // the pages of what is freed until told.
+      decoder.reset();
+      Heap::GiveBackFreed();
+      *made = Texture::FromPixels(picture.size, std::move(picture.pixels),
+                                  {.format = PixelFormat::Rgb24});
+    } catch (const std::exception& error) {
+      Log::Warning("The last picture of a video cannot be kept: {}", error.what());
+    }
+    decoder.reset();
+    return decoded;
+  });
+  co_await decoded;
+  if (*made) still_ = std::move(*made);
+}
+
+const Texture* VideoPlayer::ShownPicture() const {
+  if (feed_) return feed_->Picture().get();
+  return still_.get();
 }
 
 void VideoPlayer::Fail(const std::string& reason) {
@@ -174,14 +233,14 @@ std::string VideoPlayer::Name() const {
 }
 
 DrawOrder VideoPlayer::Order() const {
-  if (!feed_ || !targetCamera) return {.space = DrawOrder::Space::None};
+  if (!ShownPicture() || !targetCamera) return {.space = DrawOrder::Space::None};
   return {.queue = DrawQueue::kOnTop, .camera = targetCamera};
 }
 
 void VideoPlayer::Draw(DrawList& list, const Camera* camera) {
   constexpr float kPastNearPlane = 0.01f;
   const float distance = camera->nearPlane + kPastNearPlane;
-  const Texture& picture = *feed_->Picture();
+  const Texture& picture = *ShownPicture();
   const Vec2 scales = camera->ViewSize(distance) / picture.Size();
   const Vec2 size =
       picture.Size() * (fillView ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));

@@ -55,6 +55,9 @@ class VideoPlayer : public Drawable {
   bool fillView = false;
   /// Its volume and mute apply to the video's sound. Without one that plays as it is.
   Ref<AudioSource> audioSource;
+  /// At an end that does not loop, lets the decoder and its picture buffers go and shows the last
+  /// picture as a still. It is then no longer prepared: playing again opens the source anew.
+  bool releaseAtEnd = false;
 
   Event<> onPrepared;
   /// Also at each end of a loop.
@@ -63,8 +66,8 @@ class VideoPlayer : public Drawable {
   Event<std::string> onError;
 
   TESSLO_DESCRIBE(VideoPlayer, (Drawable), source, clip, url, playOnEnable, loop, targetTexture,
-                  targetCamera, opacity, fillView, audioSource, onPrepared, onEnd, onError, Prepare,
-                  Play, Pause, Stop)
+                  targetCamera, opacity, fillView, audioSource, releaseAtEnd, onPrepared, onEnd,
+                  onError, Prepare, Play, Pause, Stop)
 
  private:
   struct Media;
@@ -79,12 +82,20 @@ class VideoPlayer : public Drawable {
   /// Makes time and sound go on from `time_`, if it is playing.
   void Run();
   void Fail(const std::string& reason);
+  /// Swaps the feed for a still of the picture at `time_`, decoded on a worker.
+  Task ReleaseKeepingStill();
+  /// The feed's picture, else the still; none before the first picture.
+  const Texture* ShownPicture() const;
   bool HoldsCurrentSource() const;
   std::string Name() const;
 
   TaskHandle opening_;
   std::shared_ptr<Media> media_;
   std::unique_ptr<PictureFeed> feed_;
+  /// What shows while no feed does: the last picture of a released player.
+  std::shared_ptr<Texture> still_;
+  TaskHandle releasing_;
+  bool releaseIsDue_ = false;
   std::optional<Voice> voice_;
   bool wantsToPlay_ = false;
   double time_ = 0;

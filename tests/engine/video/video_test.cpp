@@ -94,6 +94,38 @@ TEST_F(VideoTest, SeeksExactlyInPictureAndSound) {
   EXPECT_NEAR(TakePeak(), 2 * kTonePeak, 0.04);
 }
 
+TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureAndOpensAnewToPlayAgain) {
+  player->targetTexture = RenderTexture::Create(16, 16);
+  player->releaseAtEnd = true;
+  player->Play();
+  StepFrames();
+  Step(2.5);
+  StepFrames(2);
+  EXPECT_THAT(events, ElementsAre("prepared", fmt::format("end at {}", player->Length())));
+  EXPECT_FALSE(player->IsPrepared());
+  EXPECT_EQ(NumberOf(Renderer::Capture(*player->targetTexture)), 19);
+  EXPECT_EQ(NumberOf(Renderer::Capture()), 19);
+
+  player->Play();
+  EXPECT_EQ(NumberOf(Renderer::Capture()), 19);
+  StepFrames();
+  Step(0.55);
+  EXPECT_EQ(events.back(), "prepared");
+  EXPECT_EQ(NumberOf(Renderer::Capture()), 5);
+
+  // A stop lets the still go too; a loop never lets go.
+  Step(2);
+  player->Stop();
+  StepFrames(2);
+  EXPECT_FALSE(player->IsPrepared());
+  EXPECT_EQ(Renderer::Capture().At(640, 100).g, 255);
+  player->loop = true;
+  player->Play();
+  StepFrames();
+  Step(2.5);
+  EXPECT_TRUE(player->IsPlaying());
+}
+
 TEST_F(VideoTest, TheFeedKeepsUpFromAWorkerAndFollowsASeek) {
   const auto decoder = std::make_shared<VideoDecoder>(player->clip->Bytes());
   VideoPicture first;
