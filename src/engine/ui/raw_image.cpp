@@ -12,11 +12,27 @@ float RawImage::PreferredSize(Axis axis) {
 
 void RawImage::Draw(DrawList& list, const Mat4& pose, Color tint) {
   if (HasEffects()) return Graphic::Draw(list, pose, tint);
-  list.AddQuad(pose, Owner().LocalRect(), color * tint, MeshPaint(), uvRect);
+  list.AddQuad(pose, Owner().LocalRect(), color * tint, MeshPaint(), ShownUv());
+}
+
+Rect RawImage::ShownUv() const {
+  if (fit == Fit::Stretch || !texture) return uvRect;
+  const Vec2 rect = Owner().LocalRect().Size();
+  const Vec2 picture = glm::abs(texture->Size() * uvRect.Size());
+  if (std::min({rect.x, rect.y, picture.x, picture.y}) <= 0) return uvRect;
+  const Vec2 ratio = rect / picture;
+  const Vec2 shown = ratio / std::max(ratio.x, ratio.y);
+  const Vec2 margin = (Vec2(1) - shown) / 2.0f;
+  return Rect::Between(uvRect.At(margin), uvRect.At(Vec2(1) - margin));
 }
 
 void RawImage::BuildMesh(VertexStream& vertices) {
-  AppendQuad(vertices, Owner().LocalRect(), uvRect, color);
+  AppendQuad(vertices, Owner().LocalRect(), ShownUv(), color);
+}
+
+void RawImage::AddInputs(Fingerprint& inputs) {
+  inputs.Add(uvRect, fit);
+  if (fit == Fit::Cover && texture) inputs.Add(texture->Size());
 }
 
 std::optional<Vec2> ScreenToTexture(const Texture& texture, Vec2 screenPoint) {
@@ -27,7 +43,7 @@ std::optional<Vec2> ScreenToTexture(const Texture& texture, Vec2 screenPoint) {
     const std::optional<Vec2> local = ScreenToLocal(owner, screenPoint, CameraOf(owner));
     const Rect& rect = owner.LocalRect();
     if (!local || !rect.Contains(*local)) continue;
-    const Vec2 uv = image->uvRect.At((*local - rect.Min()) / rect.Size());
+    const Vec2 uv = image->ShownUv().At((*local - rect.Min()) / rect.Size());
     found = uv * texture.Size();
   }
   return found;

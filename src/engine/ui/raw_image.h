@@ -9,18 +9,30 @@ class Camera;
 
 class RawImage : public Graphic {
  public:
+  enum class Fit {
+    /// `uvRect` fills the rectangle.
+    Stretch,
+    /// Fills the rectangle in the proportions of `uvRect` on the texture; what sticks out on two
+    /// opposite sides is cut off, as much on each.
+    Cover,
+  };
+  TESSLO_DESCRIBE_NESTED_ENUM(Fit, Stretch, Cover)
+
   float PreferredSize(Axis axis) override;
   void Draw(DrawList& list, const Mat4& pose, Color tint) override;
+  /// The part of the texture that shows in the rectangle.
+  Rect ShownUv() const;
 
   /// Without one it shows plain colour.
   std::shared_ptr<Texture> texture;
   Rect uvRect = DrawList::kWholeTexture;
+  Fit fit = Fit::Stretch;
 
-  TESSLO_DESCRIBE(RawImage, (Graphic), texture, uvRect)
+  TESSLO_DESCRIBE(RawImage, (Graphic), texture, uvRect, fit)
 
  protected:
   void BuildMesh(VertexStream& vertices) override;
-  void AddInputs(Fingerprint& inputs) override { inputs.Add(uvRect); }
+  void AddInputs(Fingerprint& inputs) override;
   Paint MeshPaint() const override { return {texture.get(), material.get()}; }
 };
 

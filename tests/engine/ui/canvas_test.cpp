@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_groups.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/shadow.h"
 #include "tests/engine/render/render_test.h"
 
@@ -119,6 +120,29 @@ TEST_F(Canvases, ImagesFitAndFill) {
     Scenes::DestroyAll();
     ShowOnCanvas(fmt::format("{{name: Shown, size: 64, Image: {{{}}}}}", fields));
     EXPECT_EQ(BoundsOf(Renderer::Capture(), IsColor(color, 127)), bounds) << fields;
+  }
+}
+
+TEST_F(Canvases, ARawImageThatCoversKeepsThePicturesProportionsAndTapsFollowWhatShows) {
+  // The picture is four columns, red, green, green and blue, two rows high.
+  const std::tuple<const char*, Vec2, const char*, const char*, float> cases[] = {
+      {"Stretch", {64, 64}, "#ff0000", "#0000ff", 0},
+      {"Cover", {64, 64}, "#00ff00", "#00ff00", 0.25f},
+      {"Cover", {128, 16}, "#ff0000", "#0000ff", 0},
+  };
+  for (const auto& [fit, size, left, right, leftEdge] : cases) {
+    Scenes::DestroyAll();
+    ShowOnCanvas(
+        fmt::format("{{name: Shown, size: [{}, {}], RawImage: {{texture: Picture, fit: {}}}}}",
+                    size.x, size.y, fit));
+    const Bitmap screen = Renderer::Capture();
+    const int edge = static_cast<int>(size.x / 2) - 2;
+    EXPECT_THAT(screen.At(100 - edge, 50), IsColor(left, 127)) << fit << " " << size.x;
+    EXPECT_THAT(screen.At(100 + edge, 50), IsColor(right, 127)) << fit << " " << size.x;
+    const Texture& texture = *Named("Shown").Get<RawImage>()->texture;
+    const std::optional<Vec2> tapped = ScreenToTexture(texture, {100 - size.x / 2 + 0.01f, 50});
+    ASSERT_TRUE(tapped);
+    EXPECT_NEAR(tapped->x / texture.Size().x, leftEdge, 0.01) << fit << " " << size.x;
   }
 }
 
