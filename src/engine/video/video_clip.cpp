@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace tesslo {
 namespace {
 
@@ -45,6 +47,17 @@ double VideoClip::Measure(std::string_view bytes) {
 std::shared_ptr<Asset> VideoClip::Decode(std::string bytes) {
   auto clip = std::make_shared<VideoClip>();
   clip->length_ = Measure(bytes);
+  if (const std::string_view jpeg = FindBox(bytes, kFirstPictureBox); !jpeg.empty()) {
+    try {
+      std::vector<uint8_t> pixels;
+      const glm::ivec2 size = Bitmap::DecodeInto(jpeg, pixels);
+      clip->firstPicture_ =
+          Texture::FromPixels(size, std::move(pixels), {.format = PixelFormat::Rgb24});
+    } catch (const std::exception& error) {
+      // The player still shows the clip, from its own first picture on.
+      Log::Warning("A video's first picture cannot be read: {}", error.what());
+    }
+  }
   clip->bytes_ = std::make_shared<const std::string>(std::move(bytes));
   return clip;
 }

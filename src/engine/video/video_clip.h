@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/assets/asset.h"
+#include "engine/render/texture.h"
 
 namespace tesslo {
 
@@ -16,10 +17,16 @@ class VideoClip : public Asset {
 
   double Length() const { return length_; }
   const std::shared_ptr<const std::string>& Bytes() const { return bytes_; }
+  /// The clip's first picture, which a player shows until its decoder has opened; none when the
+  /// file does not carry it as JPEG in a top-level box of the type `kFirstPictureBox`.
+  const std::shared_ptr<Texture>& FirstPicture() const { return firstPicture_; }
+
+  static constexpr std::string_view kFirstPictureBox = "fpic";
 
  private:
   std::shared_ptr<const std::string> bytes_;
   double length_ = 0;
+  std::shared_ptr<Texture> firstPicture_;
 };
 
 }  // namespace tesslo

@@ -214,7 +214,10 @@ Task VideoPlayer::ReleaseKeepingStill() {
 
 const Texture* VideoPlayer::ShownPicture() const {
   if (feed_) return feed_->Picture().get();
-  return still_.get();
+  if (still_) return still_.get();
+  // From the start, what an opening clip shows first.
+  const bool isOpeningClip = media_ && source == Source::Clip && clip && time_ == 0;
+  return isOpeningClip ? clip->FirstPicture().get() : nullptr;
 }
 
 void VideoPlayer::Fail(const std::string& reason) {

@@ -20,7 +20,7 @@ class VideoPlayer : public Drawable {
   ~VideoPlayer() override;
 
   /// Opens the source anew. In a later frame it shows the first picture and raises `onPrepared`,
-  /// or raises `onError`.
+  /// or raises `onError`; meanwhile it shows the first picture that a clip carries, if any.
   void Prepare();
   /// Prepares first if need be. At the end it starts over.
   void Play();
@@ -84,7 +84,7 @@ class VideoPlayer : public Drawable {
   void Fail(const std::string& reason);
   /// Swaps the feed for a still of the picture at `time_`, decoded on a worker.
   Task ReleaseKeepingStill();
-  /// The feed's picture, else the still; none before the first picture.
+  /// The feed's picture, else the still, else the clip's own first picture while it opens.
   const Texture* ShownPicture() const;
   bool HoldsCurrentSource() const;
   std::string Name() const;

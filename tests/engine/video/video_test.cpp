@@ -126,6 +126,30 @@ TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureAndOpensAnewToPlayAgain) 
   EXPECT_TRUE(player->IsPlaying());
 }
 
+TEST_F(VideoTest, AClipShowsTheFirstPictureThatItCarriesUntilItsDecoderHasOpened) {
+  const auto withBox = [this](const std::string& content) {
+    const uint32_t size = 8 + content.size();
+    std::string box;
+    for (const int shift : {24, 16, 8, 0}) box += static_cast<char>(size >> shift & 0xff);
+    return film + box + std::string(VideoClip::kFirstPictureBox) + content;
+  };
+  const Bitmap magenta{.width = 8, .height = 8, .pixels = std::vector(64, Pixel{255, 0, 255, 255})};
+  AddAsset("Marked", VideoClip::kAssetType, withBox(magenta.ToPng()));
+  AddAsset("Garbled", VideoClip::kAssetType, withBox("not a picture"));
+  ASSERT_NE(Assets::Load<VideoClip>("Garbled"), nullptr);
+  EXPECT_EQ(Assets::Load<VideoClip>("Garbled")->FirstPicture(), nullptr);
+
+  player->clip = Assets::Load<VideoClip>("Marked");
+  EXPECT_EQ(Renderer::Capture().At(640, 100), (Pixel{0, 255, 0, 255}));
+  player->Prepare();
+  // A texture that a capture meets for the first time shows from the next capture on.
+  Renderer::Capture();
+  EXPECT_EQ(Renderer::Capture().At(640, 100), (Pixel{255, 0, 255, 255}));
+  StepFrames();
+  EXPECT_EQ(NumberOf(Renderer::Capture()), 0);
+  EXPECT_GT(Renderer::Capture().At(640, 100).b, 240);
+}
+
 TEST_F(VideoTest, TheFeedKeepsUpFromAWorkerAndFollowsASeek) {
   const auto decoder = std::make_shared<VideoDecoder>(player->clip->Bytes());
   VideoPicture first;

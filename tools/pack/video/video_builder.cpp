@@ -13,7 +13,7 @@
 namespace tesslo {
 namespace {
 
-constexpr char kConverter[] = "video 1";
+constexpr char kConverter[] = "video 2";
 
 /// A fixed number of threads and no version tags keep the bytes the same on every run. The colour
 /// space is the one that FFmpeg converts to by default.
@@ -104,6 +104,14 @@ std::string MixOf(const Video& video) {
                      kFadeSeconds);
 }
 
+/// Adds the picture after the clip's boxes in one of its own, which the player reads (VideoClip)
+/// and FFmpeg passes over.
+std::string WithFirstPicture(std::string clip, const std::string& jpeg) {
+  const uint32_t size = 8 + jpeg.size();
+  for (const int shift : {24, 16, 8, 0}) clip += static_cast<char>(size >> shift & 0xff);
+  return clip + "fpic" + jpeg;
+}
+
 std::string Encode(const Video& video) {
   const Workshop workshop;
   std::string command = fmt::format(
@@ -124,7 +132,12 @@ std::string Encode(const Video& video) {
       if (std::fwrite(bytes.data(), bytes.size(), 1, input) != 1) return;
     }
   });
-  return workshop.Take("clip.mp4");
+  // The first picture as the decoder gives it, for the player to show before its decoder opens.
+  workshop.Run(
+      Split("ffmpeg -v error -i clip.mp4 -frames:v 1 -q:v 2 -fflags +bitexact "
+            "-flags +bitexact first.jpg",
+            ' '));
+  return WithFirstPicture(workshop.Take("clip.mp4"), workshop.Take("first.jpg"));
 }
 
 }  // namespace
