@@ -54,8 +54,9 @@ void DescribeAttribute(GLuint attribute, int count, GLenum type, size_t offset) 
 /// Rings that hold three frames of the sprites' bench scene as they start; they grow as needed.
 constexpr size_t kFirstVertexRingBytes = size_t(1) << 20;
 constexpr size_t kFirstIndexRingBytes = size_t(256) << 10;
-/// Pictures on their way to the driver: one as large as the largest backdrop, or a few smaller.
-constexpr size_t kPictureRingBytes = size_t(8) << 20;
+/// Pictures on their way to the driver: one as large as a 1280x720 window, or a few smaller. Its
+/// memory is all resident, so a larger picture, such as a whole backdrop, bypasses it.
+constexpr size_t kPictureRingBytes = size_t(4) << 20;
 /// A pass's vertices start on a line of the processor's cache.
 constexpr size_t kVertexAlignment = 64;
 
