@@ -1,5 +1,6 @@
-/// FFmpeg, loaded when the first video needs it. Linked in the usual way, its 135 libraries would
-/// add 55 ms and 15 MB to every start of the app.
+/// FFmpeg, loaded when a video needs it and let go when nothing holds it any more. Linked in the
+/// usual way, its 135 libraries would add 55 ms and 15 MB to every start of the app, and the pages
+/// that they touched stay resident as long as they are loaded.
 #pragma once
 
 extern "C" {
@@ -8,6 +9,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <memory>
+
 namespace tesslo {
 
 class Ffmpeg {
@@ -15,8 +18,13 @@ class Ffmpeg {
   static void* Find(const char* function);
 
  public:
-  /// Any thread may ask; the main thread should not be the first.
+  /// Loads the libraries unless they are held already; they go once the last holder has let go.
+  /// Any thread may ask; loading takes tens of milliseconds, so not the main thread. Throws when
+  /// they are not installed.
+  static std::shared_ptr<const Ffmpeg> Hold();
+  /// The functions, for whoever holds them.
   static const Ffmpeg& Get();
+  static bool IsLoaded();
 
 // The argument is a name, not an expression, so it takes no parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)

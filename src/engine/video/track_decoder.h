@@ -41,7 +41,9 @@ class TrackDecoder {
   int Check(int result) const;
   int64_t Ticks(double seconds) const;
 
-  const Ffmpeg& av_ = Ffmpeg::Get();
+  /// Keeps the libraries loaded for the rest, which are freed first.
+  std::shared_ptr<const Ffmpeg> ffmpeg_ = Ffmpeg::Hold();
+  const Ffmpeg& av_ = *ffmpeg_;
   std::shared_ptr<const std::string> bytes_;
   int64_t at_ = 0;
   std::unique_ptr<AVIOContext, Free> input_;

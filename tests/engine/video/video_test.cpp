@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 #include "engine/store/files.h"
+#include "engine/video/ffmpeg.h"
 #include "engine/video/picture_feed.h"
 #include "engine/video/video_player.h"
 #include "tests/support/engine_test.h"
@@ -94,7 +95,7 @@ TEST_F(VideoTest, SeeksExactlyInPictureAndSound) {
   EXPECT_NEAR(TakePeak(), 2 * kTonePeak, 0.04);
 }
 
-TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureAndOpensAnewToPlayAgain) {
+TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureLetsFfmpegGoAndOpensAnewToPlayAgain) {
   player->targetTexture = RenderTexture::Create(16, 16);
   player->releaseAtEnd = true;
   player->Play();
@@ -103,6 +104,7 @@ TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureAndOpensAnewToPlayAgain) 
   StepFrames(2);
   EXPECT_THAT(events, ElementsAre("prepared", fmt::format("end at {}", player->Length())));
   EXPECT_FALSE(player->IsPrepared());
+  EXPECT_FALSE(Ffmpeg::IsLoaded());
   EXPECT_EQ(NumberOf(Renderer::Capture(*player->targetTexture)), 19);
   EXPECT_EQ(NumberOf(Renderer::Capture()), 19);
 
@@ -111,6 +113,7 @@ TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureAndOpensAnewToPlayAgain) 
   StepFrames();
   Step(0.55);
   EXPECT_EQ(events.back(), "prepared");
+  EXPECT_TRUE(Ffmpeg::IsLoaded());
   EXPECT_EQ(NumberOf(Renderer::Capture()), 5);
 
   // A stop lets the still go too; a loop never lets go.
@@ -118,6 +121,7 @@ TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureAndOpensAnewToPlayAgain) 
   player->Stop();
   StepFrames(2);
   EXPECT_FALSE(player->IsPrepared());
+  EXPECT_FALSE(Ffmpeg::IsLoaded());
   EXPECT_EQ(Renderer::Capture().At(640, 100).g, 255);
   player->loop = true;
   player->Play();
