@@ -40,6 +40,7 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   Start();
   app->WaitScene("IntroScene");
   Shot("clip");
+  EXPECT_FALSE(Scenes::IsLoaded("IntroBackdropScene"));
   EXPECT_FALSE(app->CanTap("TapToStart"));
   app->WaitText(kDownloadQuestion);
   Shot("download_question");
@@ -131,7 +132,11 @@ TEST_F(Intro, ARestartGoesStraightOnWithoutTheClipOrTheTap) {
   LogCapture log;
   AppManager::Restart();
   app->WaitScene("IntroScene");
+  // Without the clip the spinner stands on the backdrop, which the first start never loads.
+  app->WaitScene("IntroBackdropScene");
+  Shot("restart");
   EXPECT_TRUE(app->StepUntil([] { return Scenes::IsLoaded("MainScene"); }));
+  EXPECT_FALSE(Scenes::IsLoaded("IntroBackdropScene"));
   EXPECT_THAT(log.lines, Contains(testing::HasSubstr("VideoPlayerEnd")).Times(0));
 }
 

@@ -7,6 +7,7 @@
 #include "content/masterdata/master_data_loader.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "engine/store/files.h"
 #include "engine/ui/button.h"
@@ -60,6 +61,7 @@ void CommonIntroManager::OnCreate() {
   loadingObj->SetActive(first);
   taptoStart->SetActive(false);
   connectLoadingObj->SetActive(!first);
+  if (!first && !backdropScene.empty()) Scenes::Load(backdropScene, LoadMode::Additive);
   if (Button* button = taptoStart->Get<Button>()) {
     button->onClick.Clear();
     button->onClick.Add(this, [this] { OnClickTapToStart(); });

@@ -41,10 +41,13 @@ class CommonIntroManager : public Component {
   bool privacyPolicyInitialize = false;
   /// A switch of the authoring tools, which the app has none of; it changes nothing here.
   bool skipIntroInEditor = false;
+  /// Laid behind the intro when no clip plays. A scene of its own, so that the first start, whose
+  /// clip covers the whole screen, neither loads nor keeps its pictures.
+  std::string backdropScene;
 
   TESSLO_DESCRIBE(CommonIntroManager, (Component), videoObj, loadingObj, connectLoadingObj,
                   taptoStart, loadingBar, loadingText, preloadResourceNames, loadingMessage,
-                  privacyPolicyInitialize, skipIntroInEditor, OnClickTapToStart)
+                  privacyPolicyInitialize, skipIntroInEditor, backdropScene, OnClickTapToStart)
 
  protected:
   void OnCreate() override;
