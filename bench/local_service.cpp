@@ -10,13 +10,37 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "bench/scenario.h"
+#include "engine/core/json.h"
+
 namespace tesslo {
 namespace {
 
 constexpr const char* kCourseFolder = "TESSLO_BENCH_COURSE";
 constexpr const char* kCourseService = "TESSLO_BENCH_COURSE_SERVICE";
+constexpr const char* kStoredDataDir = "TESSLO_BENCH_STORED";
+constexpr const char* kStoredService = "TESSLO_BENCH_SERVICE";
 
 }  // namespace
+
+bool IsOnStoredContent(Bench& bench, const std::string& scenario) {
+  if (const char* stored = std::getenv(kStoredDataDir)) {
+    bench.arguments.dataDir = stored;
+    bench.arguments.service = std::getenv(kStoredService);
+    return true;
+  }
+  const std::string dataDir = bench.arguments.dataDir;
+  const LocalServiceProcess service(dataDir + "-service");
+  Output(fmt::format(R"(printf 'home\nquit\n' | "{}/tesslo-drive" --data-dir "{}" --service {})",
+                     ProgramFolder(), dataDir, service.Url()));
+  setenv(kStoredDataDir, dataDir.c_str(), 1);
+  setenv(kStoredService, service.Url().c_str(), 1);
+  const std::string figures =
+      Output(fmt::format(R"("{}/tesslo-bench" {} --spawned-at {:.6f})", ProgramFolder(), scenario,
+                         Bench::SystemSeconds()));
+  for (Figure& figure : FromJson<std::vector<Figure>>(figures)) bench.Report(std::move(figure));
+  return false;
+}
 
 std::string ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();

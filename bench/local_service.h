@@ -14,6 +14,14 @@ std::string ProgramFolder();
 /// Everything the command printed. Throws when it fails.
 std::string Output(const std::string& command);
 
+class Bench;
+
+/// For a scenario that starts the app on the content that a first start stores. In the scenario's
+/// process it stores that content from a local service, runs `scenario` again in a fresh process,
+/// reports that process's figures and gives false. In the fresh process it points
+/// `bench.arguments` at the stored data and the service, and gives true: measure there.
+bool IsOnStoredContent(Bench& bench, const std::string& scenario);
+
 /// The local service, in a process of its own for as long as this lives.
 class LocalServiceProcess {
  public:
