@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/occlusion.h"
+
 namespace tesslo {
 namespace {
 
@@ -21,11 +23,8 @@ Mode ModeOf(const MeshDraw& mesh, const TextureUse& texture) {
   Mode mode{.depthTest = mesh.depthTest};
   if (mesh.shader == Shader::OutlineMask) mode.stencil = Mode::Stencil::MarkOnly;
   if (mesh.shader == Shader::OutlineFill) mode.stencil = Mode::Stencil::AvoidMarks;
-  if (mesh.shader == Shader::Lit || mesh.shader == Shader::Unlit) {
-    mode.writesDepth = true;
-    mode.blends =
-        mesh.tint.a < 1 || !mesh.geometry->isOpaque || (texture.store && !texture.store->isOpaque);
-  }
+  if (mesh.shader == Shader::Lit || mesh.shader == Shader::Unlit) mode.writesDepth = true;
+  mode.blends = IsBlended(mesh, texture);
   return mode;
 }
 
@@ -72,6 +71,28 @@ void SendInPieces(GLenum buffer, size_t offset, std::span<const std::byte> bytes
   }
 }
 
+/// Only inside `rect`, unless it is the whole target.
+void Scissor(const PixelRect& rect, bool isWhole) {
+  Switch(GL_SCISSOR_TEST, !isWhole);
+  if (!isWhole) glScissor(rect.x, rect.y, rect.width, rect.height);
+}
+
+bool IsWhole(std::span<const PixelRect> rects, glm::ivec2 size) {
+  return rects.size() == 1 && rects[0] == PixelRect::Whole(size);
+}
+
+/// Where the batch may draw on a target of `size`.
+PixelRect BatchReach(const Pass& pass, const Batch& batch, glm::ivec2 size) {
+  switch (batch.kind) {
+    case Batch::Kind::ClearDepth: return PixelRect::Whole(size);
+    case Batch::Kind::Mesh: {
+      const auto reach = ReachOf(pass, pass.meshes[size_t(batch.mesh)]);
+      return reach ? PixelsOf(reach->first, reach->second, size) : PixelRect::Whole(size);
+    }
+    default: return PixelsOf(batch.low, batch.high, size);
+  }
+}
+
 void ClearColor(Color color, const TextureStore* target) {
   if (!target || target->options.IsOpaque()) color.a = 1;
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -91,7 +112,7 @@ void Unpremultiply(Pixel& pixel) {
 
 }  // namespace
 
-GlPainter::GlPainter() {
+GlPainter::GlPainter(unsigned windowFramebuffer) : windowFramebuffer_(windowFramebuffer) {
   programs_.Use(true, nullptr);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
@@ -114,7 +135,8 @@ GlPainter::~GlPainter() {
   glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures) {
+void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures,
+                           std::span<const PixelRect> rects) {
   BeginDrawing(waitsForPictures);
   if (vertexRing_) {
     for (GlStreamRing* ring : {vertexRing_.get(), indexRing_.get(), pictureRing_.get()}) {
@@ -125,8 +147,9 @@ void GlPainter::DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool w
   defersPictures_ = true;
   RefreshTexturesOf(passes);
   defersPictures_ = false;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  DrawPasses(passes, size, nullptr);
+  glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+  DrawPasses(passes, size, nullptr, rects);
+  glDisable(GL_SCISSOR_TEST);
   meshShader_.ForgetUnused();
   // A driver with a thread of its own then starts on the frame while the app finishes it.
   glFlush();
@@ -180,7 +203,8 @@ GlTexture& GlPainter::Refresh(const std::shared_ptr<TextureStore>& store) {
   if (store->source == TextureStore::Source::Passes) {
     RefreshTexturesOf(store->passes);
     texture.BindAsTarget(HasMeshes(store->passes));
-    DrawPasses(store->passes, store->size, store.get());
+    const PixelRect whole[] = {PixelRect::Whole(store->size)};
+    DrawPasses(store->passes, store->size, store.get(), whole);
   } else {
     texture.Upload(*store, readBy_, pictureRing_.get());
   }
@@ -197,24 +221,27 @@ void GlPainter::RefreshTexturesOf(std::span<const Pass> passes) {
 }
 
 void GlPainter::DrawPasses(std::span<const Pass> passes, glm::ivec2 size,
-                           const TextureStore* target) {
+                           const TextureStore* target, std::span<const PixelRect> rects) {
   glViewport(0, 0, size.x, size.y);
+  const bool isWhole = IsWhole(rects, size);
+  const auto clear = [&](Color color) {
+    for (const PixelRect& rect : rects) {
+      Scissor(rect, isWhole);
+      ClearColor(color, target);
+    }
+  };
   const auto fillsTarget = [](const Pass& pass) { return pass.isCovering || pass.clear; };
-  if (std::ranges::none_of(passes, fillsTarget)) ClearColor(Color::Clear(), target);
+  if (std::ranges::none_of(passes, fillsTarget)) clear(Color::Clear());
   for (const Pass& pass : passes) {
-    if (pass.clear) ClearColor(*pass.clear, target);
-    if (!pass.batches.empty()) DrawPass(pass, target);
+    if (pass.clear) clear(*pass.clear);
+    if (!pass.batches.empty()) DrawPass(pass, size, target, rects);
   }
 }
 
-void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
+void GlPainter::DrawPass(const Pass& pass, glm::ivec2 size, const TextureStore* target,
+                         std::span<const PixelRect> rects) {
   const bool hasDepth = !pass.meshes.empty();
-  Switch(GL_DEPTH_TEST, hasDepth);
-  waitingRims_.clear();
-  if (hasDepth) {
-    ClearDepth();
-    meshShader_.Shade(pass);
-  }
+  if (hasDepth) meshShader_.Shade(pass);
   Send(pass, hasDepth);
   // Pictures handed over in a buffer go last, so that no call that waits for the driver's thread,
   // as a glyph atlas's update does, has the app's thread do their copy.
@@ -222,21 +249,53 @@ void GlPainter::DrawPass(const Pass& pass, const TextureStore* target) {
   RefreshTexturesOf({&pass, 1});
   defersPictures_ = defers;
 
+  batchRects_.clear();
+  meshRects_.clear();
   for (const Batch& batch : pass.batches) {
+    batchRects_.push_back(BatchReach(pass, batch, size));
+    if (batch.kind == Batch::Kind::Mesh) meshRects_.push_back(batchRects_.back());
+  }
+  const bool isWhole = IsWhole(rects, size);
+  for (const PixelRect& rect : rects) {
+    Scissor(rect, isWhole);
+    // Only meshes write depth and stencil, so where none reaches, neither needs clearing.
+    const bool meetsMeshes =
+        std::ranges::any_of(meshRects_, [&](const PixelRect& mesh) { return mesh.Overlaps(rect); });
+    Switch(GL_DEPTH_TEST, meetsMeshes);
+    if (meetsMeshes) ClearDepth();
+    DrawBatchesIn(pass, rect, target, meetsMeshes);
+  }
+  Apply({});
+}
+
+void GlPainter::DrawBatchesIn(const Pass& pass, const PixelRect& rect, const TextureStore* target,
+                              bool meetsMeshes) {
+  waitingRims_.clear();
+  for (size_t i = 0; i < pass.batches.size(); ++i) {
+    const Batch& batch = pass.batches[i];
     // A texture cannot be read while it is drawn into.
     if (target && batch.texture.store.get() == target) continue;
+    const bool reaches = batchRects_[i].Overlaps(rect);
     if (batch.kind == Batch::Kind::Mesh) {
-      DrawMesh(pass, batch);
+      // The rims wait for as long as they would in the whole pass.
+      if (reaches) {
+        DrawMesh(pass, batch);
+      } else if (!IsSolid(pass.meshes[size_t(batch.mesh)], batch.texture)) {
+        DrawWaitingRims();
+      }
       continue;
     }
     DrawWaitingRims();
-    if (batch.kind == Batch::Kind::ClearDepth) ClearDepth();
+    if (batch.kind == Batch::Kind::ClearDepth) {
+      if (meetsMeshes) ClearDepth();
+      continue;
+    }
+    if (!reaches) continue;
     Apply({.blends = batch.kind == Batch::Kind::Blended});
     DrawTriangles(batch.texture, batch.mask == Batch::kNone ? nullptr : &pass.masks[batch.mask],
                   {batch.firstIndex, batch.indexCount});
   }
   DrawWaitingRims();
-  Apply({});
 }
 
 void GlPainter::DrawMesh(const Pass& pass, const Batch& batch) {

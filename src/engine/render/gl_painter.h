@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "engine/render/damage.h"
 #include "engine/render/gl_programs.h"
 #include "engine/render/gl_texture.h"
 #include "engine/render/mesh_shader.h"
@@ -11,11 +12,14 @@ namespace tesslo {
 
 class GlPainter {
  public:
-  GlPainter();
+  /// Draws the window into `windowFramebuffer`, the driver's own by default.
+  explicit GlPainter(unsigned windowFramebuffer = 0);
   ~GlPainter();
 
-  /// With `waitsForPictures`, every picture is decoded before the frame is drawn.
-  void DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures);
+  /// With `waitsForPictures`, every picture is decoded before the frame is drawn. Only the pixels
+  /// inside `rects`, which do not overlap, are drawn.
+  void DrawWindow(std::span<const Pass> passes, glm::ivec2 size, bool waitsForPictures,
+                  std::span<const PixelRect> rects);
   /// The picture of a render texture's store.
   Bitmap Read(const std::shared_ptr<TextureStore>& target);
   /// Frees the driver's copies of the textures that are gone.
@@ -29,9 +33,15 @@ class GlPainter {
   /// Uploads the texture, or draws it, if it has changed.
   GlTexture& Refresh(const std::shared_ptr<TextureStore>& store);
   void RefreshTexturesOf(std::span<const Pass> passes);
-  /// Into the bound target; `target` is none for the window.
-  void DrawPasses(std::span<const Pass> passes, glm::ivec2 size, const TextureStore* target);
-  void DrawPass(const Pass& pass, const TextureStore* target);
+  /// Into the bound target, inside `rects`; `target` is none for the window.
+  void DrawPasses(std::span<const Pass> passes, glm::ivec2 size, const TextureStore* target,
+                  std::span<const PixelRect> rects);
+  void DrawPass(const Pass& pass, glm::ivec2 size, const TextureStore* target,
+                std::span<const PixelRect> rects);
+  /// The pass's batches that reach `rect`, as the whole pass would draw them there; the depth
+  /// matters only where `meetsMeshes`.
+  void DrawBatchesIn(const Pass& pass, const PixelRect& rect, const TextureStore* target,
+                     bool meetsMeshes);
   void DrawMesh(const Pass& pass, const Batch& batch);
   void DrawWaitingRims();
   /// The pass's triangles, and with `withMeshes` those that the mesh shader made of its meshes.
@@ -42,6 +52,7 @@ class GlPainter {
   static void DescribeVertices(size_t start);
   void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range);
 
+  unsigned windowFramebuffer_ = 0;
   GlPrograms programs_;
   /// Before the textures, which go back to it.
   GlTexturePool pool_;
@@ -49,6 +60,9 @@ class GlPainter {
   MeshShader meshShader_;
   /// A rim blends with what lies behind it, so it waits until the solid meshes are all there.
   std::vector<std::pair<const TextureUse*, IndexRange>> waitingRims_;
+  /// Where each batch of the pass being drawn reaches, and where its meshes do.
+  std::vector<PixelRect> batchRects_;
+  std::vector<PixelRect> meshRects_;
   /// Where the driver can keep them mapped, the passes' triangles go through these; elsewhere
   /// through the two buffers below, filled anew for each pass.
   std::unique_ptr<GlStreamRing> vertexRing_;

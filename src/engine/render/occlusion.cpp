@@ -132,6 +132,12 @@ void Compact(Pass& pass, const std::vector<bool>& isHidden) {
 
 }  // namespace
 
+std::optional<std::pair<Vec2, Vec2>> ReachOf(const Pass& pass, const MeshDraw& mesh) {
+  const std::optional<Area> area = AreaOf(pass, mesh);
+  if (!area) return std::nullopt;
+  return std::pair(area->low, area->high);
+}
+
 void DropHidden(std::span<Pass> passes, const TextureStore* target) {
   static std::vector<Area> later;
   static std::vector<Area> own;

@@ -11,4 +11,8 @@ namespace tesslo {
 /// for nothing. Call it before Rebatch, while each batch still has its own area.
 void DropHidden(std::span<Pass> passes, const TextureStore* target);
 
+/// Where the mesh, its soft rim and outline included, may reach on the target: the lower and
+/// upper corners in clip space. None when a part of it may lie behind the eye.
+std::optional<std::pair<Vec2, Vec2>> ReachOf(const Pass& pass, const MeshDraw& mesh);
+
 }  // namespace tesslo

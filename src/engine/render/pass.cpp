@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "engine/render/mesh_geometry.h"
+#include "engine/render/texture_store.h"
+
 namespace tesslo {
 namespace {
 
@@ -13,6 +16,15 @@ bool SameBytes(const std::vector<PassVertex>& a, const std::vector<PassVertex>& 
 }
 
 }  // namespace
+
+bool IsBlended(const MeshDraw& mesh, const TextureUse& texture) {
+  if (mesh.shader != Shader::Lit && mesh.shader != Shader::Unlit) return true;
+  return mesh.tint.a < 1 || !mesh.geometry->isOpaque || (texture.store && !texture.store->isOpaque);
+}
+
+bool IsSolid(const MeshDraw& mesh, const TextureUse& texture) {
+  return !IsBlended(mesh, texture) && mesh.depthTest == DepthTest::Visible;
+}
 
 void Pass::Reset(const Mat4& newWorldToClip, Vec2 newPixelSize) {
   DropContents();

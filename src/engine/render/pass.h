@@ -71,6 +71,12 @@ struct MeshDraw {
   bool operator==(const MeshDraw&) const = default;
 };
 
+/// Whether a mesh blends with what lies behind it.
+bool IsBlended(const MeshDraw& mesh, const TextureUse& texture);
+/// A solid mesh is not blended and hides what lies behind it by depth. Its soft rim blends, so it
+/// is drawn once the solid meshes that follow it in its pass are all there.
+bool IsSolid(const MeshDraw& mesh, const TextureUse& texture);
+
 struct Batch {
   enum class Kind { Blended, Opaque, Mesh, ClearDepth };
   static constexpr int kNone = -1;

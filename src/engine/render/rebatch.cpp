@@ -62,6 +62,9 @@ void Reorder(const Pass& pass, std::span<const Batch> run, std::vector<Group>& g
     areas.push_back(area);
     depths.push_back(group->depth);
     group->spans.push_back({batch.firstIndex, batch.indexCount});
+    // What a joined batch reaches, for drawing only part of the target.
+    group->batch.low = glm::min(group->batch.low, batch.low);
+    group->batch.high = glm::max(group->batch.high, batch.high);
   }
   std::sort(groups.begin() + firstGroup, groups.end(), [](const Group& a, const Group& b) {
     return std::tie(a.depth, a.made) < std::tie(b.depth, b.made);

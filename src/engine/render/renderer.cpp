@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/collector.h"
+#include "engine/render/damage.h"
 #include "engine/render/gl_painter.h"
 #include "engine/render/surfaceless_context.h"
 #include "engine/scene/screen.h"
@@ -21,6 +22,10 @@ struct State {
   std::optional<SurfacelessContext> ownContext;
   std::optional<GlPainter> painter;
   bool hasWindow = false;
+  Surface surface;
+  /// The size of what the surface holds, drawn whole and up to date; none when it holds nothing
+  /// that can be drawn on.
+  std::optional<glm::ivec2> keptSize;
   Collector collector;
   std::vector<Pass> shown;
   std::vector<Pass> next;
@@ -56,9 +61,16 @@ void KeepDriverLoaded() {
   for (const std::string& library : libraries) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
-GlPainter& StartPainter() {
+GlPainter& StartPainter(unsigned framebuffer = 0) {
   KeepDriverLoaded();
-  return Current().painter.emplace();
+  return Current().painter.emplace(framebuffer);
+}
+
+/// What the surface must draw again of the frame just collected; `before` is the one it holds.
+std::vector<PixelRect> DamageOf(const State& current, std::span<const Pass> before,
+                                glm::ivec2 size) {
+  if (!current.surface.keepsPicture || current.keptSize != size) return {PixelRect::Whole(size)};
+  return FindDamage(before, current.shown, size);
 }
 
 Bitmap Read(const std::shared_ptr<TextureStore>& target) {
@@ -73,10 +85,11 @@ Bitmap Read(const std::shared_ptr<TextureStore>& target) {
 
 }  // namespace
 
-void Open() {
+void Open(Surface surface) {
   Close();
-  StartPainter();
+  StartPainter(surface.framebuffer);
   Current().hasWindow = true;
+  Current().surface = surface;
 }
 
 void Close() { delete std::exchange(state, nullptr); }
@@ -94,17 +107,26 @@ bool Draw() {
   if (!stats.changed || !current.hasWindow || !current.painter) return false;
 
   GlPainter& painter = *current.painter;
+  const glm::ivec2 size = Screen::Size();
   stats.drawSeconds = SecondsSpentOn([&] {
+    stats.drawn = DamageOf(current, current.next, size);
+    if (stats.drawn.empty()) return;
+    // Until the frame is drawn to its end, the surface holds nothing to build on.
+    current.keptSize.reset();
     Guarded("drawing", [&] {
-      painter.DrawWindow(current.shown, Screen::Size(),
-                         waitsForPictures.value_or(Clock::IsStepped()));
+      painter.DrawWindow(current.shown, size, waitsForPictures.value_or(Clock::IsStepped()),
+                         stats.drawn);
+      current.keptSize = size;
     });
   });
   stats.drawCalls = painter.TakeDrawCalls();
-  return stats.drew = true;
+  return stats.drew = !stats.drawn.empty();
 }
 
-void Invalidate() { Current().shown.clear(); }
+void Invalidate() {
+  Current().shown.clear();
+  Current().keptSize.reset();
+}
 
 void WaitForPictures(std::optional<bool> waits) { waitsForPictures = waits; }
 

@@ -3,20 +3,30 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/render/pixel_rect.h"
 #include "engine/render/render_texture.h"
 
 namespace tesslo::Renderer {
 
+/// What the renderer draws into.
+struct Surface {
+  /// The framebuffer; none is the window's own.
+  unsigned framebuffer = 0;
+  /// What is drawn stays there from one frame to the next, so that a frame draws again only where
+  /// it differs from the one before.
+  bool keepsPicture = false;
+};
+
 /// Draws into the window from now on. Its OpenGL ES 3 context must be current, with 24 bits of
 /// depth and 8 of stencil, and stay so until Close. Throws when the driver cannot do the job.
-void Open();
+void Open(Surface surface = {});
 /// Frees all that the driver holds, and the context that Capture made. Runtime::Shutdown calls it.
 void Close();
 
 /// Collects the frame and draws it into the window, unless it equals the last. Runtime::Frame
 /// calls this; true, like LastFrame().drew, when the window must swap.
 bool Draw();
-/// Has the next frame drawn even if it is the same, for a window that has lost its picture.
+/// Has the next frame drawn whole even if it is the same, for a window that has lost its picture.
 void Invalidate();
 /// Whether a frame waits for the pictures that workers are still decoding. Otherwise such a picture
 /// is left out until a later frame, as the app does. By default only a stepped clock waits, so that
@@ -29,6 +39,8 @@ struct FrameStats {
   bool changed = false;
   bool drew = false;
   int drawCalls = 0;
+  /// Where it drew, which the window is to show: the whole unless the surface keeps its picture.
+  std::vector<PixelRect> drawn;
   /// Real time spent collecting and comparing, and in calls to the driver.
   double collectSeconds = 0;
   double drawSeconds = 0;

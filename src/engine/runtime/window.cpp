@@ -62,7 +62,8 @@ Window::Window(const std::string& title) {
   SDL_GL_SetSwapInterval(0);
   SDL_StopTextInput();
   FollowSize();
-  Renderer::Open();
+  surface_.emplace(context_, SDL_GL_GetProcAddress);
+  Renderer::Open({.keepsPicture = surface_->KeepsPicture()});
 }
 
 Window::~Window() {
@@ -87,7 +88,8 @@ void Window::RunFrame() {
 }
 
 void Window::Present() {
-  if (Renderer::LastFrame().drew) SDL_GL_SwapWindow(window_);
+  const Renderer::FrameStats& frame = Renderer::LastFrame();
+  if (frame.drew && !surface_->Show(frame.drawn)) SDL_GL_SwapWindow(window_);
 }
 
 void Window::WaitForNextFrame() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/window_surface.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -37,6 +38,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::optional<WindowSurface> surface_;
   /// Pixels to a window unit, on a dense display.
   float density_ = 1;
   /// The system's ids of the fingers that are down, and ours.
