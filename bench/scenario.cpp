@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 
 #include "engine/core/clock.h"
@@ -30,6 +32,31 @@ double ThreadCpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// CPU seconds of the process's threads that live now, those that the graphics driver started and
+/// the others. Mesa names its rasteriser's threads after the driver, and its driver thread "gl0"
+/// after the process's name.
+struct ThreadSeconds {
+  double driver = 0;
+  double app = 0;
+};
+
+bool IsDriverThread(std::string_view name) {
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe") || name.ends_with("gl0");
+}
+
+ThreadSeconds ProcessThreadSeconds() {
+  ThreadSeconds seconds;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream nameFile(task.path() / "comm");
+    std::ifstream statFile(task.path() / "schedstat");
+    std::string name;
+    double nanoseconds = 0;
+    if (!std::getline(nameFile, name) || !(statFile >> nanoseconds)) continue;
+    (IsDriverThread(name) ? seconds.driver : seconds.app) += nanoseconds * 1e-9;
+  }
+  return seconds;
 }
 
 double Percentile99Ms(std::vector<double> seconds) {
@@ -179,6 +206,20 @@ void Bench::ReportIdleLoad(const std::string& name) {
   RunFor(kIdleSeconds);
   const double busy = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   Report({name + ": CPU", 100 * busy / kIdleSeconds, kIdleTargetPercent, "%"});
+}
+
+void Bench::ReportCoresWhile(const std::string& name, double targetCores,
+                             const std::function<void()>& play) {
+  const ThreadSeconds before = ProcessThreadSeconds();
+  const double start = SystemSeconds();
+  play();
+  const ThreadSeconds after = ProcessThreadSeconds();
+  const double wall = SystemSeconds() - start;
+  const double driver = (after.driver - before.driver) / wall;
+  const double app = (after.app - before.app) / wall;
+  Report({name + ": CPU", driver + app, targetCores, "cores"});
+  Report({name + ": the app's threads", app, targetCores, "cores"});
+  Report({name + ": the driver's threads", driver, targetCores, "cores"});
 }
 
 double Bench::ResidentMegabytes() {

@@ -54,6 +54,10 @@ class Bench {
   void ReportTimeToScene(const std::string& name, const std::string& scene, double targetSeconds,
                          const std::function<void()>& play);
   void ReportIdleLoad(const std::string& name);
+  /// The cores that the process keeps busy while `play` runs frames at the app's pace: in all, on
+  /// the graphics driver's threads, and on the app's own.
+  void ReportCoresWhile(const std::string& name, double targetCores,
+                        const std::function<void()>& play);
   void ReportPeakMemory(const std::string& name, double targetMegabytes);
   /// What the process holds in memory now.
   static double ResidentMegabytes();

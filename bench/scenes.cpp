@@ -21,6 +21,12 @@ namespace {
 constexpr double kTapToSceneTarget = 0.1;
 constexpr double kTopicsMemoryTargetMb = 190;
 constexpr double kExerciseMemoryTargetMb = 260;
+/// The screens left alone: a few seconds for what their arrival started, then four measured.
+constexpr double kSettleSeconds = 2;
+constexpr double kUntouchedSeconds = 4;
+constexpr double kTapToStartCores = 0.15;
+constexpr double kTopicsCores = 0.5;
+constexpr double kToTopicsMemoryTargetMb = 165;
 /// How long each scene is played, in the app's seconds, and the fewest frames that will do.
 constexpr double kPlaySeconds = 12;
 constexpr int kFewestFrames = 300;
@@ -256,6 +262,26 @@ void PlayTopics(Bench& bench) {
   bench.ReportPeakMemory("", kTopicsMemoryTargetMb);
 }
 
+/// The tap to start and the topic screen, each left alone, on the app's own clock: what their
+/// idle motion costs, and the memory that the way to the topics takes.
+void LeaveScreensAlone(Bench& bench) {
+  const StoredCourse::Place course = StoredCourse::Here();
+  bench.arguments.dataDir = course.dataDir;
+  bench.arguments.service = course.service;
+  Driver& app = bench.Drive();
+  // Past the intro clip, whose questions the stored course has answered.
+  app.Key("Right");
+  app.WaitTappable("TapToStart");
+  app.Step(kSettleSeconds);
+  bench.ReportCoresWhile("tap to start, untouched", kTapToStartCores,
+                         [&] { app.Step(kUntouchedSeconds); });
+  app.Home();
+  app.Step(kSettleSeconds);
+  bench.ReportPeakMemory("process start to the topic screen", kToTopicsMemoryTargetMb);
+  bench.ReportCoresWhile("topic screen, untouched", kTopicsCores,
+                         [&] { app.Step(kUntouchedSeconds); });
+}
+
 void PlayLessons(Bench& bench) {
   Driver& app = StartOnStoredCourse(bench);
   app.WaitAndTap("Topic8");
@@ -327,7 +353,8 @@ const Scenario children(
     [](Bench& bench) { PlaySettingsPage(bench, "Family/Children", "Settings_KidsInformation"); },
     "Settings_KidsInformation");
 const Scenario dashboard("dashboard", PlayDashboard, "Pindora_DashboardPopupScene");
-/// Not a row of the table, but on the stored course.
+/// Not rows of the table, but on the stored course.
+const Scenario untouched("untouched", LeaveScreensAlone, "", kExercises[0].content);
 const Scenario visits("visits", VisitExercises, "", kExercises[0].content);
 
 }  // namespace
