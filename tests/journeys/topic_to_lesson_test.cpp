@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "learning/data_controller.h"
 #include "shell/app_manager.h"
@@ -13,6 +14,8 @@ using testing::ElementsAre;
 
 /// Between the two cards of a page, where a press and release land on no card.
 constexpr Vec2 kBetweenCards{640, 400};
+/// Seconds in which every idle move of the topic screen comes round at least once.
+constexpr double kIdleRound = 24;
 
 class TopicToLesson : public AppTest {
  protected:
@@ -40,6 +43,20 @@ class TopicToLesson : public AppTest {
 
   std::vector<SceneLevel> Stack() const { return AppManager::instance->SceneList(); }
 };
+
+TEST_F(TopicToLesson, TheTopicScreenLeftAloneRestsMostOfTheTimeBetweenItsMoves) {
+  app->Step(2);
+  int frames = 0;
+  int drawn = 0;
+  app->AfterEachFrame([&] {
+    ++frames;
+    drawn += Renderer::LastFrame().changed;
+  });
+  app->Step(kIdleRound);
+  app->AfterEachFrame({});
+  EXPECT_LT(drawn, frames / 2) << "still most of the time";
+  EXPECT_GT(drawn, frames / 5) << "and yet alive";
+}
 
 TEST_F(TopicToLesson, ATopicLeadsThroughItsPagesToALessonAndTheListKeepsItsPage) {
   EXPECT_TRUE(app->Shows("Guest")) << "the overlay's name";

@@ -11,9 +11,21 @@ void Motion::OnStart() {
 
 void Motion::OnUpdate() {
   time_ += Clock::Delta();
-  // The turn is wrapped in double, so that a long play keeps its precision in the float sine.
-  const double turn = period > 0 ? time_ / period + phase : 0;
-  const float swing = std::sin(static_cast<float>(turn - std::floor(turn)) * 2 * kPi);
+  // In double, so that a long play keeps its precision in the float sine.
+  const double rested = std::max(0.0, double(rest));
+  const double cycle = double(period) + rested;
+  double swingTurn = 0;
+  double movingSeconds = time_;
+  if (period > 0) {
+    // Where the phase starts counts as a part of the swing.
+    const double since = time_ + double(phase) * double(period);
+    const double cycles = std::floor(since / cycle);
+    const double inCycle = std::min(since - cycles * cycle, double(period));
+    swingTurn = inCycle / double(period);
+    movingSeconds = cycles * double(period) + inCycle - double(phase) * double(period);
+  }
+  // Still between swings, where the sine is back at naught.
+  const float swing = swingTurn >= 1 ? 0 : std::sin(static_cast<float>(swingTurn) * 2 * kPi);
   Object& object = Owner();
   if (sway != Vec3(0)) {
     // By difference, so that layouts and other code can still move the object.
@@ -21,10 +33,9 @@ void Motion::OnUpdate() {
     object.Translate(offset - std::exchange(offset_, offset));
   }
   if (rock != Vec3(0) || spin != Vec3(0)) {
-    const Vec3 turned = glm::mod(glm::dvec3(spin) * time_, 360.0);
+    const Vec3 turned = glm::mod(glm::dvec3(spin) * movingSeconds, 360.0);
     object.SetLocalEuler(restEuler_ + rock * swing + turned);
   }
   if (pulse != Vec3(0)) object.SetLocalScale(restScale_ * (1.0f + pulse * swing));
 }
-
 }  // namespace tesslo

@@ -15,12 +15,15 @@ class Motion : public Component {
   Vec3 pulse{0};
   /// Seconds for one swing there and back.
   float period = 2;
+  /// Seconds of stillness, at the place where it started, after each swing: a pulse that beats
+  /// now and then leaves the screen still between its beats. A spin turns only while it swings.
+  float rest = 0;
   /// Where in the period it starts, from 0 to 1.
   float phase = 0;
   /// Steady turning, in degrees a second.
   Vec3 spin{0};
 
-  TESSLO_DESCRIBE(Motion, (Component), sway, rock, pulse, period, phase, spin)
+  TESSLO_DESCRIBE(Motion, (Component), sway, rock, pulse, period, rest, phase, spin)
 
  private:
   void OnStart() override;
