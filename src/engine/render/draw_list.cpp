@@ -52,6 +52,34 @@ void GrowArea(Batch& batch, Corners corners) {
   }
 }
 
+/// Whether the polygon shows its picture one texel to a pixel, upright or mirrored, with the
+/// texels' centres on the pixels' centres: then the nearest texel is what a filtered read finds.
+bool IsOneToOne(const TextureStore* store, Vec2 pixelSize, Corners corners) {
+  // Well inside what a filter's weights can tell apart.
+  constexpr float kAlignment = 1e-3f;
+  if (!store || store->size.x <= 0 || store->size.y <= 0) return false;
+  const Vec2 texels(store->size);
+  const auto pixel = [&](const PassVertex& v) {
+    return (Vec2(v.position) + 1.0f) * 0.5f * pixelSize;
+  };
+  for (const PassVertex& corner : corners) {
+    if (corner.position.w != 1) return false;
+  }
+  const Vec2 firstPixel = pixel(corners[0]);
+  const Vec2 firstTexel = corners[0].uv * texels;
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto fits = [&](float sign) {
+      const float offset = firstTexel[axis] - sign * firstPixel[axis];
+      if (std::abs(offset - std::round(offset)) > kAlignment) return false;
+      return std::ranges::all_of(corners, [&](const PassVertex& v) {
+        return std::abs(v.uv[axis] * texels[axis] - sign * pixel(v)[axis] - offset) <= kAlignment;
+      });
+    };
+    if (!fits(1) && !fits(-1)) return false;
+  }
+  return true;
+}
+
 /// Whether a filtered read inside `uv` finds only opaque pixels.
 bool IsOpaqueIn(const TextureStore* store, const Rect& uv) {
   return store && !store->IsDecoding() && store->opacity.IsOpaque(uv);
@@ -335,12 +363,15 @@ void DrawList::Append(const Brush& brush, Corners corners) {
   // A batch that something covers later must not grow by what covers it.
   const bool isSealed = pass_.sealedBatches >= pass_.batches.size();
   Batch* batch = isSealed ? nullptr : &pass_.batches.back();
-  if (!batch || batch->kind != kind || batch->mask != mask ||
-      batch->texture.store.get() != brush.store) {
+  const bool isNew = !batch || batch->kind != kind || batch->mask != mask ||
+                     batch->texture.store.get() != brush.store;
+  if (isNew) {
     batch = &pass_.batches.emplace_back(
         Batch{kind, Use(brush.texture), mask, Batch::kNone, uint32_t(pass_.indices.size())});
   }
   if (brush.store) batch->texture.revision = brush.store->revision;
+  const bool isOneToOne = IsOneToOne(brush.store, pass_.pixelSize, corners);
+  batch->isOneToOne = (isNew || batch->isOneToOne) && isOneToOne;
   GrowArea(*batch, corners);
 
   const auto first = uint32_t(pass_.vertices.size());

@@ -128,9 +128,20 @@ GlPainter::GlPainter(unsigned windowFramebuffer) : windowFramebuffer_(windowFram
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
+  glGenSamplers(2, nearestSamplers_);
+  for (const bool repeats : {false, true}) {
+    const GLuint sampler = nearestSamplers_[repeats];
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glSamplerParameteri(sampler, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+  }
 }
 
 GlPainter::~GlPainter() {
+  glBindSampler(0, 0);
+  glDeleteSamplers(2, nearestSamplers_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
 }
@@ -293,7 +304,7 @@ void GlPainter::DrawBatchesIn(const Pass& pass, const PixelRect& rect, const Tex
     if (!reaches) continue;
     Apply({.blends = batch.kind == Batch::Kind::Blended});
     DrawTriangles(batch.texture, batch.mask == Batch::kNone ? nullptr : &pass.masks[batch.mask],
-                  {batch.firstIndex, batch.indexCount});
+                  {batch.firstIndex, batch.indexCount}, batch.isOneToOne);
   }
   DrawWaitingRims();
 }
@@ -371,14 +382,19 @@ bool GlPainter::SendThroughRings(const Pass& pass, bool withMeshes) {
   return true;
 }
 
-void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range) {
+void GlPainter::DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range,
+                              bool isOneToOne) {
   if (range.count == 0) return;
   const GlTexture* picture = texture.store ? &textures_.at(texture.store.get()) : nullptr;
   const GlTexture* cutout = mask ? &textures_.at(mask->texture.store.get()) : nullptr;
   if ((picture && picture->isAwaited) || (cutout && cutout->isAwaited)) return;
   programs_.Use(picture != nullptr, mask);
   if (cutout) cutout->Bind(GlPrograms::kMaskUnit);
-  if (picture) picture->Bind(0);
+  if (picture) {
+    picture->Bind(0);
+    const GLuint sampler = isOneToOne ? nearestSamplers_[texture.store->options.repeat] : 0;
+    if (std::exchange(boundSampler_, sampler) != sampler) glBindSampler(0, sampler);
+  }
   glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                  GlOffset(indexStart_ + range.first * sizeof(uint32_t)));
   ++drawCalls_;

@@ -50,7 +50,9 @@ class GlPainter {
   bool SendThroughRings(const Pass& pass, bool withMeshes);
   /// Names where the bound vertex buffer's vertices start.
   static void DescribeVertices(size_t start);
-  void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range);
+  /// With `isOneToOne`, the picture is read at its nearest texel, which is cheaper.
+  void DrawTriangles(const TextureUse& texture, const ShapeMask* mask, IndexRange range,
+                     bool isOneToOne = false);
 
   unsigned windowFramebuffer_ = 0;
   GlPrograms programs_;
@@ -69,6 +71,9 @@ class GlPainter {
   std::unique_ptr<GlStreamRing> indexRing_;
   /// Pictures' bytes, which then reach their textures on the driver's thread.
   std::unique_ptr<GlStreamRing> pictureRing_;
+  /// Nearest filtering, for pictures that repeat and for those that do not; and the one bound.
+  unsigned nearestSamplers_[2]{};
+  unsigned boundSampler_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   /// Where the pass's indices start in the bound buffer.

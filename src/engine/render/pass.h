@@ -92,6 +92,9 @@ struct Batch {
   /// point lies behind the eye, since it may then cover anything.
   Vec2 low{std::numeric_limits<float>::max()};
   Vec2 high{std::numeric_limits<float>::lowest()};
+  /// Its picture meets the target one texel to a pixel, on the pixels' grid, where the nearest
+  /// texel is what filtering would give.
+  bool isOneToOne = false;
 
   bool operator==(const Batch&) const = default;
 };

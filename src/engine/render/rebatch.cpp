@@ -65,6 +65,7 @@ void Reorder(const Pass& pass, std::span<const Batch> run, std::vector<Group>& g
     // What a joined batch reaches, for drawing only part of the target.
     group->batch.low = glm::min(group->batch.low, batch.low);
     group->batch.high = glm::max(group->batch.high, batch.high);
+    group->batch.isOneToOne = group->batch.isOneToOne && batch.isOneToOne;
   }
   std::sort(groups.begin() + firstGroup, groups.end(), [](const Group& a, const Group& b) {
     return std::tie(a.depth, a.made) < std::tie(b.depth, b.made);

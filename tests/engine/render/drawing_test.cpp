@@ -140,6 +140,36 @@ TEST_F(Drawing, BatchesOfOneTextureJoinPastWhatTheyDoNotOverlap) {
   EXPECT_EQ(pass.indices.size(), 30u);
 }
 
+TEST_F(Drawing, APictureOnThePixelsGridOneTexelToAPixelIsReadAtItsNearestTexel) {
+  // Texels of one pixel each, so that any filtering between them would show.
+  const auto picture = Texture::FromBitmap(Checkered({"rgbw", "kwrg", "bgrk"}, 1));
+  const auto drawn = [&](const Mat4& pose, const Rect& rect, const Rect& uv) {
+    Pass pass;
+    pass.Reset(Compose({-1, -1, 0}, kNoRotation, {0.01f, 0.02f, 1}), kScreen.Size());
+    DrawList(pass).AddQuad(pose, rect, Color::White(), {picture.get()}, uv);
+    return pass.batches.at(0).isOneToOne;
+  };
+  const Rect whole = DrawList::kWholeTexture;
+  EXPECT_TRUE(drawn(kInPlace, {10, 20, 4, 3}, whole));
+  EXPECT_TRUE(drawn(kInPlace, {10, 20, 4, 3}, {1, 0, -1, 1})) << "mirrored";
+  EXPECT_TRUE(drawn(kInPlace, {10, 20, 2, 3}, {0.5f, 0, 0.5f, 1})) << "a part of it";
+  EXPECT_FALSE(drawn(kInPlace, {10.5f, 20, 4, 3}, whole)) << "between pixels";
+  EXPECT_FALSE(drawn(kInPlace, {10, 20, 8, 3}, whole)) << "stretched";
+  EXPECT_FALSE(drawn(Compose({10, 20, 0}, FromEuler({0, 0, 90}), Vec3(1)), {0, 0, 4, 3}, whole));
+
+  // Drawn so, it shows its texels as they are.
+  Overlay([&](DrawList& list) {
+    list.AddQuad(kInPlace, {10, 20, 4, 3}, Color::White(), {picture.get()});
+  });
+  const Bitmap screen = Renderer::Capture();
+  const std::tuple<int, int, const char*> expected[] = {{10, 22, "#ff0000"}, {11, 22, "#00ff00"},
+                                                        {13, 22, "#ffffff"}, {10, 21, "#000000"},
+                                                        {12, 20, "#ff0000"}, {13, 20, "#000000"}};
+  for (const auto& [x, y, color] : expected) {
+    EXPECT_THAT(screen.At(x, y), IsColor(color, 0)) << x << ", " << y;
+  }
+}
+
 TEST_F(Drawing, AFrameChangesOnlyWithWhatItShowsAlsoThroughARenderTexture) {
   AddDataAsset("Page", "RenderTexture: {width: 100, height: 100, format: Rgb565}");
   ShowScene(R"(
