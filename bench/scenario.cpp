@@ -25,6 +25,8 @@ constexpr double kOwnTimeTargetMs = 2;
 constexpr double kFrameTargetMs = 12;
 constexpr double kIdleTargetPercent = 2;
 constexpr int kMeasuredFrames = 600;
+/// What a played scene may keep busy, on a machine with eight free cores.
+constexpr double kPlayCoresTarget = 8;
 constexpr double kIdleSeconds = 5;
 constexpr double kPatience = 120;
 
@@ -148,6 +150,8 @@ void Bench::ReportFrameTimes(const std::string& name,
 void Bench::ReportFrameTimesWhile(const std::string& name, const std::function<void()>& play,
                                   int fewestFrames) {
   std::vector<FrameTime> frames;
+  const ThreadSeconds before = ProcessThreadSeconds();
+  const double start = SystemSeconds();
   recording_ = &frames;
   // The way there waits for the workers, so that it goes alike in every run; the frames measured
   // take their results as the app does, once they are there.
@@ -166,6 +170,14 @@ void Bench::ReportFrameTimesWhile(const std::string& name, const std::function<v
         fmt::format("the play of {} lasted only {} frames", name + scene, frames.size()));
   }
   ReportPercentiles(name, frames);
+  // Not a column of the table, but in its JSON: what the play keeps busy beside its frame times.
+  const ThreadSeconds after = ProcessThreadSeconds();
+  const double wall = SystemSeconds() - start;
+  const std::string prefix = name.empty() ? "" : name + ": ";
+  Report({prefix + "cores busy, the driver's threads", (after.driver - before.driver) / wall,
+          kPlayCoresTarget, "cores"});
+  Report({prefix + "cores busy, the app's threads", (after.app - before.app) / wall,
+          kPlayCoresTarget, "cores"});
 }
 
 void Bench::ReportTimeToScene(const std::string& name, const std::string& sceneName,

@@ -66,7 +66,7 @@ bool SameSetting(const Pass& a, const Pass& b) {
 }
 
 bool SameLook(const Pass& a, const Batch& x, const Pass& b, const Batch& y) {
-  if (x.kind != y.kind || x.texture != y.texture) return false;
+  if (x.kind != y.kind || x.texture != y.texture || x.isOneToOne != y.isOneToOne) return false;
   if ((x.mask == Batch::kNone) != (y.mask == Batch::kNone)) return false;
   return x.mask == Batch::kNone || a.masks[size_t(x.mask)] == b.masks[size_t(y.mask)];
 }

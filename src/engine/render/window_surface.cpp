@@ -55,10 +55,12 @@ bool WindowSurface::KeepThroughSwaps() {
   if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
   const EGLint byId[] = {EGL_CONFIG_ID, id, EGL_NONE};
   if (!eglChooseConfig(display, byId, &config, 1, &count) || count != 1 ||
-      !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) ||
-      (types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) {
+      !eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types)) {
     return false;
   }
+  // A surface that can only be a pbuffer has one buffer, which a swap leaves as it is.
+  if ((types & EGL_WINDOW_BIT) == 0 && (types & EGL_PBUFFER_BIT) != 0) return true;
+  if ((types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) == 0) return false;
   EGLint behaviour = 0;
   return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) &&
          eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&

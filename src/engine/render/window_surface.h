@@ -31,7 +31,7 @@ class WindowSurface {
     CopyParts,
   };
 
-  /// Asks an EGL surface to keep its picture through swaps.
+  /// Asks an EGL surface to keep its picture through swaps, which one without a window does.
   bool KeepThroughSwaps();
   /// Finds the GLX functions that copy part of the back buffer to the screen.
   bool CopiesParts(void* context, FindFunction find);
