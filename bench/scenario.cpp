@@ -36,10 +36,9 @@ double ThreadCpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// CPU seconds of the process's threads that live now, those that the graphics driver started and
-/// the others. Mesa names its rasteriser's threads after the driver, and its driver thread "gl0"
-/// after the process's name.
-struct ThreadSeconds {
+/// A figure for the threads that the graphics driver started and for the others. Mesa names its
+/// rasteriser's threads after the driver, and its driver thread "gl0" after the process's name.
+struct ByThreads {
   double driver = 0;
   double app = 0;
 };
@@ -48,8 +47,9 @@ bool IsDriverThread(std::string_view name) {
   return name.starts_with("llvmpipe") || name.starts_with("softpipe") || name.ends_with("gl0");
 }
 
-ThreadSeconds ProcessThreadSeconds() {
-  ThreadSeconds seconds;
+/// The CPU seconds of the process's threads that live now.
+ByThreads ProcessCpuSeconds() {
+  ByThreads seconds;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::ifstream nameFile(task.path() / "comm");
     std::ifstream statFile(task.path() / "schedstat");
@@ -60,6 +60,20 @@ ThreadSeconds ProcessThreadSeconds() {
   }
   return seconds;
 }
+
+/// The cores that the driver's threads and the app's kept busy since it was made.
+class CoreMeter {
+ public:
+  ByThreads Cores() const {
+    const ByThreads now = ProcessCpuSeconds();
+    const double wall = Clock::WallSeconds() - startWall_;
+    return {(now.driver - start_.driver) / wall, (now.app - start_.app) / wall};
+  }
+
+ private:
+  ByThreads start_ = ProcessCpuSeconds();
+  double startWall_ = Clock::WallSeconds();
+};
 
 double Percentile99Ms(std::vector<double> seconds) {
   std::ranges::sort(seconds);
@@ -150,8 +164,7 @@ void Bench::ReportFrameTimes(const std::string& name,
 void Bench::ReportFrameTimesWhile(const std::string& name, const std::function<void()>& play,
                                   int fewestFrames) {
   std::vector<FrameTime> frames;
-  const ThreadSeconds before = ProcessThreadSeconds();
-  const double start = SystemSeconds();
+  const CoreMeter meter;
   recording_ = &frames;
   // The way there waits for the workers, so that it goes alike in every run; the frames measured
   // take their results as the app does, once they are there.
@@ -171,13 +184,10 @@ void Bench::ReportFrameTimesWhile(const std::string& name, const std::function<v
   }
   ReportPercentiles(name, frames);
   // Not a column of the table, but in its JSON: what the play keeps busy beside its frame times.
-  const ThreadSeconds after = ProcessThreadSeconds();
-  const double wall = SystemSeconds() - start;
+  const ByThreads cores = meter.Cores();
   const std::string prefix = name.empty() ? "" : name + ": ";
-  Report({prefix + "cores busy, the driver's threads", (after.driver - before.driver) / wall,
-          kPlayCoresTarget, "cores"});
-  Report({prefix + "cores busy, the app's threads", (after.app - before.app) / wall,
-          kPlayCoresTarget, "cores"});
+  Report({prefix + "cores busy, the driver's threads", cores.driver, kPlayCoresTarget, "cores"});
+  Report({prefix + "cores busy, the app's threads", cores.app, kPlayCoresTarget, "cores"});
 }
 
 void Bench::ReportTimeToScene(const std::string& name, const std::string& sceneName,
@@ -222,16 +232,12 @@ void Bench::ReportIdleLoad(const std::string& name) {
 
 void Bench::ReportCoresWhile(const std::string& name, double targetCores,
                              const std::function<void()>& play) {
-  const ThreadSeconds before = ProcessThreadSeconds();
-  const double start = SystemSeconds();
+  const CoreMeter meter;
   play();
-  const ThreadSeconds after = ProcessThreadSeconds();
-  const double wall = SystemSeconds() - start;
-  const double driver = (after.driver - before.driver) / wall;
-  const double app = (after.app - before.app) / wall;
-  Report({name + ": CPU", driver + app, targetCores, "cores"});
-  Report({name + ": the app's threads", app, targetCores, "cores"});
-  Report({name + ": the driver's threads", driver, targetCores, "cores"});
+  const ByThreads cores = meter.Cores();
+  Report({name + ": CPU", cores.driver + cores.app, targetCores, "cores"});
+  Report({name + ": the app's threads", cores.app, targetCores, "cores"});
+  Report({name + ": the driver's threads", cores.driver, targetCores, "cores"});
 }
 
 double Bench::ResidentMegabytes() {

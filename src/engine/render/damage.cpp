@@ -33,7 +33,8 @@ struct Unit {
 /// after it are all there.
 void UnitsOf(const Pass& pass, std::vector<Unit>& units) {
   units.clear();
-  std::vector<uint32_t> waitingRims;
+  static std::vector<uint32_t> waitingRims;
+  waitingRims.clear();
   const auto drawRims = [&] {
     for (const uint32_t batch : waitingRims) units.push_back({Unit::Kind::Rim, batch});
     waitingRims.clear();
@@ -103,11 +104,17 @@ class Areas {
   void Add(Vec2 low, Vec2 high) {
     const PixelRect rect = PixelsOf(low, high, size_);
     if (rect.Area() == 0) return;
+    around_ = rects_.empty() ? rect : around_.JoinedWith(rect);
     if (!rects_.empty() && rects_.back().Overlaps(rect)) {
       rects_.back() = rects_.back().JoinedWith(rect);
     } else {
       rects_.push_back(rect);
     }
+  }
+  /// Already so many, over so much of the target, that it will be drawn whole: see Join.
+  bool MakeWhole() const {
+    return rects_.size() > kMostRectsToJoin &&
+           double(around_.Area()) > kMostShareOfTarget * double(PixelRect::Whole(size_).Area());
   }
   void Add(const Pass& pass, const Unit& unit) {
     if (unit.kind == Unit::Kind::Triangle) return AddTriangle(pass, unit);
@@ -140,14 +147,16 @@ class Areas {
 
   glm::ivec2 size_;
   std::vector<PixelRect> rects_;
+  PixelRect around_;
 };
 
 /// Pairs the units of two frames of a pass where they are the same. What is left on either side
 /// is drawn anew; any pairing in order is exact, so this keeps to a cheap one: the same start and
 /// end, and between them unit for unit where both have as many.
 void Compare(const Pass& before, const Pass& after, Areas& areas) {
-  std::vector<Unit> old;
-  std::vector<Unit> now;
+  // Only so that their memory lasts from frame to frame.
+  static std::vector<Unit> old;
+  static std::vector<Unit> now;
   UnitsOf(before, old);
   UnitsOf(after, now);
   size_t start = 0;
@@ -162,11 +171,11 @@ void Compare(const Pass& before, const Pass& after, Areas& areas) {
     --newEnd;
   }
   const bool pairs = oldEnd - start == newEnd - start;
-  for (size_t i = start; i < oldEnd; ++i) {
+  for (size_t i = start; i < oldEnd && !areas.MakeWhole(); ++i) {
     if (pairs && Same(before, old[i], after, now[i])) continue;
     areas.Add(before, old[i]);
   }
-  for (size_t i = start; i < newEnd; ++i) {
+  for (size_t i = start; i < newEnd && !areas.MakeWhole(); ++i) {
     if (pairs && Same(before, old[i], after, now[i])) continue;
     areas.Add(after, now[i]);
   }
@@ -240,6 +249,7 @@ std::vector<PixelRect> FindDamage(std::span<const Pass> before, std::span<const 
   for (size_t i = 0; i < before.size(); ++i) {
     if (!SameSetting(before[i], after[i])) return whole;
     Compare(before[i], after[i], areas);
+    if (areas.MakeWhole()) return whole;
   }
   std::vector<PixelRect> rects = areas.Take();
   Join(rects);
