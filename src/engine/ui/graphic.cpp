@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_parts.h"
 
 namespace tesslo {
@@ -12,6 +13,16 @@ void AppendQuad(VertexStream& vertices, const Rect& rect, const Rect& uv, Color 
 }
 
 Canvas* Graphic::OwnCanvas() const { return Owner().FindAbove<Canvas>(); }
+
+Color Graphic::ShownColor() const {
+  if (!disabledColor) return color;
+  for (const Object* object = &Owner(); object; object = object->Parent()) {
+    const Selectable* control = UiParts::Of(*object).control;
+    const bool isFaded = control && control->transition == Selectable::Transition::ColorTint;
+    if (isFaded && !control->interactable) return *disabledColor;
+  }
+  return color;
+}
 
 bool Graphic::HasEffects() const { return UiParts::Of(Owner()).hasEffects; }
 
@@ -28,7 +39,7 @@ std::vector<MeshEffect*> Graphic::Effects() const {
 const VertexStream& Graphic::Mesh() {
   const std::vector<MeshEffect*> effects = Effects();
   inputs_.Clear();
-  inputs_.Add(color, Owner().LocalRect());
+  inputs_.Add(ShownColor(), Owner().LocalRect());
   AddInputs(inputs_);
   for (const MeshEffect* effect : effects) {
     inputs_.Add(effect);

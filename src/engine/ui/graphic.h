@@ -33,13 +33,19 @@ class Graphic : public Component {
   /// The canvas calls this. `tint` carries the groups' alpha and the state of a control.
   virtual void Draw(DrawList& list, const Mat4& pose, Color tint);
 
+  /// `color`, or `disabledColor` while a control at or above it takes no tap.
+  Color ShownColor() const;
+
   Color color;
+  /// Shown in place of `color` while the control that it belongs to takes no tap, so that a
+  /// disabled button can keep a face and a label that read; none keeps `color`.
+  std::optional<Color> disabledColor;
   bool raycastTarget = true;
   /// Widens the area that takes the pointer, on every side.
   float hitPadding = 0;
   std::shared_ptr<Material> material;
 
-  TESSLO_DESCRIBE(Graphic, (Component), color, raycastTarget, hitPadding, material)
+  TESSLO_DESCRIBE(Graphic, (Component), color, disabledColor, raycastTarget, hitPadding, material)
 
  protected:
   /// Appends to an empty stream, in `color`.

@@ -96,9 +96,9 @@ void Image::Draw(DrawList& list, const Mat4& pose, Color tint) {
   if (fillAmount < 1 || HasEffects()) return Graphic::Draw(list, pose, tint);
   const Sprite* shown = ShownSprite();
   if (!shown || fit == Fit::Cover) {
-    return list.AddQuad(pose, Owner().LocalRect(), color * tint, MeshPaint(), CoverUv());
+    return list.AddQuad(pose, Owner().LocalRect(), ShownColor() * tint, MeshPaint(), CoverUv());
   }
-  list.AddSprite(pose, SpriteRect(), *shown, color * tint, material.get(), BorderScale());
+  list.AddSprite(pose, SpriteRect(), *shown, ShownColor() * tint, material.get(), BorderScale());
 }
 
 Rect Image::CoverUv() const {
@@ -115,9 +115,9 @@ void Image::BuildMesh(VertexStream& vertices) {
   const Sprite* shown = ShownSprite();
   const Rect rect = fit == Fit::Contain ? SpriteRect() : Owner().LocalRect();
   if (!shown || fit == Fit::Cover) {
-    AppendQuad(vertices, rect, CoverUv(), color);
+    AppendQuad(vertices, rect, CoverUv(), ShownColor());
   } else {
-    AppendSlices(vertices, Slice(rect, *shown, BorderScale()), color);
+    AppendSlices(vertices, Slice(rect, *shown, BorderScale()), ShownColor());
   }
   if (fillAmount < 1) vertices = CutToFill(vertices, rect, fill, fillAmount);
 }

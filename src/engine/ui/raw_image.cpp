@@ -12,7 +12,7 @@ float RawImage::PreferredSize(Axis axis) {
 
 void RawImage::Draw(DrawList& list, const Mat4& pose, Color tint) {
   if (HasEffects()) return Graphic::Draw(list, pose, tint);
-  list.AddQuad(pose, Owner().LocalRect(), color * tint, MeshPaint(), ShownUv());
+  list.AddQuad(pose, Owner().LocalRect(), ShownColor() * tint, MeshPaint(), ShownUv());
 }
 
 Rect RawImage::ShownUv() const {
@@ -27,7 +27,7 @@ Rect RawImage::ShownUv() const {
 }
 
 void RawImage::BuildMesh(VertexStream& vertices) {
-  AppendQuad(vertices, Owner().LocalRect(), ShownUv(), color);
+  AppendQuad(vertices, Owner().LocalRect(), ShownUv(), ShownColor());
 }
 
 void RawImage::AddInputs(Fingerprint& inputs) {

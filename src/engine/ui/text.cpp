@@ -52,9 +52,10 @@ void Text::BuildMesh(VertexStream& vertices) {
   glyphsBuiltFrom_ = std::move(inputs);
 
   vertices = glyphs_.vertices;
+  const Color shown = ShownColor();
   for (size_t i = 0; i < vertices.size(); ++i) {
     const auto& tagged = shown_.layout.glyphs[i / GlyphMesh::kVerticesPerGlyph].color;
-    vertices[i].color = tagged ? tagged->WithAlpha(tagged->a * color.a) : color;
+    vertices[i].color = tagged ? tagged->WithAlpha(tagged->a * shown.a) : shown;
   }
 }
 

@@ -74,6 +74,28 @@ TEST_F(Controls, AButtonThatTakesNoTapIsFadedOrShowsItsOwnPicture) {
   EXPECT_EQ(image.ShownSprite(), image.sprite.get()) << "without a picture of its own";
 }
 
+TEST_F(Controls, AButtonThatTakesNoTapShowsTheColoursOfItsPartsForThat) {
+  ShowOnCanvas(R"({name: Go, size: 100, Image: {color: "#1a94ec", disabledColor: "#dfe4f0"},
+                   Button: {interactable: false}, children: [
+                     {name: Label, size: 100, Text: {text: Go, color: "#ffffff",
+                                                     disabledColor: "#5f5a80"}},
+                     {name: Shine, size: 100, Image: {color: "#ffffff80"}}]})");
+  Button& button = The<Button>("Go");
+  const auto drawnIn = [](const std::string& name) {
+    return The<Graphic>(name).Mesh().front().color;
+  };
+  EXPECT_EQ(drawnIn("Go"), *Color::Parse("#dfe4f0"));
+  EXPECT_EQ(drawnIn("Label"), *Color::Parse("#5f5a80"));
+  EXPECT_EQ(drawnIn("Shine"), *Color::Parse("#ffffff80")) << "a part without one keeps its own";
+
+  button.SetInteractable(true);
+  EXPECT_EQ(drawnIn("Go"), *Color::Parse("#1a94ec"));
+  EXPECT_EQ(drawnIn("Label"), Color::White());
+  button.transition = Selectable::Transition::SpriteSwap;
+  button.SetInteractable(false);
+  EXPECT_EQ(drawnIn("Go"), *Color::Parse("#1a94ec")) << "a swapped picture is not recoloured";
+}
+
 TEST_F(Controls, TogglesOfAGroupExcludeEachOther) {
   ShowOnCanvas(R"(
     {name: Group, ToggleGroup: {}},
