@@ -3,6 +3,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
+#include "engine/ui/canvas.h"
 #include "learning/data_controller.h"
 #include "learning/datacollection/log_manager.h"
 #include "service/accounts/account_manager.h"
@@ -29,6 +30,15 @@ class Intro : public AppTest {
     }
     app->Tap("PrivacyPolicy_Canvas/Dialog/Panel/Start");
   }
+  /// A point of a page's consent row, `across` of the way along its middle: its tick box lies
+  /// at the left, its words from a tenth on.
+  static Vec2 WithinRow(const std::string& page, float across) {
+    const Object* popup = Scenes::FindObject("PrivacyPolicy_Canvas");
+    const Object* row = popup ? popup->FindChild("Dialog/Panel/" + page + "/Agree") : nullptr;
+    const std::optional<Rect> rect = row ? ScreenRectOf(*row) : std::nullopt;
+    if (!rect) throw std::runtime_error("the consent row of " + page + " does not show");
+    return FlipY({rect->x + rect->width * across, rect->Center().y});
+  }
   std::string Stored(const std::string& name) const {
     return DataDir() + "/Android/data/com.trelvo.wendlecast.wuzztesslostem/files/AssetData/" +
            name + "/" + name;
@@ -53,10 +63,19 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   // The parent reads what is agreed to: the general terms, then the articles of each agreement.
   EXPECT_TRUE(app->Shows("These terms apply to every use of Tesslo."));
   EXPECT_TRUE(app->Shows("Article 1 (Purpose)"));
-  app->Tap("Terms/Agree/Box");
+  // Each page's row is its tick box, the words as well as the square.
+  app->Tap(WithinRow("Terms", 0.8f));
   app->WaitText("1. Who we are");
-  app->Tap("Privacy/Agree/Box");
-  app->WaitAndTap("Data/Agree/Box");
+  app->Tap(WithinRow("Privacy", 0.5f));
+  app->WaitTappable("Data/Agree/Box");
+  app->Tap(WithinRow("Data", 0.9f));
+  app->Step(0.2);
+  EXPECT_TRUE(app->CanTap("PrivacyPolicy_Canvas/Dialog/Panel/Start"));
+  app->Tap(WithinRow("Data", 0.05f));
+  app->Step(0.2);
+  EXPECT_FALSE(app->CanTap("PrivacyPolicy_Canvas/Dialog/Panel/Start"));
+  app->Tap(WithinRow("Data", 0.3f));
+  app->Step(0.2);
   app->Tap("PrivacyPolicy_Canvas/Dialog/Panel/Start");
   app->WaitTappable("TapToStart");
   Shot("tap_to_start");

@@ -143,6 +143,90 @@ TEST_F(ParentSettings, TheNumberLockStandsBeforeTheMenuAndAClosedLockLeavesTheSc
   app->WaitScene("MainScene");
 }
 
+/// What a parent taps that is less than 64 units high, as "path (height)", at 1280 by 720.
+std::vector<std::string> SmallControls(const Driver& app) {
+  constexpr int kLeastHeight = 64;
+  std::vector<std::string> small;
+  for (const SeenObject& seen : app.Look().objects) {
+    if (seen.tappable && seen.rect[3] < kLeastHeight) {
+      small.push_back(fmt::format("{} ({})", seen.path, seen.rect[3]));
+    }
+  }
+  return small;
+}
+
+TEST_F(ParentSettings, NoControlOfTheParentsPagesIsLowerThanAFinger) {
+  Configure(R"({"optionRows": {"wifi": true}})");
+  SetDevice(R"({"language": "en", "id": "device-1", "wifi": {"joined": "Home", "networks": [
+      {"ssid": "Home", "password": "sunflower", "levelDbm": -48}]}})");
+  Start();
+  app->Home();
+  OpenLock();
+  EXPECT_THAT(SmallControls(*app), IsEmpty()) << "the number lock";
+  for (const std::string& number : LockNumbers()) app->Tap(number);
+  app->WaitScene("Settings");
+  app->Step(0.5);
+  EXPECT_THAT(SmallControls(*app), IsEmpty()) << "the menu";
+  const std::pair<const char*, const char*> pages[] = {{"Family/Options", "Settings_Options"},
+                                                       {"App/Terms", "Settings_TermsOfService"},
+                                                       {"App/Privacy", "Settings_TermsOfService"},
+                                                       {"App/Licenses", "Settings_OpenSource"},
+                                                       {"App/About", "Settings_About"},
+                                                       {"Family/Account", "Account"}};
+  for (const auto& [row, scene] : pages) {
+    OpenPage(row, scene);
+    EXPECT_THAT(SmallControls(*app), IsEmpty()) << row;
+    if (std::string(scene) == "Settings_OpenSource") {
+      app->Tap("License0");
+      app->WaitScene("Settings_OpenSourceInfo");
+      app->Step(0.5);
+      EXPECT_THAT(SmallControls(*app), IsEmpty()) << "a licence";
+      app->Key("Escape");
+      app->WaitScene(scene);
+    }
+    if (std::string(scene) == "Settings_Options") {
+      app->Tap("Networks");
+      app->WaitScene("Settings_Wifi");
+      app->WaitTappable("Home");
+      EXPECT_THAT(SmallControls(*app), IsEmpty()) << "the networks";
+      app->Key("Escape");
+      app->WaitScene(scene);
+    }
+    app->Key("Escape");
+    app->WaitScene("Settings");
+    app->Step(0.5);
+  }
+
+  // A sign-in takes the app back to the topics.
+  app->Key("Escape");
+  app->WaitScene("MainScene");
+  SignIn();
+  app->Step(1);
+  OpenMenu();
+  OpenPage("Family/Account", "Account");
+  EXPECT_THAT(SmallControls(*app), IsEmpty()) << "the account of a parent signed in";
+  app->Key("Escape");
+  app->WaitScene("Settings");
+  app->Step(0.5);
+  OpenPage("Family/Children", "Settings_KidsInformation");
+  EXPECT_THAT(SmallControls(*app), IsEmpty()) << "the children";
+  app->Tap("Create_btn");
+  app->Step(0.5);
+  EXPECT_THAT(SmallControls(*app), IsEmpty()) << "a new child's form";
+  app->Tap("CreateKidsInfo/Panel/Back_btn");
+  app->Step(0.5);
+  app->Key("Escape");
+  app->WaitScene("Settings");
+  app->Step(0.5);
+  app->Key("Escape");
+  app->WaitScene("MainScene");
+  app->WaitAndTap("Profile");
+  app->WaitAndTap("Dashboard");
+  app->WaitScene("Pindora_DashboardPopupScene");
+  app->Step(1);
+  EXPECT_THAT(SmallControls(*app), IsEmpty()) << "the dashboard";
+}
+
 TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   Boot();
   OpenMenu();
