@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "learning/dashboard_report.h"
 #include "learning/pindora_dashboard.h"
@@ -171,6 +172,14 @@ TEST_F(Dashboard, AWeekOfPlayShowsBothWeeksTheFavouritesAndTheDayOfTheLastFigure
   EXPECT_FALSE(Scenes::IsLoaded(PindoraDashboard::DashboardPopupSceneName));
   OpenDashboard();
   EXPECT_EQ(DashboardRequests().size(), 2u);
+
+  // Its cross covers the topic screen's dimmed one, rather than standing beside it.
+  const Object* close = Scenes::Find<PindoraDashboard>()->Owner().FindChild("Close");
+  ASSERT_TRUE(close && ScreenRectOf(*close));
+  EXPECT_EQ(*ScreenRectOf(*close), ScreenRectOf(*Scenes::FindObject("Quit")));
+  app->Tap("Dashboard/Close");
+  app->Step(0.5);
+  EXPECT_FALSE(Scenes::IsLoaded(PindoraDashboard::DashboardPopupSceneName));
 }
 
 TEST_F(Dashboard, OnASundayAnEmptyWeekShowsItsOwnMondayToSundayAndNothingYet) {
