@@ -70,6 +70,8 @@ TEST_F(ScenePicture, TheHandShowsWhereToTapThenEveryAnimalSaysItsWordToTheOutro)
   const size_t earlier = Service().Journal().size();
   OpenPicture(kWood);
   app->WaitText("Who lives at the edge of the wild wood? Tap each animal to hear its name!");
+  app->Step(1);
+  Shot("intro");
   ASSERT_TRUE(app->StepUntil(HandShows, 30)) << "a first visit shows the hand after the fade";
   Shot("hand");
   // A tap while the hand shows does nothing.
