@@ -186,7 +186,7 @@ void FirstDay::AddChild(const std::string& name) {
     app_.Tap(std::string(kForm) + "GenderSelect/BOY");
     app_.Tap(std::string(kForm) + "YearInputField");
     app_.Step(0.5);
-    app_.Tap("Year_2025");
+    app_.Tap("Year_2020");
     app_.Step(0.5);
     app_.Tap("BirthYear_Popup/Panel/Container/YesButton");
     app_.Step(0.3);

@@ -140,7 +140,7 @@ class KidProfiles : public AppTest {
     app->Step(0.2);
     app->Tap(std::string(kForm) + "YearInputField");
     app->Step(0.5);
-    app->Tap("Year_2025");
+    app->Tap("Year_2020");
     app->Step(0.5);
     app->Tap("BirthYear_Popup/Panel/Container/YesButton");
     app->Step(0.3);
@@ -160,10 +160,10 @@ TEST_F(KidProfiles, AParentAddsASecondChildChangesItPlaysAsItAndDeletesIt) {
   Answer("Pair/Yes");
   EXPECT_THAT(Changes(),
               ElementsAre(R"({"msgType":1319,"accessToken":"TOKEN","accountType":1,)"
-                          R"("profName":"Ava","birthYear":2025,"gender":1,"avatar":1})"));
+                          R"("profName":"Ava","birthYear":2020,"gender":1,"avatar":1})"));
   app->StepUntil([&] { return Listed().size() == 3; });
   EXPECT_THAT(Listed(), ElementsAre("Mia", "Ava", "Leo"));
-  EXPECT_TRUE(app->Shows("Girl · 2025"));
+  EXPECT_TRUE(app->Shows("Girl · 2020"));
   const std::string ava = IdOf("Ava");
 
   // The card shows the child, and its form changes the name and the gender.
@@ -182,7 +182,7 @@ TEST_F(KidProfiles, AParentAddsASecondChildChangesItPlaysAsItAndDeletesIt) {
   Answer("Pair/Yes");
   EXPECT_EQ(Changes().back(),
             R"({"msgType":1325,"accessToken":"TOKEN","accountType":1,"profId":")" + ava +
-                R"(","profName":"Ava Rose","avatar":1,"birthYear":2025,"gender":2})");
+                R"(","profName":"Ava Rose","avatar":1,"birthYear":2020,"gender":2})");
   app->StepUntil([&] { return TextOf(std::string(kCard) + "NameText2") == "Ava Rose"; });
   EXPECT_EQ(TextOf(std::string(kCard) + "GenderText2"), "Boy");
   app->Tap("SelectKidsInfo/Panel/Back_btn");
@@ -345,7 +345,7 @@ TEST_F(OfflineKidProfiles, MakingAndChangingAChildWritesItsFileBeforeThePageShow
   // The one who plays comes first.
   EXPECT_THAT(Listed(), ElementsAre("Guest", "Ava"));
   const ProfilePtr ava = ProfileManager::Instance()->GetProfileUUID(IdOf("Ava"));
-  EXPECT_EQ(Files()["Ava"], fmt::format("{};g_ic_pa_chimg_1;GIRL;Ava;2025;{};0", ava->profile_ID(),
+  EXPECT_EQ(Files()["Ava"], fmt::format("{};g_ic_pa_chimg_1;GIRL;Ava;2020;{};0", ava->profile_ID(),
                                         ava->CreateTime()));
 
   app->Tap(Row("Ava") + "/editBtn");
@@ -354,17 +354,17 @@ TEST_F(OfflineKidProfiles, MakingAndChangingAChildWritesItsFileBeforeThePageShow
   app->Step(0.5);
   app->Tap(std::string(kEditForm) + "YearInputField");
   app->Step(0.5);
-  app->Tap("Year_2024");
+  app->Tap("Year_2019");
   app->Tap("BirthYear_Popup/Panel/Container/YesButton");
   app->Step(0.3);
   app->Tap(std::string(kEditForm) + "save_btn");
   Answer("Pair/Yes");
-  app->StepUntil([&] { return TextOf(std::string(kCard) + "BirthYearText2") == "2024"; });
-  EXPECT_EQ(TextOf(std::string(kCard) + "BirthYearText2"), "2024");
+  app->StepUntil([&] { return TextOf(std::string(kCard) + "BirthYearText2") == "2019"; });
+  EXPECT_EQ(TextOf(std::string(kCard) + "BirthYearText2"), "2019");
   const ProfilePtr changed = ProfileManager::Instance()->GetProfileUUID(ava->profile_ID());
   EXPECT_GT(changed->UpdateTime_packet(), 0);
   EXPECT_EQ(Files()["Ava"], changed->ToLine());
-  EXPECT_THAT(Files()["Ava"], testing::HasSubstr(";Ava;2024;"));
+  EXPECT_THAT(Files()["Ava"], testing::HasSubstr(";Ava;2019;"));
   // Nothing of it went to a server.
   EXPECT_THAT(Changes(), IsEmpty());
   EXPECT_THAT(Service().Journal(MsgType::PROFILE_CREATE_REQ), IsEmpty());

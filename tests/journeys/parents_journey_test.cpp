@@ -191,7 +191,8 @@ void ParentsJourney::AddABrother() {
   app->Tap(std::string(kForm) + "GenderSelect/BOY");
   app->Tap(std::string(kForm) + "YearInputField");
   app->Step(0.5);
-  app->Tap("Year_2025");
+  Shot("birth_year_wheel");
+  app->Tap("Year_2020");
   app->Step(0.5);
   Shot("birth_year");
   app->Tap("BirthYear_Popup/Panel/Container/YesButton");
@@ -201,7 +202,7 @@ void ParentsJourney::AddABrother() {
   app->WaitAndTap("Pair/Yes");
   ASSERT_TRUE(app->StepUntil([] { return ProfileManager::Instance()->GetList().size() == 2; }));
   EXPECT_TRUE(app->Shows("Noa"));
-  EXPECT_TRUE(app->Shows("Boy · 2025"));
+  EXPECT_TRUE(app->Shows("Boy · 2020"));
   app->Key("Escape");
   LeaveSettings();
   EXPECT_TRUE(app->Shows("Kid"));
@@ -270,7 +271,7 @@ void ParentsJourney::ExpectTheParentsPosts() {
                   R"("deviceName":"Tesslo tablet","deviceModel":"Desktop",)"
                   R"("appId":"app.wendlecast.wuzz-tesslo-stem","accountType":1})",
                   R"({"msgType":1319,"accessToken":"TOKEN","accountType":1,"profName":"Noa",)"
-                  R"("birthYear":2025,"gender":2,"avatar":0})",
+                  R"("birthYear":2020,"gender":2,"avatar":0})",
                   R"({"msgType":4023,"accessToken":"TOKEN","accountType":1,"profId":"KID",)"
                   R"("appId":"tesslo.stem.android"})",
                   R"({"msgType":3111,"accessToken":"TOKEN","accountType":1,"currPass":"***",)"

@@ -125,7 +125,8 @@ void ScrollingCalendarBase::OnTapEntry(int tapped) {
 void ScrollingCalendarBase::OnLateUpdate() { MarkCentred(); }
 
 void ScrollingCalendarBase::MarkCentred() {
-  const int centred = verticalScroller ? verticalScroller->Current() : -1;
+  // The entry that the wheel is going to, so that a tap reads as chosen while the wheel glides.
+  const int centred = verticalScroller ? verticalScroller->Resting() : -1;
   if (std::exchange(marked_, centred) == centred) return;
   // Only the entry in the middle reads as chosen.
   for (size_t i = 0; i < buttons.size(); ++i) {

@@ -79,7 +79,13 @@ class ScrollingCalendar : public ScrollingCalendarBase {
  protected:
   std::vector<std::string> Entries() const override;
   std::string EntryName(const std::string& entry) const override { return "Year_" + entry; }
+  /// On the year of a child of five, in the middle of the years offered, so that the wheel
+  /// shows years on both sides of its marker.
+  int FirstEntry(int count) const override { return std::max(count - 1 - kTypicalAge, 0); }
   void OnCreate() override;
+
+ private:
+  static constexpr int kTypicalAge = 5;
 };
 
 /// The twelve months, January at the bottom and in the middle at first.

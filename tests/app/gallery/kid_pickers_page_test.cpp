@@ -41,7 +41,8 @@ class KidPickersGallery : public AppTest {
 
 TEST_F(KidPickersGallery, EachWheelAnswersIntoItsOwnFieldAndACloseAnswersNothing) {
   const std::string year = FormatTime(Clock::UnixMilliseconds(), "%Y", TimeZone::Local);
-  const std::string lastYear = std::to_string(std::stoi(year) - 1);
+  // One below the year on which the wheel opens.
+  const std::string yearBelow = std::to_string(std::stoi(year) - 6);
 
   app->Tap("InForm/Month");
   Choose("Month_February", "BirthMonth_Popup/Panel/Container/YesButton");
@@ -51,8 +52,8 @@ TEST_F(KidPickersGallery, EachWheelAnswersIntoItsOwnFieldAndACloseAnswersNothing
   EXPECT_TRUE(ShowsHint("InForm/Year"));
 
   app->Tap("InForm/Year");
-  Choose("Year_" + lastYear, "BirthYear_Popup/Panel/Container/YesButton");
-  EXPECT_EQ(FieldText("InForm/Year"), lastYear);
+  Choose("Year_" + yearBelow, "BirthYear_Popup/Panel/Container/YesButton");
+  EXPECT_EQ(FieldText("InForm/Year"), yearBelow);
 
   app->Tap("OnItsOwn/Month");
   app->WaitScene("ScrollPopupScene");

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -30,10 +31,22 @@ class ScrollPopup : public AppTest {
   std::string answer = "none";
 };
 
-TEST_F(ScrollPopup, TheYearListStartsOnThisYearAndATapBelowGoesOneYearBack) {
+TEST_F(ScrollPopup, TheYearListStartsOnAFiveYearOldsYearAndATapBelowGoesOneYearBack) {
   const int year = std::stoi(FormatTime(Clock::UnixMilliseconds(), "%Y", TimeZone::Local));
   ScrollingCalendar::ShowPopup(Keep());
-  EXPECT_EQ(Choose(fmt::format("Year_{}", year - 1), "Year"), std::to_string(year - 1));
+  app->WaitScene("ScrollPopupScene");
+  app->Step(0.5);
+  // Years show on both sides of the marker, none of them empty rows.
+  for (const int shown : {year - 4, year - 5, year - 6}) {
+    EXPECT_TRUE(app->CanTap(fmt::format("Year_{}", shown))) << shown;
+  }
+  // The year tapped reads as the chosen one as soon as the wheel sets off towards it.
+  const std::string below = fmt::format("Year_{}", year - 6);
+  app->Tap(below);
+  app->Step(0.2);
+  EXPECT_TRUE(Scenes::FindObject(below)->FindBelow<Text>()->bold);
+  EXPECT_FALSE(Scenes::FindObject(fmt::format("Year_{}", year - 5))->FindBelow<Text>()->bold);
+  EXPECT_EQ(Choose(below, "Year"), std::to_string(year - 6));
   EXPECT_TRUE(app->TakeErrors().empty());
 }
 
