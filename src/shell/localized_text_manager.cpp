@@ -74,6 +74,12 @@ std::string GetText(const std::string& key) {
   return key;
 }
 
+std::string GetTextQuietly(const std::string& key) {
+  const MasterInfoUIText* row = FindRow(key);
+  std::string text = row ? GetText(*row) : "";
+  return text.empty() ? key : text;
+}
+
 std::string GetText(const MasterInfoUIText& info) {
   return ReplaceAll(info.*ColumnOf(systemLanguage).text, "\\n", "\n");
 }

@@ -19,6 +19,8 @@ inline SystemLanguage systemLanguage = SystemLanguage::English;
 /// The key itself, and an error in the log, when the current language has no such text.
 std::string GetText(const std::string& key);
 std::string GetText(const MasterInfoUIText& info);
+/// What GetText gives, without the error: the key itself when there is no such text.
+std::string GetTextQuietly(const std::string& key);
 /// "en", "ko", "fr", "es" or "zh".
 std::string GetLanguageAsCode();
 

@@ -1,8 +1,11 @@
 #include "shell/message_box_popup.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "shell/debug.h"
+#include "shell/localized_text_manager.h"
 #include "shell/popup_scene.h"
 
 namespace tesslo {
@@ -21,6 +24,11 @@ struct Request {
 PopupScene scene("MessagePopupScene");
 Request request;
 Ref<MessageBoxPopup> instance;
+
+std::vector<std::string>& AddedTroubleKeys() {
+  static std::vector<std::string> keys;
+  return keys;
+}
 
 void CloseAndCall(Action answer) {
   MessageBoxPopup::Hide();
@@ -74,9 +82,27 @@ void MessageBoxPopup::Hide() {
   scene.Close();
 }
 
+void MessageBoxPopup::AddTroubleKeys(const std::vector<std::string>& keys) {
+  std::vector<std::string>& added = AddedTroubleKeys();
+  for (const std::string& key : keys) {
+    if (std::ranges::find(added, key) == added.end()) added.push_back(key);
+  }
+}
+
+bool MessageBoxPopup::TellsOfTrouble(const std::string& message) const {
+  // Boxes come with their texts already localized, so a text is known by what its key reads.
+  const auto reads = [&](const std::string& key) {
+    return Trim(LocalizedTextManager::GetTextQuietly(key)) == message;
+  };
+  return std::ranges::any_of(troubleKeys, reads) || std::ranges::any_of(AddedTroubleKeys(), reads);
+}
+
 void MessageBoxPopup::OnStart() {
   buttonGroups.at(0)->SetActive(!request.isMultiButton);
   buttonGroups.at(1)->SetActive(request.isMultiButton);
+  if (portrait && troublePortrait && TellsOfTrouble(request.message)) {
+    portrait->sprite = troublePortrait;
+  }
   messageText->text = request.message;
   messageText->alignment = Alignment::MiddleLeft;
   GrowPanel();

@@ -8,6 +8,8 @@
 
 namespace tesslo {
 
+class Image;
+class Sprite;
 class Text;
 
 class MessageBoxPopup : public Component {
@@ -32,11 +34,20 @@ class MessageBoxPopup : public Component {
   static void ClickNoButton();
   /// Closes the box without an answer.
   static void Hide();
+  /// Keys of texts that tell of a trouble, beside the box's own `troubleKeys`: a box that shows
+  /// one of them shows `troublePortrait`.
+  static void AddTroubleKeys(const std::vector<std::string>& keys);
 
   void OnClickYesButton();
   void OnClickNoButton();
 
   Ref<Text> messageText;
+  /// Smiles for good news and questions; for a failure, a refusal or a full disk it shows
+  /// `troublePortrait` instead.
+  Ref<Image> portrait;
+  std::shared_ptr<Sprite> troublePortrait;
+  /// The keys of the texts for which that is so.
+  std::vector<std::string> troubleKeys;
   /// Grows with the message.
   Ref<Object> panel;
   /// The OK button's group, then that of yes and no.
@@ -44,12 +55,13 @@ class MessageBoxPopup : public Component {
   /// The bytes of message for which the panel grows by one font size.
   int textLength = 30;
 
-  TESSLO_DESCRIBE(MessageBoxPopup, (Component), messageText, panel, buttonGroups, textLength,
-                  OnClickYesButton, OnClickNoButton)
+  TESSLO_DESCRIBE(MessageBoxPopup, (Component), messageText, portrait, troublePortrait, troubleKeys,
+                  panel, buttonGroups, textLength, OnClickYesButton, OnClickNoButton)
 
  private:
   void OnStart() override;
   void GrowPanel();
+  bool TellsOfTrouble(const std::string& message) const;
 };
 
 }  // namespace tesslo

@@ -215,6 +215,9 @@ TEST_F(Dashboard, ARefusedReportEndsInTheRestartBox) {
   OpenDashboard();
   EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing));
   EXPECT_EQ(Shown("Time/ThisWeek/Number"), "0");
+  // A refusal is told with the sorry face, not the smile of good news.
+  app->Step(0.2);
+  EXPECT_EQ(Scenes::FindObject("Portrait")->Get<Image>()->sprite->name, "wuzz_sorry");
   app->Tap("Single/Ok");
   app->WaitScene("IntroScene");
 }

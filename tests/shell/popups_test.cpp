@@ -1,8 +1,11 @@
+#include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "shell/kid_lock_popup.h"
 #include "shell/loading_popup.h"
 #include "shell/message_box_popup.h"
 #include "shell/popup_text_ani.h"
+#include "shell/util/common_extension.h"
 #include "tests/support/app_test.h"
 
 namespace tesslo {
@@ -50,6 +53,28 @@ TEST_F(Popups, OnlyTheLatestBoxShowsAndItsButtonClosesItFirst) {
   app->Key("Escape");
   app->Step(0.2);
   EXPECT_THAT(notes, ElementsAre("second", "no"));
+}
+
+TEST_F(Popups, ABoxOfTroubleShowsTheSorryFaceAndAnyOtherTheSmile) {
+  const auto face = [this](std::string message, bool isQuestion) {
+    if (isQuestion) {
+      MessageBoxPopup::ShowMessageBox(std::move(message), {}, {});
+    } else {
+      MessageBoxPopup::ShowMessageBox(std::move(message));
+    }
+    EXPECT_TRUE(app->StepUntil(MessageBoxPopup::IsShowing));
+    app->Step(0.2);
+    const std::string name = Scenes::FindObject("Portrait")->Get<Image>()->sprite->name;
+    Shot("box_" + name);
+    MessageBoxPopup::Hide();
+    app->Step(0.2);
+    return name;
+  };
+  EXPECT_EQ(face(ToLocalizedText("DNS_FAILURE"), false), "wuzz_sorry");
+  EXPECT_EQ(face(ToLocalizedText("STORAGE_CAPACITY"), false), "wuzz_sorry");
+  EXPECT_EQ(face(ToLocalizedText("DNS_FAILURE_RECONNECT"), true), "wuzz_sorry");
+  EXPECT_EQ(face(ToLocalizedText("POPUP_ASK_EXIT"), true), "g_ic_pa_chimg_0");
+  EXPECT_EQ(face("Your password has been changed.", false), "g_ic_pa_chimg_0");
 }
 
 TEST_F(Popups, CallersWaitingTogetherShareOneOverlayAndAnEarlyHideIsKept) {

@@ -13,6 +13,7 @@
 #include "learning/web_data_controller.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
+#include "service/messages/codes.h"
 #include "service/web_request_manager.h"
 #include "service/web_server_manager.h"
 #include "shell/app_manager.h"
@@ -23,6 +24,7 @@
 #include "shell/file_debug_log.h"
 #include "shell/fps_label.h"
 #include "shell/global_state_data.h"
+#include "shell/message_box_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/storage_notice.h"
 #include "shell/url_scheme_manager.h"
@@ -58,6 +60,15 @@ void ApplyEdition() {
   if (LogManager::instance) LogManager::instance->logEnabled = false;
   State::settings_Account = false;
   State::settings_UserProfile = false;
+}
+
+/// The service's refusals are shown as the texts of their codes' names.
+void AddServiceTroubles() {
+  std::vector<std::string> keys;
+  for (const EnumEntry& code : EnumEntries(ErrCode{})) {
+    if (code.value != static_cast<int64_t>(ErrCode::NONE)) keys.emplace_back(code.name);
+  }
+  MessageBoxPopup::AddTroubleKeys(keys);
 }
 
 }  // namespace
@@ -123,6 +134,7 @@ void AppManager::OnCreate() {
   CommonAppManager::OnCreate();
   if (!boot) return;
   SetAppIdentity();
+  AddServiceTroubles();
   CommonDataCollectionManager::instance = std::make_unique<DataCollectionManager>();
 }
 
