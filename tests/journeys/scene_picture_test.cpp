@@ -1,9 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "games/scene/stem_scene_manager.h"
+#include "learning/sequence_manager.h"
 #include "tests/support/app_test.h"
 #include "tests/support/exercise_launch.h"
 #include "tests/support/learning_events.h"
@@ -104,6 +107,18 @@ TEST_F(ScenePicture, TheHandShowsWhereToTapThenEveryAnimalSaysItsWordToTheOutro)
   app->Step(0.6);
   EXPECT_TRUE(app->Shows("You met every animal of the wood!"));
   Shot("outro");
+  // The animals stand together between the narrator and the buttons, their words gone.
+  app->Step(0.5);
+  EXPECT_FALSE(app->Shows("bear"));
+  const SequenceManager& frame = *Scenes::Find<SequenceManager>();
+  const Rect narrator = *ScreenRectOf(frame.charImage->Owner());
+  const Rect restart = *ScreenRectOf(*frame.restartButton);
+  for (const char* animal : {"Bear", "Elephant", "Lion", "Fox"}) {
+    const Object* group = Scenes::FindObject(animal);
+    const float x = Camera::Main()->WorldToScreen(group->WorldPosition()).x;
+    EXPECT_GT(x, narrator.Max().x) << animal;
+    EXPECT_LT(x, restart.x) << animal;
+  }
   app->Tap("Done");
   app->WaitScene("MainScene");
 

@@ -1,11 +1,13 @@
 #include "games/scene/scene_stage_manager.h"
 
 #include "content/bundles/resources.h"
+#include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/collider.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
 #include "games/common/exercise_game.h"
 #include "learning/sequence_manager.h"
 #include "shell/global_state_data.h"
@@ -206,6 +208,32 @@ void SceneStageManager::OnFinish() {
     if (OnFinishExecise) OnFinishExecise();
   }
   ResetIdle();
+}
+
+void SceneStageManager::LineUpForOutro(float seconds) {
+  std::vector<Object*> groups;
+  for (const Ref<Scene3DObject>& group : objects_3D) {
+    if (!group) continue;
+    if (Text* word = group->TextObject()) word->Owner().SetActive(false);
+    groups.push_back(&group->Owner());
+  }
+  std::ranges::sort(groups, {}, [](const Object* group) { return group->LocalPosition().x; });
+  const float gap = groups.size() > 1 ? (outroRow.y - outroRow.x) / (groups.size() - 1) : 0;
+  const float first = groups.size() > 1 ? outroRow.x : (outroRow.x + outroRow.y) / 2;
+  // In one rank, as near as the nearest, so that none stands behind another.
+  float nearest = std::numeric_limits<float>::max();
+  for (const Object* group : groups) nearest = std::min(nearest, group->LocalPosition().z);
+  for (size_t i = 0; i < groups.size(); ++i) {
+    Object& group = *groups[i];
+    const Vec3 from = group.LocalPosition();
+    const Vec3 to(first + gap * static_cast<float>(i), from.y, nearest);
+    const Vec3 fromScale = group.LocalScale();
+    const Vec3 toScale = fromScale * outroScale;
+    Tweens::Run(group, seconds, [&group, from, to, fromScale, toScale](float progress) {
+      group.SetLocalPosition(Lerp(from, to, progress));
+      group.SetLocalScale(Lerp(fromScale, toScale, progress));
+    });
+  }
 }
 
 void SceneStageManager::OnClickObject() {

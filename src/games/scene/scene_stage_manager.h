@@ -24,6 +24,9 @@ class SceneStageManager : public Component {
   /// The child left: nothing plays, finishes or hints any more.
   void Stop();
   void SetShadowAlpha(float value);
+  /// Once every word is spoken: the words go, and the groups move together to `outroRow`
+  /// within `seconds`.
+  void LineUpForOutro(float seconds);
   /// Whole seconds of wall-clock time since the last input or hint.
   int64_t checkNoInputElapsedTime() const;
 
@@ -42,10 +45,15 @@ class SceneStageManager : public Component {
   float HandClickDuration = 4;
   /// The habitat's picture, shown behind the animals and on the veil.
   std::string BgPath;
+  /// Where the groups line up for the exercise's outro, from left to right along the world's x,
+  /// and how much they shrink there: between the narrator and the buttons, which would hide
+  /// them at their places, at every shape of screen.
+  Vec2 outroRow{-0.9f, 2.2f};
+  float outroScale = 0.55f;
 
   TESSLO_DESCRIBE(SceneStageManager, (Component), objects_3D, objects, shadows, bgImage,
                   fadebgImage, hand, handAnim, fadeObject, start, end, animTime, AffordanceDuration,
-                  HandClickDuration, BgPath)
+                  HandClickDuration, BgPath, outroRow, outroScale)
 
   // The row, as the stage keeps it.
   int SceneMid = 0;

@@ -60,7 +60,10 @@ void StemSceneManager::OnStart() {
     });
   }
   stage.SetShadowAlpha(0);
-  stage.Open(*row, [this] { OnFinish(); });
+  stage.Open(*row, [this, stage = Ref<SceneStageManager>(&stage)] {
+    if (stage) stage->LineUpForOutro(kOutroDelay);
+    OnFinish();
+  });
   if (index < trans3dArray.size() && trans3dArray[index]) trans3dArray[index]->SetActive(true);
 }
 
