@@ -511,8 +511,7 @@ const ShortCase kShortForm[] = {
     {{"Sync",
       Way::Throw,
       {.key =
-           "WRITE " + std::string(kFiles) + "Vesk/UserData//" + kSessionFolder + "//Chimsy.data"}},
-     true},
+           "WRITE " + std::string(kFiles) + "Vesk/UserData//" + kSessionFolder + "//Chimsy.data"}}},
 };
 
 void PrintTo(const ShortCase& chosen, std::ostream* out) { *out << Describe(chosen.step); }

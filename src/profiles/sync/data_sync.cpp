@@ -31,14 +31,18 @@ constexpr const char* kStepFailed = "SYNC_STEP_FAILED";
 constexpr const char* kSaveFailed = "SYNC_SAVE_FAILED";
 constexpr const char* kStorageFull = "STORAGE_CAPACITY";
 
-/// Runs the step and notes why, when a file could not be written or read, before the failure
-/// goes on to end the task.
-Task NotingTheCause(std::function<Task()> step, std::shared_ptr<std::string> cause) {
+/// Why a step failed, when it did; none while it has not.
+using Cause = std::shared_ptr<std::optional<std::string>>;
+
+/// Runs the step. A file that could not be written or read fails it, as the device may at any
+/// time: that is logged as an error with its cause noted, and the step ends there. Anything else
+/// that is thrown is unforeseen and ends the task as a failure, logged as such.
+Task NotingTheCause(std::function<Task()> step, Cause cause) {
   try {
     co_await step();
   } catch (const FileError& error) {
+    Debug::LogError(DLogType::ProfileSync, "DataSync step stopped: {}", error.what());
     *cause = error.IsDiskFull() ? kStorageFull : kSaveFailed;
-    throw;
   }
 }
 
@@ -236,14 +240,17 @@ SyncLists& Lists() {
 void BehindLoadingPopup(std::function<Task()> step, OnTaskEnd onEnd, bool showPopup) {
   running = true;
   const auto start = [step = std::move(step), onEnd = std::move(onEnd), showPopup] {
-    const auto cause = std::make_shared<std::string>(kStepFailed);
+    const auto cause = std::make_shared<std::optional<std::string>>();
     const OnTaskEnd ended = [onEnd, showPopup, cause](TaskEnd how) {
       // Over before the caller hears of it, so that the caller may start the next step.
       running = false;
       if (showPopup) LoadingPopup::Hide();
+      if (how == TaskEnd::Done && *cause) how = TaskEnd::Failed;
       // Only a failure shows a box: a restart or a quit stops the step, and a box then would
       // stand over the next boot.
-      if (how == TaskEnd::Failed) MessageBoxPopup::ShowMessageBox(ToLocalizedText(*cause));
+      if (how == TaskEnd::Failed) {
+        MessageBoxPopup::ShowMessageBox(ToLocalizedText(cause->value_or(kStepFailed)));
+      }
       if (onEnd) onEnd(how);
     };
     if (!AppManager::instance) return ended(TaskEnd::Stopped);
