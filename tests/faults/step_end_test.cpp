@@ -17,11 +17,14 @@
 ///     TESSLO_STEPS=all TESSLO_STEP_LIST=steps.txt TESSLO_STEP_SHARD=0/3 \
 ///         build/check/bin/tesslo-tests --gtest_filter='EveryStepEnds.EveryStepEveryWay'
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/net/http.h"
 #include "engine/scene/scenes.h"
 #include "engine/store/files.h"
 #include "engine/ui/text.h"
@@ -57,6 +60,9 @@ constexpr double kWatchSeconds = 15;
 constexpr double kLaterStartSeconds = 120;
 /// A run of the road or a later start that takes longer, by the wall clock, has stuck.
 constexpr double kLongestRunSeconds = 600;
+/// How long, by the wall clock, the service is given to hear the requests that the app has sent; a
+/// request cut off before it left never arrives.
+constexpr std::chrono::seconds kCatchUp(5);
 constexpr int kThrowError = EIO;
 constexpr const char* kNotJson = "<html><body>502 Bad Gateway</body></html>";
 /// The busy popups' ways out, by name: the loading popup's first.
@@ -226,8 +232,18 @@ class Family {
             .service = service_.BaseUrl(),
             .config = road_.config.empty() ? "" : (folder_ / "config.json").string()};
   }
-  /// Where the service's list of requests stands now: a place at which a person asked again.
+  /// Where the service's list of requests stands now.
   size_t RequestCount() const { return service_.Requests().size(); }
+  /// Where it stands once the service has heard every request that the app has sent: a place at
+  /// which a person asked again. A request on the wire reaches the service a moment after the frame
+  /// that sent it, and would else count as asked for by what comes next.
+  size_t AskedAt() const {
+    const auto end = std::chrono::steady_clock::now() + kCatchUp;
+    while (RequestCount() < size_t(Http::SentCount()) && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return RequestCount();
+  }
 
  private:
   TempDir folder_;
@@ -333,7 +349,7 @@ void PlayRoad(Family& family, const std::optional<Case>& step, const Reports& re
     }
     case Way::Throw: break;
     case Way::Restart:
-      reports.Send(fmt::format("asked {}", family.RequestCount()));
+      reports.Send(fmt::format("asked {}", family.AskedAt()));
       AppManager::Restart();
       break;
     case Way::Quit:
@@ -347,14 +363,14 @@ void PlayRoad(Family& family, const std::optional<Case>& step, const Reports& re
   family.Service().ClearFaults();
   AwaitATap(
       *app, step->way == Way::Restart ? kTapAfterRestartSeconds : kTapWithinSeconds,
-      [&] { reports.Send(fmt::format("asked {}", family.RequestCount())); }, reports);
+      [&] { reports.Send(fmt::format("asked {}", family.AskedAt())); }, reports);
   app->Step(kWatchSeconds);
   app->TakeErrors();
 }
 
 /// Starts again on what the run left, to the topic screen, and tells what was set aside.
 void StartAgain(Family& family, const Reports& reports) {
-  reports.Send(fmt::format("asked {}", family.RequestCount()));
+  reports.Send(fmt::format("asked {}", family.AskedAt()));
   const ExceptionReports exceptions(reports);
   Driver app(family.Arguments());
   try {

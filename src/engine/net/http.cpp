@@ -83,6 +83,7 @@ class Client {
 };
 
 std::optional<Client> client;
+int64_t sentCount = 0;
 
 }  // namespace
 
@@ -118,6 +119,7 @@ namespace Http {
 
 HttpRequest Send(HttpOptions options) {
   if (!client) client.emplace();
+  ++sentCount;
   return client->Send(std::move(options));
 }
 
@@ -143,6 +145,7 @@ void Pump() {
 }
 
 int InFlight() { return client ? static_cast<int>(client->Running().size()) : 0; }
+int64_t SentCount() { return sentCount; }
 
 void Wait(double seconds) {
   if (client && !client->Running().empty()) client->Wait(std::max(seconds, 0.0));

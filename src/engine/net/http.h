@@ -103,6 +103,9 @@ HttpRequest Post(std::string url, std::string body, std::string contentType,
 void Poll();
 /// The number of requests that are not done.
 int InFlight();
+/// The number of requests sent since the process began, so that a watcher can tell when a server
+/// has heard all of them.
+int64_t SentCount();
 /// Blocks until there is something for Poll to do or the time is up; at once when nothing is in
 /// flight.
 void Wait(double seconds);
