@@ -30,7 +30,7 @@ HttpRequest Post(const std::string& address, const std::string& body, int second
   return Http::Send(PostOf(address, body, seconds));
 }
 
-/// Only the transport's end aborts a learning event's post, and that is no failure of the post.
+/// Only the process's end aborts a learning event's post, and that is no failure of the post.
 void LogDelivery(const HttpResponse& response) {
   if (response.error == HttpError::kAborted) return;
   if (response.error == HttpError::kTimedOut) {
@@ -46,6 +46,14 @@ void LogDelivery(const HttpResponse& response) {
 void Deliver(WebRequestManager::DeliveryCallback& callback, bool success, int status,
              const std::string& reply) {
   if (const auto called = std::exchange(callback, {})) called(success, status, reply);
+}
+
+/// The learning events' posts under way. They are the process's, not the transport's: a restart
+/// takes the transport, and an event that the endpoint took in that moment must still be heard as
+/// taken, or the next boot would send it again. Only the process's end aborts them.
+std::vector<HttpRequest>& EventPosts() {
+  static auto& posts = *new std::vector<HttpRequest>;
+  return posts;
 }
 
 void SignOutAndRestart() {
@@ -75,10 +83,6 @@ void WebRequestManager::OnCreate() {
 
 void WebRequestManager::OnDestroy() {
   if (instance == this) instance = nullptr;
-  // The senders of the posts under way hear of the end now; the posts' abort then finds them told.
-  for (const auto& callback : std::exchange(deliveries_, {})) {
-    Guarded("a learning event's sender", [&] { Deliver(*callback, false, 0, ""); });
-  }
   StopAllTasks();
 }
 
@@ -109,7 +113,14 @@ void WebRequestManager::SendAsJson(std::string json, TextCallback callback) {
 
 void WebRequestManager::SendDataCollection(std::string json, DeliveryCallback callback) {
   if (!instance) return CallIfSet(callback, false, 0, "");
-  instance->StartTask(instance->SendPostDataCollection(std::move(json), std::move(callback)));
+  std::vector<HttpRequest>& posts = EventPosts();
+  std::erase_if(posts, [](const HttpRequest& post) { return post.IsDone(); });
+  HttpOptions post = PostOf(instance->datacollectionUri, json, instance->delayTime);
+  post.onDone = [callback = std::move(callback)](const HttpResponse& response) mutable {
+    LogDelivery(response);
+    Deliver(callback, response.Ok(), response.status, response.body);
+  };
+  posts.push_back(Http::Send(std::move(post)));
 }
 
 void WebRequestManager::Start(Address address, std::string body, std::string_view timeOutError,
@@ -139,20 +150,6 @@ Task WebRequestManager::SendPost(Address address, std::string body, std::string 
     if (errCode != ErrCode::NONE) co_return ShowRestartBox(EnumName(errCode));
     body = MessageText::ChangeAccessToken(body, CommonGlobalStateData::accessToken);
   }
-}
-
-Task WebRequestManager::SendPostDataCollection(std::string body, DeliveryCallback callback) {
-  const auto delivery = std::make_shared<DeliveryCallback>(std::move(callback));
-  deliveries_.push_back(delivery);
-  HttpOptions post = PostOf(datacollectionUri, body, delayTime);
-  post.onDone = [delivery](const HttpResponse& response) {
-    if (!*delivery) return;
-    LogDelivery(response);
-    Deliver(*delivery, response.Ok(), response.status, response.body);
-  };
-  // The request lives as long as this task waits for it.
-  co_await Http::Send(std::move(post));
-  deliveries_.remove(delivery);
 }
 
 }  // namespace tesslo

@@ -8,8 +8,6 @@
 /// transport.
 #pragma once
 
-#include <list>
-
 #include "engine/core/value_type.h"
 #include "engine/scene/component.h"
 #include "service/messages/codes.h"
@@ -62,9 +60,10 @@ class WebRequestManager : public Component {
   static void SendDataCollection(const Request& request) {
     SendDataCollection(TextOf(request), {});
   }
-  /// Checks no code in the reply, and always answers: false at once when there is no transport,
-  /// and false when a restart ends the post. The answer comes the moment the reply lands, before
-  /// any task goes on, so that the caller can write down at once what the reply means.
+  /// Checks no code in the reply, and always answers: false at once when there is no transport.
+  /// A restart does not end the post: its answer comes when its reply lands, or false when the
+  /// process ends first. The answer comes the moment the reply lands, before any task goes on, so
+  /// that the caller can write down at once what the reply means.
   static void SendDataCollection(std::string json, DeliveryCallback callback);
 
   static bool IsNetwork();
@@ -109,10 +108,6 @@ class WebRequestManager : public Component {
   static void Start(Address address, std::string body, std::string_view timeOutError,
                     TextCallback callback);
   Task SendPost(Address address, std::string body, std::string timeOutError, TextCallback callback);
-  Task SendPostDataCollection(std::string body, DeliveryCallback callback);
-
-  /// The callbacks of the learning events under way; each is emptied once it has been called.
-  std::list<std::shared_ptr<DeliveryCallback>> deliveries_;
 };
 
 }  // namespace tesslo

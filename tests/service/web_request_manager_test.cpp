@@ -185,12 +185,13 @@ TEST_F(WebRequests, ALearningEventIsPostedAsItsTextAndAlwaysAnswered) {
   EXPECT_EQ(Await(refused), std::tuple(true, 200, R"({"msgType":5502,"errCode":1016})"));
   EXPECT_THAT(Service().Journal(), ElementsAre(event));
 
-  Service().AddFault({.path = "datacollection", .hang = true});
-  const Completion<bool, int, std::string> cutShort;
-  WebRequestManager::SendDataCollection(event, cutShort);
+  // The transport's end, as at a restart, leaves the post to land.
+  Service().AddFault({.path = "datacollection", .delayMs = 200});
+  const Completion<bool, int, std::string> outlived;
+  WebRequestManager::SendDataCollection(event, outlived);
   app->StepFrame();
   Transport().Owner().Destroy();
-  EXPECT_EQ(Await(cutShort), std::tuple(false, 0, ""));
+  EXPECT_EQ(Await(outlived), std::tuple(true, 200, R"({"msgType":5502,"errCode":0})"));
   EXPECT_THAT(app->TakeErrors(), IsEmpty());
 
   const Completion<bool, int, std::string> nowhere;

@@ -374,6 +374,24 @@ TEST_F(LearningEvents, AfterARestartNothingIsPostedUntilTheAddressIsKnownAgain) 
   EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
 }
 
+TEST_F(LearningEvents, OneOnItsWayAsTheAppRestartsIsTakenOnceAndNotSentAgain) {
+  Open();
+  Play();
+  UseService();
+  // The endpoint keeps the event at once and answers a moment later, after the restart.
+  Service().AddFault({.path = "datacollection", .delayMs = 300});
+  Recorder::UnitOpen();
+  DataCollectionSender::instance->StartSendEventQueue();
+  ASSERT_TRUE(app->StepUntil([] { return Http::InFlight() > 0; }));
+  WebRequestManager::instance->Owner().Destroy();
+  app->StepFrame();
+  Object::Create("WebRequestManager").Add<WebRequestManager>();
+  Send();
+  app->Step(5);
+  EXPECT_EQ(Kept(), 1u);
+  EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
+}
+
 TEST_F(LearningEvents, ASignedInParentsEventsCarryTheirAccount) {
   Open();
   UseService();
