@@ -23,7 +23,6 @@
 
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
-#include "engine/store/database.h"
 #include "learning/datacollection/data_collection_sender.h"
 #include "profiles/profile_manager.h"
 #include "service/accounts/account_manager.h"
@@ -112,14 +111,6 @@ size_t LeftoversOfKilledStarts(const std::string& folder) {
     count += name.starts_with(".partial-") && !name.starts_with(own);
   }
   return count;
-}
-
-/// The learning events that the service has kept more than once, each counted once.
-size_t EventsKeptTwice(LocalService& service) {
-  const Database database(service.DataDir() + "/service.db", Database::Access::ReadOnly);
-  Statement rows = database.Query(
-      "SELECT COUNT(*) FROM (SELECT body FROM event GROUP BY body HAVING COUNT(*) > 1)");
-  return rows.Next() ? static_cast<size_t>(rows.Integer(0)) : 0;
 }
 
 /// The most kills of `kills` after which an event may reach the service twice: one in a hundred,

@@ -36,6 +36,7 @@
 #include "tests/faults/first_day.h"
 #include "tests/faults/run_steps.h"
 #include "tests/support/child_run.h"
+#include "tests/support/learning_events.h"
 #include "tests/support/local_service.h"
 #include "tests/support/number_lock.h"
 #include "tests/support/temp_dir.h"
@@ -390,6 +391,12 @@ void StartAgain(Family& family, const Reports& reports) {
   }
 }
 
+/// Whether the request posts a learning event. The queue sends an event again until the service
+/// has taken it, so for events what counts is that the service keeps none twice.
+bool IsLearningEvent(const std::string& requestLine) {
+  return requestLine.find("/datacollection/") != std::string::npos;
+}
+
 /// The requests that came again with nothing between that asked for them: each request of the
 /// service's list from `from` on, compared by what it asked (a post's body, a download's path)
 /// with those before it since the last place at which a person asked again.
@@ -407,7 +414,7 @@ std::vector<std::string> Repeats(const LocalService& service, size_t from,
     post += isPost;
     if (i < from) continue;
     if (std::ranges::count(asked, i) > 0) since.clear();
-    if (since[what]++ == 1) repeats.push_back(key);
+    if (!IsLearningEvent(requests[i]) && since[what]++ == 1) repeats.push_back(key);
   }
   return repeats;
 }
@@ -445,6 +452,9 @@ std::vector<std::string> Check(const Case& step, bool* fits = nullptr) {
   for (const std::string& line : again.Of("later")) problems.push_back("a later start: " + line);
   for (const std::string& line : again.Of("exception")) {
     problems.push_back("a later start: exception " + line);
+  }
+  if (const size_t twice = EventsKeptTwice(family.Service()); twice > 0) {
+    problems.push_back(fmt::format("the service kept {} learning events twice", twice));
   }
   const std::vector<std::string> struck = played.Of("struck");
   if (!struck.empty()) {

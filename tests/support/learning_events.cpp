@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/store/database.h"
 #include "learning/datacollection/data_collection_sender.h"
 
 namespace tesslo {
@@ -238,6 +239,13 @@ void ExpectAnswerOrders(std::span<const Json> events, std::string_view scene) {
     EXPECT_TRUE(inOrder) << scene << ": around the answer at " << at << " with " << about << heard;
   }
   EXPECT_EQ(rows, 2u) << scene << " has a row for each of two kinds of answer";
+}
+
+size_t EventsKeptTwice(const LocalService& service) {
+  const Database database(service.DataDir() + "/service.db", Database::Access::ReadOnly);
+  Statement rows = database.Query(
+      "SELECT COUNT(*) FROM (SELECT body FROM event GROUP BY body HAVING COUNT(*) > 1)");
+  return rows.Next() ? static_cast<size_t>(rows.Integer(0)) : 0;
 }
 
 }  // namespace tesslo

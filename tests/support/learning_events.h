@@ -14,6 +14,8 @@ namespace tesslo {
 /// The unit and exercise records, in order, once the app has sent all that it queued. The first
 /// `skipped` bodies of the journal are left out.
 std::vector<Json> ReceivedLearningEvents(Driver& app, LocalService& service, size_t skipped = 0);
+/// The learning events that the service has kept more than once, each counted once.
+size_t EventsKeptTwice(const LocalService& service);
 /// Without who and when, which change from run to run.
 std::string Scrub(Json event);
 std::string Specific(const Json& event);
