@@ -212,6 +212,9 @@ bool TakesATap() {
   });
 }
 
+/// Opens a line of the list that tells a road's own repeat.
+constexpr std::string_view kAgain = "again";
+
 /// Unwinds the road from the frame in which its step has ended.
 struct Struck {};
 
@@ -317,14 +320,18 @@ void PlayRoad(Family& family, const std::optional<Case>& step, const Reports& re
     return CountOf(family.Service().Requests(), step->target.key) > step->target.occurrence;
   };
   bool isOver = false;
-  if (step) {
-    app->AfterEachFrame([&] {
-      if (isOver || !hasEnded()) return;
-      isOver = true;
-      reports.Send(fmt::format("struck {}", family.RequestCount()));
-      throw Struck();
-    });
-  }
+  int taps = 0;
+  app->AfterEachFrame([&] {
+    // A tap of the road's is a person's wish: what it starts is asked for.
+    if (app->TapCount() != taps) {
+      taps = app->TapCount();
+      reports.Send(fmt::format("asked {}", family.AskedAt()));
+    }
+    if (!step || isOver || !hasEnded()) return;
+    isOver = true;
+    reports.Send(fmt::format("struck {}", family.RequestCount()));
+    throw Struck();
+  });
   try {
     family.TheRoad().play(*app);
     reports.Send("road done");
@@ -397,26 +404,58 @@ bool IsLearningEvent(const std::string& requestLine) {
   return requestLine.find("/datacollection/") != std::string::npos;
 }
 
-/// The requests that came again with nothing between that asked for them: each request of the
-/// service's list from `from` on, compared by what it asked (a post's body, a download's path)
-/// with those before it since the last place at which a person asked again.
-std::vector<std::string> Repeats(const LocalService& service, size_t from,
-                                 const std::vector<size_t>& asked) {
+/// How often one ask of a plain run of the road sends the same request, by its key, where that is
+/// more than once: the sync's start reads the server's list for the journal and again for the
+/// comparison, both from one tap.
+using OwnRepeats = std::map<std::string, int>;
+
+/// Calls `each` with every request of the service's list, its key and what it asked (a post's
+/// body, a download's path), and whether a person asked again just before it.
+void ForEachRequest(
+    const LocalService& service, const std::vector<size_t>& asked,
+    const std::function<void(size_t, const std::string&, const std::string&, bool)>& each) {
   const std::vector<std::string> requests = service.Requests();
   const std::vector<std::string> bodies = service.Journal();
-  std::vector<std::string> repeats;
-  std::map<std::string, int> since;
   size_t post = 0;
   for (size_t i = 0; i < requests.size(); ++i) {
     const std::string key = KeyOf(requests[i]);
     const bool isPost = key.starts_with("POST ");
     const std::string what = isPost && post < bodies.size() ? bodies[post] : key;
     post += isPost;
-    if (i < from) continue;
-    if (std::ranges::count(asked, i) > 0) since.clear();
-    if (!IsLearningEvent(requests[i]) && since[what]++ == 1) repeats.push_back(key);
+    if (!IsLearningEvent(requests[i])) each(i, key, what, std::ranges::count(asked, i) > 0);
   }
+}
+
+/// The requests that came again with nothing between that asked for them: each request of the
+/// service's list from `from` on, compared by what it asked with those before it since the last
+/// place at which a person asked again, beyond what the road itself sends for one ask.
+std::vector<std::string> Repeats(const LocalService& service, size_t from,
+                                 const std::vector<size_t>& asked, const OwnRepeats& own) {
+  std::vector<std::string> repeats;
+  std::map<std::string, int> since;
+  ForEachRequest(service, asked,
+                 [&](size_t i, const std::string& key, const std::string& what, bool isAsked) {
+                   if (i < from) return;
+                   if (isAsked) since.clear();
+                   const auto allowed = own.find(key);
+                   if (since[what]++ == (allowed == own.end() ? 1 : allowed->second)) {
+                     repeats.push_back(key);
+                   }
+                 });
   return repeats;
+}
+
+/// The most copies of one request that a plain run sent for one ask, by key, where more than one.
+OwnRepeats OwnRepeatsOf(const LocalService& service, const std::vector<size_t>& asked) {
+  OwnRepeats own;
+  std::map<std::string, int> since;
+  ForEachRequest(service, asked,
+                 [&](size_t, const std::string& key, const std::string& what, bool isAsked) {
+                   if (isAsked) since.clear();
+                   const int copies = ++since[what];
+                   if (copies > 1) own[key] = std::max(own[key], copies);
+                 });
+  return own;
 }
 
 /// The requests from the step on, as their types or the ends of their paths, with a bar where a
@@ -433,7 +472,7 @@ std::string Trail(const LocalService& service, size_t from, const std::vector<si
 }
 
 /// Plays one case and gives what went wrong; nothing when the step did not fit.
-std::vector<std::string> Check(const Case& step, bool* fits = nullptr) {
+std::vector<std::string> Check(const Case& step, const OwnRepeats& own, bool* fits = nullptr) {
   Family family(RoadNamed(step.road));
   if (!IsWrite(step.target)) family.Service().AddFault(FaultFor(step));
   const Told played = RunTelling([&](const Reports& reports) { PlayRoad(family, step, reports); },
@@ -471,7 +510,7 @@ std::vector<std::string> Check(const Case& step, bool* fits = nullptr) {
     std::vector<size_t> asked;
     for (const std::string& line : played.Of("asked")) asked.push_back(std::stoul(line));
     for (const std::string& line : again.Of("asked")) asked.push_back(std::stoul(line));
-    const std::vector<std::string> repeats = Repeats(family.Service(), from, asked);
+    const std::vector<std::string> repeats = Repeats(family.Service(), from, asked, own);
     for (const std::string& key : repeats) problems.push_back(key + " sent again unasked");
     if (!repeats.empty()) problems.push_back(Trail(family.Service(), from, asked));
   }
@@ -481,8 +520,9 @@ std::vector<std::string> Check(const Case& step, bool* fits = nullptr) {
   return problems;
 }
 
-/// The requests and writes of a plain run of the road.
-std::vector<Target> StepsOf(const Road& road) {
+/// The requests and writes of a plain run of the road, one a line, and the road's own repeats,
+/// each a line "again KEY COPIES".
+std::string StepsOf(const Road& road) {
   Family family(road);
   const Told played = RunTelling(
       [&](const Reports& reports) { PlayRoad(family, std::nullopt, reports); }, kLongestRunSeconds);
@@ -490,7 +530,13 @@ std::vector<Target> StepsOf(const Road& road) {
     throw std::runtime_error(
         fmt::format("the plain run of {} did not end: {}", road.name, Join(played.lines, "\n")));
   }
-  return Recorded(family.Service().Requests(), WritesIn(played.lines));
+  std::string text = WriteTargets(Recorded(family.Service().Requests(), WritesIn(played.lines)));
+  std::vector<size_t> asked;
+  for (const std::string& line : played.Of("asked")) asked.push_back(std::stoul(line));
+  for (const auto& [key, copies] : OwnRepeatsOf(family.Service(), asked)) {
+    text += fmt::format("{} {} {}\n", kAgain, key, copies);
+  }
+  return text;
 }
 
 /// The short form: a handful of steps where an end before its time matters most. Those marked
@@ -549,7 +595,7 @@ class EveryStepEndsShort : public EveryStepEnds, public testing::WithParamInterf
 TEST_P(EveryStepEndsShort, OnceWithATappableScreenAndWholeFiles) {
   const Case& step = GetParam().step;
   bool fits = true;
-  EXPECT_THAT(Check(step, &fits), testing::IsEmpty()) << Describe(step);
+  EXPECT_THAT(Check(step, {}, &fits), testing::IsEmpty()) << Describe(step);
   EXPECT_TRUE(fits) << Describe(step) << ": no busy popup offered its cancel";
 }
 
@@ -576,17 +622,21 @@ TEST_F(EveryStepEnds, EveryStepEveryWay) {
   // A road's steps follow a line with its name.
   const std::string list = longForm.List([] {
     std::string text;
-    for (const Road& road : kRoads)
-      text += "road " + road.name + "\n" + WriteTargets(StepsOf(road));
+    for (const Road& road : kRoads) text += "road " + road.name + "\n" + StepsOf(road);
     return text;
   });
   std::printf("%s", list.c_str());
   std::map<std::string, std::vector<Target>> steps;
+  std::map<std::string, OwnRepeats> own;
   std::map<std::string, std::string> lines;
   std::string road;
   for (const std::string& line : Split(list, '\n')) {
     if (line.starts_with("road ")) {
       road = line.substr(5);
+    } else if (line.starts_with(kAgain)) {
+      const size_t copies = line.rfind(' ');
+      own[road][line.substr(kAgain.size() + 1, copies - kAgain.size() - 1)] =
+          std::stoi(line.substr(copies + 1));
     } else {
       lines[road] += line + "\n";
     }
@@ -618,7 +668,7 @@ TEST_F(EveryStepEnds, EveryStepEveryWay) {
   std::printf("%zu cases\n", cases.size());
   for (const size_t i : longForm.Mine(cases.size())) {
     bool fits = true;
-    const std::vector<std::string> problems = Check(cases[i], &fits);
+    const std::vector<std::string> problems = Check(cases[i], own[cases[i].road], &fits);
     std::printf("%zu/%zu %s: %s\n", i + 1, cases.size(), Describe(cases[i]).c_str(),
                 !fits              ? "no busy popup to cancel"
                 : problems.empty() ? "fine"

@@ -221,6 +221,7 @@ void Driver::Release() {
 }
 
 void Driver::Tap(Vec2 position) {
+  ++taps_;
   Press(position);
   Release();
 }

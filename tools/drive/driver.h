@@ -50,6 +50,8 @@ class Driver : public Referable {
   void WaitText(const std::string& text, double seconds = kPatience);
 
   void Tap(Vec2 position);
+  /// How many taps have been made, for a watcher that takes each for a person's wish.
+  int TapCount() const { return taps_; }
   /// Throws unless a tap would reach the target right now.
   void Tap(const std::string& target);
   void WaitAndTap(const std::string& target, double seconds = kPatience);
@@ -95,6 +97,7 @@ class Driver : public Referable {
   FrameRunner runFrame_;
   uint64_t seed_;
   Vec2 pointer_{0};
+  int taps_ = 0;
 };
 
 }  // namespace tesslo
