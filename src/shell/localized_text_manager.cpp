@@ -96,7 +96,7 @@ void LoadSavedLanguage() {
   try {
     name = UtilFileReader::SDCardLoadTextFile("", UtilFileReader::SaveType::Language);
   } catch (const FileError& error) {
-    // The next choice on the options page writes the file whole again.
+    // Set aside: the next choice on the options page writes the file whole again.
     return Log::Warning("cannot read the language kept: {}", error.what());
   }
   if (name.empty()) return;

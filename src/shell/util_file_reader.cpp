@@ -65,11 +65,17 @@ void SDCardSaveTextFile(const std::string& text, const std::string& filename, Sa
 
 std::string SDCardLoadTextFile(const std::string& filename, SaveType saveType) {
   const std::string path = SaveFile(filename, saveType);
-  const std::optional<std::string> bytes = Files::Read(path);
-  if (!bytes) return {};
-  const std::optional<std::string> text = WithoutLength(*bytes);
-  if (!text) throw FileError(path + " is cut short");
-  return *text;
+  try {
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes) return {};
+    const std::optional<std::string> text = WithoutLength(*bytes);
+    if (!text) throw FileError(path + " is cut short");
+    return *text;
+  } catch (const FileError&) {
+    // A folder in its place would else refuse every save.
+    Guarded("setting a damaged save file aside", [&] { Files::SetAside(path); });
+    throw;
+  }
 }
 
 void SDCardSaveTextLineFile(const std::string& text, const std::string& filename,

@@ -19,7 +19,8 @@ void PrepareFolder(const std::string& folder);
 bool SDCardHasTextFile(const std::string& filename, SaveType saveType = SaveType::None);
 void SDCardSaveTextFile(const std::string& text, const std::string& filename,
                         SaveType saveType = SaveType::None);
-/// Empty when there is no such file.
+/// Empty when there is no such file. A file that cannot be read, or is cut short, is set aside, so
+/// that the next save can write it whole, and then FileError is thrown.
 std::string SDCardLoadTextFile(const std::string& filename, SaveType saveType = SaveType::None);
 
 void SDCardSaveTextLineFile(const std::string& text, const std::string& filename,

@@ -34,7 +34,9 @@ void RefusedEvents::Load(std::string path) {
     }
     if (damaged > 0) Debug::LogError("skipped {} damaged lines of {}", damaged, path_);
   } catch (const FileError& error) {
-    Debug::LogError("cannot read the refused learning events: {}", error.what());
+    // Set aside, so that the next refusal can write the file again.
+    Debug::LogError("cannot read the refused learning events, set aside: {}", error.what());
+    Guarded("setting the refused learning events aside", [&] { Files::SetAside(path_); });
   }
 }
 

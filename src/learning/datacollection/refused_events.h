@@ -22,7 +22,7 @@ class RefusedEvents {
     int starts = 1;
   };
 
-  /// Reads what earlier starts set aside; a file that cannot be read is logged and left alone.
+  /// Reads what earlier starts set aside; a file that cannot be read is logged and set aside.
   void Load(std::string path);
   /// The events to try again. They stay in the file until ForgetTakenBack, so that a kill before
   /// they are safe elsewhere loses none.
