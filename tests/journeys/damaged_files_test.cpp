@@ -8,6 +8,8 @@
 #include "engine/store/files.h"
 #include "engine/store/storage.h"
 #include "learning/data_controller.h"
+#include "learning/datacollection/data_collection_sender.h"
+#include "learning/datacollection/refused_events.h"
 #include "profiles/profile_manager.h"
 #include "shell/app_manager.h"
 #include "shell/localized_text_manager.h"
@@ -22,6 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLesson = 801;
+constexpr const char* kWaitingEvent =
+    R"({"msgType":5501,"accId":"parent-1","profId":"p","eventName":"unit_open"})";
 constexpr int64_t kContent = 80101;
 
 enum class Damage { Truncated, RandomBytes, Empty, FolderInItsPlace, NotWritable };
@@ -58,6 +62,8 @@ struct StoredFile {
   const char* toldWhenDamaged = nullptr;
   /// Whether the damage forgets who played last, so that the start picks a child of its own.
   bool holdsTheCurrentChild = false;
+  /// Whether a start reads it, and so sets a folder in its place aside.
+  bool isReadAtStart = true;
 };
 
 const StoredFile kStoredFiles[] = {
@@ -67,8 +73,10 @@ const StoredFile kStoredFiles[] = {
      [](auto& id) { return Persistent() + "/" + id + ".save"; }, true, "PROGRESS_DAMAGED"},
     {"Credentials", kOnline, OnlineKids, [](auto&) { return AppFolder() + "/credentials.json"; },
      false, "SIGN_IN_DAMAGED"},
+    // Read, and set aside, when a deletion or the sync first uses it.
     {"DeletionJournal", kOnline, OnlineKids,
-     [](auto&) { return OnlineKids() + "/DeleteProfileInfos.profile"; }},
+     [](auto&) { return OnlineKids() + "/DeleteProfileInfos.profile"; }, false, nullptr, false,
+     false},
     {"LauncherProfileFile", kDurnwick, DurnwickKids,
      [](auto& id) { return DurnwickKids() + "/" + id + ".profile"; }},
     {"CurrentProfileFile", kDurnwick, DurnwickKids,
@@ -78,6 +86,10 @@ const StoredFile kStoredFiles[] = {
      false, nullptr, true},
     {"Language", kOnline, OnlineKids, [](auto&) { return Persistent() + "/Vesk/Save/Language"; }},
     {"MasterDatabase", kOnline, OnlineKids, MasterDatabase},
+    {"EventQueue", kOnline, OnlineKids,
+     [](auto&) { return Persistent() + "/datacollection.data"; }},
+    {"RefusedEvents", kOnline, OnlineKids,
+     [](auto&) { return Persistent() + "/datacollection.refused"; }},
 };
 
 void Spoil(const std::string& path, Damage damage) {
@@ -123,7 +135,15 @@ class DamagedFiles : public AppTest, public testing::WithParamInterface<Case> {
       kids.LocalStorageDeleteInfoSave("gone;g_ic_pa_chimg_1;GIRL;Ada;2018;100;200");
       Storage::Credentials().SetString("LOGIN_ACCID", "parent-1");
       LocalizedTextManager::SaveLanguage(SystemLanguage::English);
+      // A learning event that waits for the service, and one that it refused.
+      Service().AddFault({.path = "datacollection", .times = server::Fault::kAlways, .hang = true});
+      DataCollectionSender::instance->SendEvent(kWaitingEvent);
+      RefusedEvents refused;
+      refused.Load(Persistent() + "/datacollection.refused");
+      refused.Add({kWaitingEvent});
+      app->Step(1);
     });
+    Service().ClearFaults();
   }
 
   /// The id of the child who played, from their file.
@@ -183,6 +203,9 @@ TEST_P(DamagedFiles, TheNextStartReachesTheTopicsWithTheChild) {
   }
   // What could not be read or written is told in a line or two, not again at every try.
   app->Step(30);
+  if (damage == Damage::FolderInItsPlace && file.isReadAtStart) {
+    EXPECT_FALSE(fs::is_directory(path)) << "set aside, so that the file can be written again";
+  }
   EXPECT_LE(app->TakeErrors().size(), 3u);
   EXPECT_FALSE(MessageBoxPopup::IsRequested()) << "told once";
 }
