@@ -193,7 +193,15 @@ LogManager::Paths LogManager::GetProfileAppDataFile(const std::string& logFolder
 std::optional<LogManager::MergeRecord> LogManager::GetProfileAppDataLoad(
     const std::string& profileId) const {
   if (!logEnabled) return std::nullopt;
-  auto record = OrNothing([&] { return LoadObject<MergeRecord>(MergeFile(profileId)); });
+  const std::string path = MergeFile(profileId);
+  std::optional<MergeRecord> record;
+  try {
+    record = LoadObject<MergeRecord>(path);
+  } catch (const std::runtime_error& error) {
+    // Kept for support, out of the way of every later read and of the next record's save.
+    Debug::LogError("play data: {}, set aside", error.what());
+    OrNothing([&] { Files::SetAside(path); });
+  }
   const SessionSet& signedIn = CommonGlobalStateData::sessionSet;
   if (record && record->session.empty() && record->logAccId == signedIn.AccId()) {
     record->session = signedIn.Session();

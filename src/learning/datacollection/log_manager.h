@@ -54,7 +54,7 @@ class LogManager : public Component {
   static Paths GetProfileAppDataFile(const std::string& logFolderPath);
 
   // The merge file. It never holds the session: a record that is read gets its account's present
-  // one.
+  // one. A file that cannot be read as a record is set aside and counts as none.
 
   std::optional<MergeRecord> GetProfileAppDataLoad(const std::string& profileId) const;
   /// Empty unless the file can be read back.
