@@ -439,6 +439,67 @@ TEST_F(FinishingSync, OneThatCannotSaveRunsOnceSaysWhyAndLeavesAWayOut) {
   EXPECT_EQ(ListsAsked(), 1u);
 }
 
+/// A file of the play data that the finishing step reads, damaged as a device damages files.
+enum class PlayDataDamage { Truncated, RandomBytes, Empty, FolderInItsPlace };
+
+/// The finishing step with Amaya's record for the sibling apps and Lila's play log damaged.
+class DamagedPlayData : public FinishingSync, public testing::WithParamInterface<PlayDataDamage> {
+ protected:
+  static std::string LogFolder(const std::string& id) {
+    return Storage::PersistentFolder() + "/Vesk/Log/" + id;
+  }
+  static std::string Record() { return LogFolder("sample-amaya") + "/AppData.mergedata"; }
+  static std::string PlayLog(const std::string& id) {
+    return LogFolder(id) + "/2026_01_05T09_30_00_Tesslo.log";
+  }
+
+  void BeforeStart() override {
+    FinishingSync::BeforeStart();
+    Files::Replace(Record(), R"({"logAccId":"sample-durnwick","profId":"sample-amaya",)"
+                             R"("blinkets":[21,22],"iBlinketStar":2})");
+    for (const std::string& path : {Record(), PlayLog("device-lila")}) Spoil(path);
+  }
+
+  void Spoil(const std::string& path) {
+    const std::string bytes = Files::Read(path).value_or("");
+    switch (GetParam()) {
+      case PlayDataDamage::Truncated:
+        return Files::Replace(path, bytes.substr(0, bytes.size() / 2));
+      case PlayDataDamage::RandomBytes:
+        return Files::Replace(path, std::string("\x9c\xff{\x01\n\xfe", 6));
+      case PlayDataDamage::Empty: return Files::Replace(path, "");
+      case PlayDataDamage::FolderInItsPlace: Files::Remove(path); return Files::MakeFolder(path);
+    }
+  }
+};
+
+TEST_P(DamagedPlayData, TheSyncFinishesSetsTheBadRecordAsideAndSendsTheRest) {
+  OpenTheFinishingStep();
+  app->WaitText("Your profiles are now the same on this tablet and in the launcher.");
+  // What could be read went up, and then left the tablet.
+  EXPECT_THAT(Sent(MsgType::DATACOLLECTION_ALL_TOGETHER_V2_REQ),
+              Contains(HasSubstr(R"(\"profId\":\"device-ana\")")));
+  EXPECT_FALSE(std::filesystem::exists(PlayLog("device-ana")));
+  // A record that cannot be read is kept for support, out of the way of the next sync. An empty
+  // one is no record, and the next save writes it whole.
+  if (GetParam() != PlayDataDamage::Empty) {
+    EXPECT_FALSE(std::filesystem::exists(Record())) << "set aside";
+    EXPECT_TRUE(std::filesystem::exists(Record() + ".damaged"));
+  }
+  EXPECT_LE(app->TakeErrors().size(), 2u) << "told in a line or two";
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+}
+
+std::string DamageName(const testing::TestParamInfo<PlayDataDamage>& info) {
+  constexpr const char* kNames[] = {"Truncated", "RandomBytes", "Empty", "Folder"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedPlayData,
+                         testing::Values(PlayDataDamage::Truncated, PlayDataDamage::RandomBytes,
+                                         PlayDataDamage::Empty, PlayDataDamage::FolderInItsPlace),
+                         DamageName);
+
 TEST_F(FinishingSync, OneThatIsCancelledIsNotSentAgain) {
   Service().AddFault({.msgType = MsgType::WUZZ_CHIMSY_LIST_EX_REQ, .hang = true});
   OpenTheFinishingStep();
