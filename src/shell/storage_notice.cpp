@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kDiskFullText = "STORAGE_CAPACITY";
 constexpr const char* kNotWritableText = "STORAGE_NOT_WRITABLE";
-constexpr const char* kCredentialsDamagedText = "SIGN_IN_DAMAGED";
 
 /// The intro has boxes of its own, and its tap to start stays free for the child.
 constexpr const char* kIntroScene = "IntroScene";
@@ -39,7 +38,7 @@ void StorageNotice::Tell(std::string textKey) {
 
 void StorageNotice::OnCreate() {
   UnsavedWrites::Failing().Add(this, [](const FileError& error) { Tell(TextKeyFor(error)); });
-  Storage::CredentialsSetAside().Add(this, [] { Tell(kCredentialsDamagedText); });
+  Storage::CredentialsSetAside().Add(this, [] { Tell(kSignInDamaged); });
   StartTask(ShowWhenFree());
 }
 

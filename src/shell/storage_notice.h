@@ -16,6 +16,9 @@ class FileError;
 
 class StorageNotice : public Component {
  public:
+  /// The text of a sign-in that was lost with a damaged file.
+  static constexpr const char* kSignInDamaged = "SIGN_IN_DAMAGED";
+
   /// The text of a failed save: "STORAGE_CAPACITY" for a full disk.
   static const char* TextKeyFor(const FileError& error);
   /// Shows the text of that key in a box of its own, unless it already waits to be shown.

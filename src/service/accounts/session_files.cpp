@@ -7,6 +7,7 @@
 #include "service/accounts/account_manager.h"
 #include "shell/config_player_prefs.h"
 #include "shell/global_state_data.h"
+#include "shell/storage_notice.h"
 
 namespace tesslo {
 namespace {
@@ -14,14 +15,16 @@ namespace {
 std::string SessionFile() { return LauncherAccountFolder() + "/Session_Serializable.data"; }
 std::string AccountFile() { return LauncherAccountFolder() + "/AccountInfo_Serializable.data"; }
 
-/// Other apps write these files too.
+/// Other apps write these files too, so one that cannot be read stays for them to write again.
+/// None when it is there but holds no record.
 template <class Record>
-Record LoadOrEmpty(const std::string& path) {
+std::optional<Record> LoadOrEmpty(const std::string& path) {
   try {
-    return LoadObject<Record>(path).value_or(Record());
+    if (!Files::Exists(path)) return Record();
+    return LoadObject<Record>(path);
   } catch (const std::runtime_error& error) {
     Log::Warning("{} is unreadable: {}", path, error.what());
-    return Record();
+    return std::nullopt;
   }
 }
 
@@ -59,9 +62,12 @@ void SessionSet::SaveSession(std::string session, std::string accId) {
 
 void LoadLauncherSessionFiles() {
   const auto pair = LoadOrEmpty<Session_Serializable>(SessionFile());
-  CommonGlobalStateData::sessionSet.SetSession(pair.session_data, pair.accId_data);
+  // Signed out by the damage: the parent learns why, and signs in again in the launcher.
+  if (!pair) StorageNotice::Tell(StorageNotice::kSignInDamaged);
+  const Session_Serializable session = pair.value_or(Session_Serializable());
+  CommonGlobalStateData::sessionSet.SetSession(session.session_data, session.accId_data);
   CommonGlobalStateData::sessionSet.Store();
-  const auto record = LoadOrEmpty<AccountInfo>(AccountFile());
+  const AccountInfo record = LoadOrEmpty<AccountInfo>(AccountFile()).value_or(AccountInfo());
   (record.IsNullOrEmpty() ? AccountInfo() : record).Store();
 }
 
