@@ -1,5 +1,10 @@
 #include "engine/scene/scenes.h"
+#include "engine/store/files.h"
+#include "engine/store/storage.h"
 #include "profiles/profile_manager.h"
+#include "shell/message_box_popup.h"
+#include "shell/storage_notice.h"
+#include "shell/util/common_extension.h"
 #include "tests/support/app_test.h"
 #include "tests/support/balloon_play.h"
 #include "tests/support/exercise_launch.h"
@@ -140,6 +145,75 @@ INSTANTIATE_TEST_SUITE_P(Signed, EditionSecrets,
                          [](const testing::TestParamInfo<EditionRun>& info) {
                            return std::string(info.param.what);
                          });
+
+/// The launcher's session files of the Korea edition, damaged as a device damages files. They are
+/// the launcher's too, so the app reads what it can and leaves them for the launcher to write.
+enum class SessionDamage { Truncated, RandomBytes, Empty, FolderInItsPlace };
+
+struct DamagedSession {
+  const char* file;
+  SessionDamage damage;
+  /// Whether the damage takes the sign-in, and with it the account's kids.
+  bool signsOut;
+};
+
+class DamagedSessionFiles : public AppTest, public testing::WithParamInterface<DamagedSession> {
+ protected:
+  static void Spoil(const std::string& path, SessionDamage damage) {
+    const std::string bytes = Files::Read(path).value_or("");
+    switch (damage) {
+      case SessionDamage::Truncated: return Files::Replace(path, bytes.substr(0, bytes.size() / 2));
+      case SessionDamage::RandomBytes:
+        return Files::Replace(path, std::string("\x9c\xff{\x01\n\xfe", 6));
+      case SessionDamage::Empty: return Files::Replace(path, "");
+      case SessionDamage::FolderInItsPlace: Files::Remove(path); return Files::MakeFolder(path);
+    }
+  }
+};
+
+TEST_P(DamagedSessionFiles, TheStartReachesTheTopicsAndALostSignInIsToldOnce) {
+  const DamagedSession& file = GetParam();
+  Configure(R"({"edition": "KoreaEmbed", "embedded": true, "useWebServer": true})");
+  SetDevice(R"({"language": "en", "id": "device-1"})");
+  launcher::WriteLauncherFiles({.dataDir = DataDir(), .edition = Edition::Korea});
+  const std::string path =
+      Storage::PersistentFolder() + "/../../../Vesk_KoreaEmbed/Profile/Account/" + file.file;
+  ASSERT_TRUE(Files::IsFile(path)) << path;
+  Spoil(path, file.damage);
+
+  Start();
+  app->Home();
+  const ProfilePtr kid = ProfileManager::Instance()->CurrentProfile();
+  ASSERT_TRUE(kid);
+  EXPECT_EQ(kid->name(), file.signsOut ? "Guest" : "서연");
+  if (file.signsOut) {
+    app->WaitText(ToLocalizedText(StorageNotice::kSignInDamaged));
+    Shot("sign-in-damaged");
+    app->Tap("Single/Ok");
+  }
+  app->Step(10);
+  EXPECT_FALSE(MessageBoxPopup::IsRequested()) << "told once";
+  EXPECT_TRUE(Files::Exists(path)) << "left for the launcher";
+}
+
+std::string SessionCaseName(const testing::TestParamInfo<DamagedSession>& info) {
+  constexpr const char* kDamages[] = {"Truncated", "RandomBytes", "Empty", "Folder"};
+  const std::string file = info.param.file;
+  return file.substr(0, file.find('_')) + kDamages[static_cast<int>(info.param.damage)];
+}
+
+constexpr const char* kSessionFile = "Session_Serializable.data";
+constexpr const char* kAccountFile = "AccountInfo_Serializable.data";
+
+INSTANTIATE_TEST_SUITE_P(
+    Korea, DamagedSessionFiles,
+    testing::Values(DamagedSession{kSessionFile, SessionDamage::Truncated, true},
+                    DamagedSession{kSessionFile, SessionDamage::RandomBytes, true},
+                    DamagedSession{kSessionFile, SessionDamage::Empty, true},
+                    DamagedSession{kSessionFile, SessionDamage::FolderInItsPlace, true},
+                    DamagedSession{kAccountFile, SessionDamage::Truncated, false},
+                    DamagedSession{kAccountFile, SessionDamage::FolderInItsPlace, false}),
+    SessionCaseName);
 
 }  // namespace
 }  // namespace tesslo
