@@ -439,6 +439,18 @@ TEST_F(FinishingSync, OneThatCannotSaveRunsOnceSaysWhyAndLeavesAWayOut) {
   EXPECT_EQ(ListsAsked(), 1u);
 }
 
+TEST_F(FinishingSync, AFolderInPlaceOfItsCacheIsSetAsideAndTheSyncFinishes) {
+  const std::string cache =
+      Storage::PersistentFolder() + "/Vesk/UserData/" + ToHex(Sha256(kSession)) + "/Chimsy.data";
+  Files::MakeFolder(cache);
+  OpenTheFinishingStep();
+  app->WaitText("Your profiles are now the same on this tablet and in the launcher.");
+  EXPECT_TRUE(Files::IsFile(cache));
+  EXPECT_TRUE(Files::IsFolder(cache + ".damaged"));
+  EXPECT_FALSE(MessageBoxPopup::IsShowing());
+  EXPECT_THAT(app->TakeErrors(), ElementsAre(HasSubstr("is set aside")));
+}
+
 /// A file of the play data that the finishing step reads, damaged as a device damages files.
 enum class PlayDataDamage { Truncated, RandomBytes, Empty, FolderInItsPlace };
 

@@ -101,7 +101,13 @@ Task Save(std::vector<Profile> serverProfiles) {
 
 void SaveJson(const std::string& json, std::string_view fileName) {
   if (json.empty()) return Debug::LogError("Json is NULL or empty!");
-  Files::Replace(FilePath(Root(), Session(), fileName), json + '\n');
+  const std::string path = FilePath(Root(), Session(), fileName);
+  // A cache: a folder in its place goes aside, or every sync would stop here.
+  if (Files::IsFolder(path)) {
+    Debug::LogError("A folder stood in place of {} and is set aside", path);
+    Files::SetAside(path);
+  }
+  Files::Replace(path, json + '\n');
 }
 
 std::optional<std::string> ReadText(std::string_view fileName) {
