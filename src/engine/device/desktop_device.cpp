@@ -51,8 +51,18 @@ DesktopDevice::~DesktopDevice() = default;
 
 const DesktopDevice::Overrides& DesktopDevice::Refreshed() {
   const std::string path = Files::Child(dataDir_, kOverridesFile);
+  std::string text;
   try {
-    std::string text = Files::Read(path).value_or("");
+    text = Files::Read(path).value_or("");
+    unreadableBecause_.clear();
+  } catch (const FileError& error) {
+    // As if there were no file, so the defaults hold; told once, not at every query.
+    if (unreadableBecause_ != error.what()) {
+      Log::Error("{} cannot be read, so the defaults hold: {}", path, error.what());
+    }
+    unreadableBecause_ = error.what();
+  }
+  try {
     if (text == overridesText_) return *overrides_;
     overridesText_ = std::move(text);
     Overrides fresh = overridesText_.empty() ? Overrides() : FromJson<Overrides>(overridesText_);

@@ -43,6 +43,8 @@ class DesktopDevice : public Device {
   DeviceOptions options_;
   std::unique_ptr<Overrides> overrides_;
   std::string overridesText_;
+  /// Why the overrides file could not be read last time; empty once it could.
+  std::string unreadableBecause_;
   std::string id_;
   SimulatedWifi wifi_;
   std::vector<Opening> opened_;

@@ -51,6 +51,19 @@ TEST_F(DeviceTest, OverridesTakeEffectWhileRunningAndABadFileChangesNothing) {
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("volume")));
 }
 
+TEST_F(DeviceTest, AFolderInPlaceOfTheOverridesGivesTheDefaultsAndIsToldOnce) {
+  const LogCapture log;
+  Override(R"({"platform":"Ios","network":"Cellular"})");
+  EXPECT_EQ(device.GetPlatform(), Platform::Ios);
+  Files::Remove(dir / "device.json");
+  Files::MakeFolder(dir / "device.json");
+  for (int query = 0; query < 5; ++query) {
+    EXPECT_EQ(device.GetPlatform(), Platform::Android);
+    EXPECT_EQ(device.Network(), NetworkKind::Wifi);
+  }
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("defaults hold")));
+}
+
 TEST_F(DeviceTest, ALauncherMessageIsReadOnceAndOpeningsAreListed) {
   Files::Replace(dir / "launcher_message.json", "{}\n");
   EXPECT_EQ(device.TakeLauncherMessage(), "{}");
