@@ -116,6 +116,8 @@ void WebRequestManager::SendDataCollection(std::string json, DeliveryCallback ca
   std::vector<HttpRequest>& posts = EventPosts();
   std::erase_if(posts, [](const HttpRequest& post) { return post.IsDone(); });
   HttpOptions post = PostOf(instance->datacollectionUri, json, instance->delayTime);
+  // An event that the endpoint took as the app quit is heard as taken, not sent again.
+  post.landsBeforeQuit = true;
   post.onDone = [callback = std::move(callback)](const HttpResponse& response) mutable {
     LogDelivery(response);
     Deliver(callback, response.Ok(), response.status, response.body);

@@ -70,6 +70,10 @@ class Client {
     }
   }
 
+  bool IsLanding() {
+    return std::ranges::any_of(Running(), [](const auto& t) { return t->LandsBeforeQuit(); });
+  }
+
   /// Whether a socket is ready.
   bool Wait(double seconds) {
     int ready = 0;
@@ -149,6 +153,15 @@ int64_t SentCount() { return sentCount; }
 
 void Wait(double seconds) {
   if (client && !client->Running().empty()) client->Wait(std::max(seconds, 0.0));
+}
+
+void LetLand(double seconds) {
+  constexpr double kWaitSeconds = 0.01;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (client && client->IsLanding() && std::chrono::steady_clock::now() < end) {
+    client->Wait(kWaitSeconds);
+    client->Poll();
+  }
 }
 
 void Shutdown() { client.reset(); }

@@ -33,6 +33,9 @@ struct HttpOptions {
   /// task that waits for it goes on: for what must be on disk as soon as the reply has landed.
   /// Keep it short; it must start no request and let go of no handle to its own request.
   std::function<void(const HttpResponse&)> onDone;
+  /// An orderly end of the app waits a moment for it (Http::LetLand): for a reply that changes
+  /// what is stored, whose request the other end may already have acted on.
+  bool landsBeforeQuit = false;
 };
 
 /// The failures other than an error status ("HTTP/1.1 404 Not Found") and kDiskFull. Callers match
@@ -112,6 +115,9 @@ void Wait(double seconds);
 /// Moves what is ready on the wire without finishing any request, so that one sent during a frame
 /// is on its way while the frame is drawn. The runtime calls this at the end of each frame.
 void Pump();
+/// Moves every request on until none that lands before a quit is left, for `seconds` of real time
+/// at most. For the start of an orderly end.
+void LetLand(double seconds);
 /// Aborts every request and closes the connections. A later Send starts afresh.
 void Shutdown();
 

@@ -23,6 +23,7 @@ class HttpTransfer {
   bool IsOverdue() const;
 
   bool IsDone() const { return !handle_; }
+  bool LandsBeforeQuit() const { return options_.landsBeforeQuit; }
   const HttpResponse& Response() const { return response_; }
   int64_t ReceivedBytes() const { return receivedBytes_; }
 

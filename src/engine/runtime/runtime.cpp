@@ -25,6 +25,8 @@ bool isPaused = false;
 bool isQuitRequested = false;
 /// How often settings that a full disk left unsaved are tried again.
 constexpr double kSaveRetrySeconds = 5;
+/// How long, by the real clock, an orderly end waits for replies that change what is stored.
+constexpr double kLandingSeconds = 2;
 
 }  // namespace
 
@@ -73,6 +75,8 @@ void RequestQuit() { isQuitRequested = true; }
 bool IsQuitRequested() { return isQuitRequested; }
 
 void Shutdown() {
+  // Before anything hears of the end, so that a reply's change is stored with the rest.
+  Http::LetLand(kLandingSeconds);
   Lifecycle::Quit();
   Storage::SaveUnsaved();
   Scenes::DestroyAll();

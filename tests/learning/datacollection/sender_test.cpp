@@ -392,6 +392,23 @@ TEST_F(LearningEvents, OneOnItsWayAsTheAppRestartsIsTakenOnceAndNotSentAgain) {
   EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
 }
 
+TEST_F(LearningEvents, OneOnItsWayAsTheAppQuitsIsTakenOnceAndNotSentAgain) {
+  Open();
+  Play();
+  UseService();
+  // The endpoint keeps the event at once and answers a moment later, as the app quits.
+  Service().AddFault({.path = "datacollection", .delayMs = 300});
+  Recorder::UnitOpen();
+  DataCollectionSender::instance->StartSendEventQueue();
+  ASSERT_TRUE(app->StepUntil([] { return Http::InFlight() > 0; }));
+  Quit();
+  Open();
+  Send();
+  app->Step(5);
+  EXPECT_EQ(Kept(), 1u);
+  EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
+}
+
 TEST_F(LearningEvents, ASignedInParentsEventsCarryTheirAccount) {
   Open();
   UseService();
