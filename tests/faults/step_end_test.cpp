@@ -579,6 +579,10 @@ const ShortCase kShortForm[] = {
     {{"Online", Way::Restart, {.key = "GET /content/Android/balloonpop_scenes"}}},
     // A restart once signed in, while the new child's answer is held.
     {{"Online", Way::Restart, {.key = "POST 1319"}}},
+    // A restart and a quit while the first learning event is on its way: the service keeps it
+    // once.
+    {{"Online", Way::Restart, {.key = "WRITE " + std::string(kFiles) + "datacollection.data"}}},
+    {{"Online", Way::Quit, {.key = "WRITE " + std::string(kFiles) + "datacollection.data"}}},
     // The sync's cache of the account's play data cannot be stored.
     {{"Sync",
       Way::Throw,
