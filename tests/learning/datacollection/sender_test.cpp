@@ -374,39 +374,38 @@ TEST_F(LearningEvents, AfterARestartNothingIsPostedUntilTheAddressIsKnownAgain) 
   EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
 }
 
-TEST_F(LearningEvents, OneOnItsWayAsTheAppRestartsIsTakenOnceAndNotSentAgain) {
-  Open();
-  Play();
-  UseService();
-  // The endpoint keeps the event at once and answers a moment later, after the restart.
-  Service().AddFault({.path = "datacollection", .delayMs = 300});
-  Recorder::UnitOpen();
-  DataCollectionSender::instance->StartSendEventQueue();
-  ASSERT_TRUE(app->StepUntil([] { return Http::InFlight() > 0; }));
-  WebRequestManager::instance->Owner().Destroy();
-  app->StepFrame();
-  Object::Create("WebRequestManager").Add<WebRequestManager>();
-  Send();
-  app->Step(5);
-  EXPECT_EQ(Kept(), 1u);
-  EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
-}
-
-TEST_F(LearningEvents, OneOnItsWayAsTheAppQuitsIsTakenOnceAndNotSentAgain) {
-  Open();
-  Play();
-  UseService();
-  // The endpoint keeps the event at once and answers a moment later, as the app quits.
-  Service().AddFault({.path = "datacollection", .delayMs = 300});
-  Recorder::UnitOpen();
-  DataCollectionSender::instance->StartSendEventQueue();
-  ASSERT_TRUE(app->StepUntil([] { return Http::InFlight() > 0; }));
-  Quit();
-  Open();
-  Send();
-  app->Step(5);
-  EXPECT_EQ(Kept(), 1u);
-  EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open")));
+TEST_F(LearningEvents, OneOnItsWayAsTheAppRestartsOrQuitsIsTakenOnceAndNotSentAgain) {
+  const std::pair<const char*, std::function<void()>> ends[] = {
+      {"a restart",
+       [&] {
+         // The restart takes the transport with the app manager.
+         WebRequestManager::instance->Owner().Destroy();
+         app->StepFrame();
+         Object::Create("WebRequestManager").Add<WebRequestManager>();
+       }},
+      {"a quit",
+       [&] {
+         Quit();
+         Open();
+       }},
+  };
+  for (const auto& [end, ending] : ends) {
+    ForgetService();
+    Open();
+    Play();
+    UseService();
+    // The endpoint keeps the event at once and answers a moment later, as the app ends.
+    Service().AddFault({.path = "datacollection", .delayMs = 300});
+    Recorder::UnitOpen();
+    DataCollectionSender::instance->StartSendEventQueue();
+    ASSERT_TRUE(app->StepUntil([] { return Http::InFlight() > 0; })) << end;
+    ending();
+    Send();
+    app->Step(5);
+    EXPECT_EQ(Kept(), 1u) << end;
+    EXPECT_THAT(Arrived(), ElementsAre(HasSubstr("unit_open"))) << end;
+    Quit();
+  }
 }
 
 TEST_F(LearningEvents, ASignedInParentsEventsCarryTheirAccount) {
