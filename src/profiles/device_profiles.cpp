@@ -107,7 +107,6 @@ void IProfileManager::CreateGuestProfile() {
   // Kept even when it cannot be written: a full disk must not keep the child from playing.
   Written([&] { Folder().Save(*guest); });
   profileDic_[guest->profile_ID()] = guest;
-  SetCurrentProfile(guest);
 }
 
 void IProfileManager::CreateOnDevice(ProfilePtr info, const Action& onSuccess,

@@ -151,6 +151,7 @@ class IProfileManager : public Referable {
   std::vector<ProfilePtr> Sorted() const;
   /// False, and no change, when none of them can be stored.
   bool ReplaceStore(const std::vector<Profile>& profiles);
+  /// For a start that finds no kid; the start makes its choice current, once.
   void CreateGuestProfile();
   FinishCallback Finishing(Action onSuccess, Action onFailed);
 

@@ -88,6 +88,13 @@ class ProfileManagers : public ManagersTest {
   int changes = 0;
 };
 
+TEST_F(ProfileManagers, AFirstStartWithoutKidsMakesItsGuestCurrentOnce) {
+  Open(kDurnwick);
+  Boot();
+  EXPECT_EQ(Current(), "Guest");
+  EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ProfileManagers, SignedOutTheOnlineEditionKeepsItsKidsInItsOwnFolder) {
   Open(kOnline);
   Boot();
