@@ -117,6 +117,12 @@ class CountSortGame : public AppTest {
     EXPECT_TRUE(Tappable(std::nullopt).empty());
     return wanted;
   }
+  /// How many fruits the carts want together; the game draws each cart's count as it starts.
+  static int WantedInAll() {
+    int wanted = 0;
+    for (const auto& cart : Carts().Carts()) wanted += cart->FruitNumberToPut();
+    return wanted;
+  }
   /// The kinds of the current stall's piles as the records list them: left crate's first,
   /// right crate's second, the left crate's others, then the right crate's others.
   static std::string StallKinds() {
@@ -244,9 +250,11 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
   const auto playThrough = [&](const std::string& shot) {
     OpenStall(kTwoCarts);
     app->WaitText(kTwoCarts.intro);
+    ASSERT_TRUE(app->StepUntil(Ready, 20));
+    const int wanted = WantedInAll();
     int total = 0;
     for (int cart = 0; cart < 2; ++cart) total += FillCurrentCart(cart == 0 ? shot : "");
-    EXPECT_EQ(total, 8);
+    EXPECT_EQ(total, wanted);
     EXPECT_TRUE(app->StepUntil(OutroIsUp, 60));
     app->Step(0.6);
   };
@@ -289,6 +297,7 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
   EXPECT_NE(Carts().Carts()[0]->Type(), Carts().Carts()[1]->Type());
   EXPECT_EQ(Scenes::FindObject("Hud")->FindChild("CounterPanel/Total")->Get<Text>()->text, "/2");
   // A child who drags a fruit toward the cart hands it over as well.
+  const int wanted = WantedInAll();
   Cart& first = *CurrentCart();
   const PileOfFruits& pile = *Tappable(first.Type()).front();
   app->Drag(Seen(pile.Fruits().front()->Owner().WorldPosition()),
@@ -301,7 +310,7 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
     ++total;
   }
   total += FillCurrentCart("two_carts");
-  EXPECT_EQ(total, 8);
+  EXPECT_EQ(total, wanted);
   ASSERT_TRUE(app->StepUntil(OutroIsUp, 60));
   app->Step(0.6);
   Shot("two_carts_outro");
@@ -309,7 +318,7 @@ TEST_F(CountSortGame, TwoCartsOnceClearedComeWithoutTheHandAndTheTillCountsToThe
   ASSERT_TRUE(app->StepUntil(Ready, 30));
   EXPECT_FALSE(app->Shows(kTwoCarts.intro)) << "play again starts without the intro";
   const std::vector<Json> events = ReceivedLearningEvents(*app, Service(), earlier);
-  EXPECT_EQ(Specifics(events, "action_response").size(), 8u);
+  EXPECT_EQ(Specifics(events, "action_response").size(), static_cast<size_t>(wanted));
   EXPECT_EQ(Specifics(events, "unit_close"),
             std::vector<std::string>{R"({"closeButton":"restart"})"});
 }
