@@ -12,10 +12,24 @@
 #include "engine/core/task.h"
 #include "engine/scene/screen.h"
 #include "engine/store/files.h"
+#include "engine/store/storage.h"
 #include "service/accounts/account_manager.h"
 #include "shell/global_state_data.h"
+#include "shell/util_file_reader.h"
+#include "tests/support/texts_in_language.h"
 
 namespace tesslo {
+namespace {
+
+constexpr std::pair<std::string_view, SystemLanguage> kLanguageCodes[] = {
+    {"en", SystemLanguage::English},
+    {"ko", SystemLanguage::Korean},
+    {"fr", SystemLanguage::French},
+    {"es", SystemLanguage::Spanish},
+    {"zh", SystemLanguage::ChineseSimplified},
+};
+
+}  // namespace
 
 AppTest::AppTest() : arguments_{.dataDir = DataDir()} { SetDevice(R"({"language":"en"})"); }
 AppTest::~AppTest() { Quit(); }
@@ -43,11 +57,15 @@ void AppTest::ForgetTheEarlierApp() {
   AccountManager::Reset();
 }
 
+void AppTest::KeepLanguage(SystemLanguage language) {
+  Storage::Open(DataDir(), kAppPackage);
+  LocalizedTextManager::SaveLanguage(language);
+}
+
 void AppTest::Start() {
   ForgetTheEarlierApp();
   arguments_.service = Service().BaseUrl();
-  app = std::make_unique<Driver>(arguments_, seed, startTime);
-  FitWindow();
+  Launch();
 }
 
 void AppTest::StartIn(const std::string& scene) {
@@ -55,8 +73,29 @@ void AppTest::StartIn(const std::string& scene) {
   arguments_.scene = scene;
   // So that a restart, which boots, meets the test's own service.
   if (service_) arguments_.service = service_->BaseUrl();
+  Launch();
+}
+
+void AppTest::Launch() {
+  SpeakLanguageOfRun();
   app = std::make_unique<Driver>(arguments_, seed, startTime);
   FitWindow();
+  if (std::getenv("TESSLO_LANGUAGE")) app->ReadTextsAs(InPresentLanguage);
+}
+
+void AppTest::SpeakLanguageOfRun() {
+  const char* code = std::getenv("TESSLO_LANGUAGE");
+  if (!code) return;
+  const auto* named = std::ranges::find(kLanguageCodes, std::string_view(code),
+                                        &std::pair<std::string_view, SystemLanguage>::first);
+  if (named == std::end(kLanguageCodes)) {
+    throw std::invalid_argument(
+        fmt::format("TESSLO_LANGUAGE is en, ko, fr, es or zh, not {}", code));
+  }
+  Storage::Open(DataDir(), kAppPackage);
+  if (!UtilFileReader::SDCardHasTextFile("", UtilFileReader::SaveType::Language)) {
+    LocalizedTextManager::SaveLanguage(named->second);
+  }
 }
 
 void AppTest::FitWindow() {

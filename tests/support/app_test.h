@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "shell/localized_text_manager.h"
 #include "tests/support/local_service.h"
 #include "tools/drive/driver.h"
 
@@ -25,6 +26,8 @@ class AppTest : public testing::Test {
   /// Replaces device.json. Tests start on an English device, with a full battery unless they say.
   void SetDevice(const std::string& json);
   std::string DataDir() const { return folder / "data"; }
+  /// The language of the next start, kept as the options page keeps it. Before any start.
+  void KeepLanguage(SystemLanguage language);
 
   /// From the beginning, against the service.
   void Start();
@@ -54,8 +57,14 @@ class AppTest : public testing::Test {
   std::unique_ptr<Driver> app;
 
  private:
+  /// The app, in the window and the language of the run.
+  void Launch();
   /// To the size that TESSLO_WINDOW names, as in 960x720, for looking at other shapes of screen.
   void FitWindow();
+  /// In the language that TESSLO_LANGUAGE names by its code, as in fr, for looking at every
+  /// language: kept for the start unless one is kept already, and the English texts that the test
+  /// names read in it.
+  void SpeakLanguageOfRun();
   void ForgetTheEarlierApp();
 
   LaunchArguments arguments_;

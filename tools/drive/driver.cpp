@@ -1,6 +1,8 @@
 #include "tools/drive/driver.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <random>
 
 #include "content/masterdata/tables/course_tables.h"
@@ -164,9 +166,9 @@ void Driver::OpenLesson(int64_t contentId, double seconds) {
     // A page that is still sliding in takes no taps.
     StepUntil(
         [&] {
-          const std::optional<Vec2> before = FindTapPoint(lesson);
+          const std::optional<Vec2> before = TapPointOf(lesson);
           StepFrame();
-          return before && before == FindTapPoint(lesson);
+          return before && before == TapPointOf(lesson);
         },
         seconds);
     Tap(lesson);
@@ -227,7 +229,7 @@ void Driver::Tap(Vec2 position) {
 }
 
 void Driver::Tap(const std::string& target) {
-  const std::optional<Vec2> point = FindTapPoint(target);
+  const std::optional<Vec2> point = TapPointOf(target);
   if (!point) Fail(target + " cannot be tapped");
   Tap(*point);
 }
@@ -299,8 +301,24 @@ View Driver::Look() const {
 }
 
 bool Driver::Shows(const std::string& text) const {
-  return std::ranges::any_of(SeeObjects(),
-                             [&](const SeenObject& seen) { return Contains(seen.text, text); });
+  const std::vector<std::string> readings = Readings(text);
+  return std::ranges::any_of(SeeObjects(), [&](const SeenObject& seen) {
+    return std::ranges::any_of(readings,
+                               [&](const std::string& one) { return Contains(seen.text, one); });
+  });
+}
+
+std::optional<Vec2> Driver::TapPointOf(const std::string& target) const {
+  for (const std::string& reading : Readings(target)) {
+    if (const std::optional<Vec2> point = FindTapPoint(reading)) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Driver::Readings(const std::string& text) const {
+  std::vector<std::string> readings{text};
+  if (readings_) std::ranges::copy(readings_(text), std::back_inserter(readings));
+  return readings;
 }
 
 void Driver::Screenshot(const std::string& pngFile) const { Renderer::CaptureToFile(pngFile); }

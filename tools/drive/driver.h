@@ -27,6 +27,9 @@ class Driver : public Referable {
 
   /// Runs one frame of the app once the clock has moved on.
   using FrameRunner = std::function<void()>;
+  /// The other ways in which the app may show a text that is asked for, such as the same text in
+  /// the language that the app speaks.
+  using TextReadings = std::function<std::vector<std::string>(const std::string& text)>;
 
   /// Launches the app and runs its first frame. The clock starts at `startTime`, in Unix
   /// milliseconds, or at the present moment for 0. Frames are Runtime::Frame, without a window,
@@ -40,6 +43,9 @@ class Driver : public Referable {
   void StepFrame();
   /// Called after every frame from now on, whoever steps it; an empty one stops the calls.
   void AfterEachFrame(std::function<void()> call) { afterFrame_ = std::move(call); }
+  /// From now on a text that is waited for, looked for or tapped also stands for these readings
+  /// of it. Names and paths of objects stay as they are.
+  void ReadTextsAs(TextReadings readings) { readings_ = std::move(readings); }
   /// False when the time ran out first.
   bool StepUntil(const std::function<bool()>& condition, double seconds = kPatience);
   void WaitScene(const std::string& name, double seconds = kPatience);
@@ -80,7 +86,7 @@ class Driver : public Referable {
   void PauseAndResume(double seconds = 0);
 
   View Look() const;
-  bool CanTap(const std::string& target) const { return FindTapPoint(target).has_value(); }
+  bool CanTap(const std::string& target) const { return TapPointOf(target).has_value(); }
   bool Shows(const std::string& text) const;
   void Screenshot(const std::string& pngFile) const;
   /// The errors logged so far, which are then forgotten.
@@ -88,12 +94,16 @@ class Driver : public Referable {
 
  private:
   void DrainInput();
+  /// The target itself first, then its readings.
+  std::optional<Vec2> TapPointOf(const std::string& target) const;
+  std::vector<std::string> Readings(const std::string& text) const;
   /// Adds what is on the screen, so that a failure explains itself.
   [[noreturn]] void Fail(const std::string& message) const;
 
   std::shared_ptr<SteppedClock> clock_;
   std::vector<std::string> errors_;
   std::function<void()> afterFrame_;
+  TextReadings readings_;
   FrameRunner runFrame_;
   uint64_t seed_;
   Vec2 pointer_{0};
