@@ -19,7 +19,7 @@ void FillArticles(Object& articleTemplate, Object& parent, int type, float* tota
     Object& copy = articleTemplate.Clone(&parent);
     copy.SetActive(true);
     Text& text = *copy.FindBelow<Text>(Search::All);
-    text.SetText(row->Article);
+    text.SetText(ToLocalizedText(row->Article));
     if (totalHeight) *totalHeight += text.PreferredHeight();
   }
 }
@@ -46,7 +46,7 @@ void TermsOfServiceSettings::OnStart() {
   if (articles.empty() || !textParent || !textPrefab) return;
   if (auto* layout = textParent->Get<LayoutGroup>())
     contentGap += layout->padding.y + layout->padding.w;
-  if (title) title->SetText(articles.front()->TitleText);
+  if (title) title->SetText(ToLocalizedText(articles.front()->TitleText));
   FillArticles(*textPrefab, *textParent, type, &allTextSize);
 }
 

@@ -9,7 +9,7 @@ namespace tesslo {
 
 struct MasterInfoUIAgreements;
 
-/// The articles of one agreement, in the table's order.
+/// The articles of one agreement, in the table's order. A row's title and article are text keys.
 std::vector<const MasterInfoUIAgreements*> AgreementArticles(int type);
 
 /// The page of one agreement: the type that the opening button stored.

@@ -62,7 +62,7 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   EXPECT_FALSE(app->CanTap("TapToStart"));
   // The parent reads what is agreed to: the general terms, then the articles of each agreement.
   EXPECT_TRUE(app->Shows("These terms apply to every use of Tesslo."));
-  EXPECT_TRUE(app->Shows("Article 1 (Purpose)"));
+  EXPECT_TRUE(app->Shows("1. Who offers Tesslo"));
   // Each page's row is its tick box, the words as well as the square.
   app->Tap(WithinRow("Terms", 0.8f));
   app->WaitText("1. Who we are");

@@ -231,8 +231,8 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   Boot();
   OpenMenu();
   OpenPage("Terms", "Settings_TermsOfService");
-  EXPECT_TRUE(app->Shows("Tesslo terms of service"));
-  EXPECT_TRUE(app->Shows("Article 1 (Purpose)"));
+  EXPECT_TRUE(app->Shows("Terms of service"));
+  EXPECT_TRUE(app->Shows("1. Who offers Tesslo"));
   Shot("terms");
   Scroll({640, 500});
   app->Step(1);
@@ -242,7 +242,8 @@ TEST_F(ParentSettings, TheTermsAndLicencesScrollAndEachLicenceOpensItsOwnText) {
   app->Step(0.5);
 
   OpenPage("Privacy", "Settings_TermsOfService");
-  EXPECT_TRUE(app->Shows("Tesslo privacy policy"));
+  EXPECT_TRUE(app->Shows("Privacy policy"));
+  EXPECT_TRUE(app->Shows("2. The parent’s account"));
   app->Tap("Back");
   app->WaitScene("Settings");
   app->Step(0.5);
@@ -408,6 +409,35 @@ TEST_F(ParentSettings, MobileDataOfAParentSignedInByTokenAloneStaysOnTheDevice) 
   EXPECT_TRUE(Switch("option_cellular").isOn);
   EXPECT_TRUE(CommonGlobalStateData::usingCellular);
   EXPECT_EQ(Storage::Preferences().GetInt("USE_CELLULAR", 0), 1);
+}
+
+TEST_F(ParentSettings, TheConsentAndTheTermsPagesReadWhollyInTheLanguageOfTheApp) {
+  KeepLanguage(SystemLanguage::French);
+  SetDevice(R"({"language":"fr","id":"device-1"})");
+  Start();
+  app->WaitAndTap("Pair/Yes");
+  // The consent: each page's summary, then its articles, in French.
+  app->WaitText("Ces conditions s’appliquent à toute utilisation de Tesslo.");
+  EXPECT_TRUE(app->Shows("1. Qui propose Tesslo"));
+  Shot("consent_terms_french");
+  app->Tap("Terms/Agree/Box");
+  app->WaitText("1. Qui nous sommes");
+  EXPECT_TRUE(app->Shows("En bref : Tesslo garde"));
+  Shot("consent_privacy_french");
+  app->Home();
+  OpenMenu();
+  OpenPage("Terms", "Settings_TermsOfService");
+  EXPECT_TRUE(app->Shows("Conditions d’utilisation"));
+  EXPECT_TRUE(app->Shows("1. Qui propose Tesslo"));
+  EXPECT_FALSE(app->Shows("Who offers Tesslo"));
+  Shot("terms_french");
+  app->Tap("Back");
+  app->WaitScene("Settings");
+  app->Step(0.5);
+  OpenPage("Privacy", "Settings_TermsOfService");
+  EXPECT_TRUE(app->Shows("Politique de confidentialité"));
+  EXPECT_TRUE(app->Shows("1. Qui nous sommes"));
+  Shot("privacy_french");
 }
 
 TEST_F(ParentSettings, TheLanguageChosenOnTheOptionsPageSpeaksFromTheNextStartsFirstText) {

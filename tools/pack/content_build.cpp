@@ -60,6 +60,7 @@ ContentSummary BuildEverything(const ContentOptions& options) {
     assets.Add({{text}, {text->Path(), asset_type::kText}, text->Read()});
   }
   const std::set<std::string> textKeys = BuildUiTexts(sources, tables, assets);
+  CheckTextKeysOfRows(tables, textKeys);
   BuildPictures(sources, pictureSet, cache, assets);
   BuildPointTextures(sources, assets);
   CheckPicturesOfRows(tables, assets);

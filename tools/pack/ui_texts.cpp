@@ -12,6 +12,17 @@ constexpr char kHeader[] = "key\tko\ten\tfr\tes\tzh\n";
 constexpr std::string_view kMasterTable = "ui_text";
 const std::initializer_list<std::string_view> kLanguages{"ko", "en", "fr", "es", "zh"};
 
+struct TextKeyColumn {
+  std::string_view table;
+  std::string_view column;
+};
+
+/// The columns whose cells the app shows through the text table, in the app's language.
+constexpr TextKeyColumn kTextKeyColumns[] = {
+    {"ui_agreements", "title_text"},
+    {"ui_agreements", "article"},
+};
+
 std::string LineOf(const SourceNode& row) {
   row.AllowOnly(kLanguages);
   std::string line = row.key;
@@ -54,6 +65,22 @@ std::set<std::string> BuildUiTexts(std::span<const SourceFile> sources,
     for (const TableRow& row : table.rows) keys.insert(row.Text(table.schema->Key().name));
   }
   return keys;
+}
+
+void CheckTextKeysOfRows(std::span<const TableFile> tables, const std::set<std::string>& keys) {
+  for (const TableFile& table : tables) {
+    for (const TextKeyColumn& named : kTextKeyColumns) {
+      if (table.schema->name != named.table) continue;
+      for (const TableRow& row : table.rows) {
+        const TableCell* cell = row.Find(named.column);
+        const std::string key = row.Text(named.column);
+        if (!keys.contains(key)) {
+          throw SourceError(table.path, cell ? cell->line : row.line,
+                            fmt::format("{} holds no text key: \"{}\"", named.column, key));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace tesslo

@@ -12,4 +12,8 @@ namespace tesslo {
 std::set<std::string> BuildUiTexts(std::span<const SourceFile> sources,
                                    std::span<const TableFile> tables, BuiltAssets& assets);
 
+/// Fails at the first cell of a column that holds a text key, such as an agreement's article,
+/// whose key the app cannot look up.
+void CheckTextKeysOfRows(std::span<const TableFile> tables, const std::set<std::string>& keys);
+
 }  // namespace tesslo
