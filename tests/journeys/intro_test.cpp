@@ -19,7 +19,7 @@ namespace {
 using server::Fault;
 using testing::Contains;
 
-constexpr const char* kDownloadQuestion = "There is new content to download (1 MB)";
+constexpr const char* kDownloadQuestion = "There is new content to download (1\u00a0MB)";
 
 class Intro : public AppTest {
  protected:

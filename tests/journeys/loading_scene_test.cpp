@@ -94,7 +94,7 @@ TEST_F(LoadingScene, AsksFetchesWithABarAndGoesOn) {
 TEST_F(LoadingScene, ANoGoesBackToThePageWithTheStackAsItWas) {
   const std::vector<SceneLevel> stack = AppManager::instance->SceneList();
   Load({"Showcase"});
-  app->WaitText("There is new content to download (1 MB)");
+  app->WaitText("There is new content to download (1\u00a0MB)");
   app->Tap("Pair/No");
   app->WaitScene("MainScene");
   EXPECT_EQ(AppManager::instance->SceneList(), stack);

@@ -422,7 +422,7 @@ TEST_F(ParentSettings, TheConsentAndTheTermsPagesReadWhollyInTheLanguageOfTheApp
   Shot("consent_terms_french");
   app->Tap("Terms/Agree/Box");
   app->WaitText("1. Qui nous sommes");
-  EXPECT_TRUE(app->Shows("En bref : Tesslo garde"));
+  EXPECT_TRUE(app->Shows("En bref\u00a0: Tesslo garde"));
   Shot("consent_privacy_french");
   app->Home();
   OpenMenu();

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 #include "engine/core/strings.h"
 
 namespace tesslo {
@@ -23,6 +27,46 @@ constexpr TextKeyColumn kTextKeyColumns[] = {
     {"ui_agreements", "article"},
 };
 
+/// Units that a number stands before, which a line must not part from it.
+constexpr std::string_view kUnits[] = {"MB", "Mo", "GB", "Go", "KB", "Ko", "%", "min"};
+/// French sets these off from the word before them, by a space that must not break.
+constexpr std::string_view kFrenchSignsAfterSpace = "?!:;»";
+
+bool IsLetterByte(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+/// A digit, or a placeholder such as "{0}" that the app fills with a number.
+bool EndsWithNumber(std::string_view text) {
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!text.empty() && isDigit(text.back())) return true;
+  return text.size() >= 3 && text.ends_with('}') && isDigit(text[text.size() - 2]) &&
+         text[text.size() - 3] == '{';
+}
+
+bool StartsWithUnit(std::string_view text) {
+  return std::ranges::any_of(kUnits, [&](std::string_view unit) {
+    return text.starts_with(unit) &&
+           (text.size() == unit.size() || !IsLetterByte(text[unit.size()]));
+  });
+}
+
+/// Where a plain space would let a line break that must not: between a number and its unit, and
+/// in French before its high signs and after "«". What follows the space, or nothing.
+std::optional<std::string_view> BreakableSpace(std::string_view text, std::string_view language) {
+  const bool isFrench = language == "fr";
+  for (size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+    const std::string_view before = text.substr(0, at);
+    const std::string_view after = text.substr(at + 1);
+    if (EndsWithNumber(before) && StartsWithUnit(after)) return after;
+    if (!isFrench) continue;
+    const bool isSign =
+        !after.empty() && kFrenchSignsAfterSpace.find(after.front()) != std::string_view::npos;
+    if ((isSign && !before.empty() && before.back() != ' ') || before.ends_with("«")) return after;
+  }
+  return std::nullopt;
+}
+
 std::string LineOf(const SourceNode& row) {
   row.AllowOnly(kLanguages);
   std::string line = row.key;
@@ -30,6 +74,12 @@ std::string LineOf(const SourceNode& row) {
     const SourceNode& cell = row.Require(language);
     if (cell.IsNull() || Trim(cell.Text()).empty()) cell.Fail("the text is empty");
     if (cell.text.find_first_of("\t\r") != std::string::npos) cell.Fail("the text holds a tab");
+    if (const auto after = BreakableSpace(cell.text, language)) {
+      cell.Fail(
+          fmt::format("the line may break at the space before \"{}\"; make it a no-break "
+                      "space (U+00A0)",
+                      after->substr(0, after->find(' '))));
+    }
     line += '\t' + ReplaceAll(Trim(cell.text), "\n", "\\n");
   }
   return line + '\n';
