@@ -8,12 +8,18 @@ namespace tesslo {
 namespace {
 
 constexpr const char* kTitles[] = {"GENDER_UNSELECTED_TITLE", "GIRL_TITLE", "BOY_TITLE"};
+constexpr const char* kBornInKeys[] = {"KIDS_BORN", "KIDS_BORN_GIRL", "KIDS_BORN_BOY"};
 
 }  // namespace
 
 std::string GenderSelect::FindTitle(int gender) {
   if (gender < 0 || gender >= static_cast<int>(std::size(kTitles))) return "";
   return ToLocalizedText(kTitles[gender]);
+}
+
+std::string GenderSelect::BornInKey(Gender gender) {
+  const auto index = static_cast<size_t>(gender);
+  return index < std::size(kBornInKeys) ? kBornInKeys[index] : kBornInKeys[0];
 }
 
 void GenderSelect::Apply(Gender value) {
@@ -37,6 +43,10 @@ void GenderSelect::OnClickBoy() {
 void GenderSelect::ShowDots() {
   for (size_t i = 0; i < dots.size(); ++i) {
     if (dots[i]) dots[i]->SetActive(static_cast<int>(i) == static_cast<int>(current));
+  }
+  if (bornLabel) {
+    bornLabel->SetTextKey(BornInKey(current));
+    bornLabel->SetText();
   }
 }
 

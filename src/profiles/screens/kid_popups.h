@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "profiles/profile_info.h"
 #include "profiles/screens/kid_form_rules.h"
+#include "shell/ui_text_displayer.h"
 
 namespace tesslo {
 
@@ -162,6 +163,8 @@ class SelectKidsPopup : public KidPopup {
   Ref<Text> genderText;
   Ref<Text> nameText;
   Ref<Text> birthYearText;
+  /// The label before the year, which agrees with the child's gender.
+  Ref<UITextDisplayer> bornLabel;
   Ref<Object> progress;
   Ref<Image> progressFill;
   Ref<Text> progressText;
@@ -171,8 +174,8 @@ class SelectKidsPopup : public KidPopup {
   /// The app whose progress the row shows, a sibling of the family; this app shows none.
   std::string progressAppIdentification;
 
-  TESSLO_DESCRIBE(SelectKidsPopup, (KidPopup), genderText, nameText, birthYearText, progress,
-                  progressFill, progressText, check, characterImg, editKidsPopup,
+  TESSLO_DESCRIBE(SelectKidsPopup, (KidPopup), genderText, nameText, birthYearText, bornLabel,
+                  progress, progressFill, progressText, check, characterImg, editKidsPopup,
                   progressAppIdentification, OnClickBack, OnClickEdit, OnClickDelete)
 
  private:

@@ -42,6 +42,10 @@ void SelectKidsPopup::UpdateData() {
   if (nameText) nameText->text = kid->name();
   if (genderText) genderText->text = GenderSelect::FindTitle(kid->gender());
   if (birthYearText) birthYearText->text = kid->birthYear();
+  if (bornLabel) {
+    bornLabel->SetTextKey(GenderSelect::BornInKey(kid->gender()));
+    bornLabel->SetText();
+  }
   imageFilename = kid->profileImage();
   ShowPicture(characterImg.Get(), imageFilename);
   const ProfilePtr current = Profiles()->CurrentProfile();

@@ -4,7 +4,9 @@
 
 #include "engine/core/task.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "profiles/profile_manager.h"
+#include "shell/localized_text_manager.h"
 #include "shell/message_box_popup.h"
 #include "shell/util/common_extension.h"
 #include "tests/support/managers_test.h"
@@ -36,6 +38,11 @@ class KidsPage : public ManagersTest {
   }
 
   bool FormIsOpen() const { return app->CanTap("CreateKidsInfo/Panel/Frame/save_btn"); }
+
+  /// The text of `path` below the page's object of that name.
+  static std::string TextAt(const std::string& page, const std::string& path) {
+    return Scenes::FindObject(page)->FindChild(path)->Get<Text>()->text;
+  }
 };
 
 TEST_F(KidsPage, APageWithoutKidsOpensTheFormByItselfOnceAndAFullAccountSaysSo) {
@@ -101,6 +108,49 @@ TEST_F(KidsPage, AKidWithoutAnAvatarMustBeGivenOneBeforeItIsChanged) {
   EXPECT_EQ(Box(), ToLocalizedText("CHOOSE_AVATAR"));
   Ok();
   EXPECT_EQ(Profiles().CurrentProfile()->profileImage(), "g_ic_pa_chimg_-1");
+}
+
+TEST_F(KidsPage, TheYearOfBirthIsLabelledForTheChildsGenderAndNeutrallyWithoutOne) {
+  using enum ProfileInfo::Gender;
+  struct Case {
+    SystemLanguage language;
+    const char* neutral;
+    const char* girl;
+    const char* boy;
+  };
+  const Case cases[] = {
+      {SystemLanguage::French, "Né(e) en", "Née en", "Né en"},
+      {SystemLanguage::Spanish, "Nació en", "Nacida en", "Nacido en"},
+      {SystemLanguage::English, "Born in", "Born in", "Born in"},
+  };
+  constexpr const char* kFormLabel = "Panel/Frame/YearLabel";
+  constexpr const char* kFormGender = "CreateKidsInfo/Panel/Frame/GenderSelect/";
+  Open();
+  Boot();
+  for (const Case& one : cases) {
+    LocalizedTextManager::systemLanguage = one.language;
+    // The card of the child who plays, as it is stored.
+    for (const auto& [gender, label] :
+         {std::pair(NONE, one.neutral), std::pair(GIRL, one.girl), std::pair(BOY, one.boy)}) {
+      Profiles().CurrentProfile()->SetProfileGender(static_cast<int>(gender));
+      OpenPage();
+      app->Tap("Row0/editBtn");
+      app->Step(0.5);
+      EXPECT_EQ(TextAt("SelectKidsInfo", "Panel/Frame/BirthYearText1"), label) << EnumName(gender);
+    }
+    // The new child's form follows the choice as it is made, and unmade.
+    app->Tap("SelectKidsInfo/Panel/Back_btn");
+    app->Step(0.8);
+    app->Tap("Create_btn");
+    app->Step(0.5);
+    EXPECT_EQ(TextAt("CreateKidsInfo", kFormLabel), one.neutral);
+    app->Tap(std::string(kFormGender) + "GIRL");
+    EXPECT_EQ(TextAt("CreateKidsInfo", kFormLabel), one.girl);
+    app->Tap(std::string(kFormGender) + "BOY");
+    EXPECT_EQ(TextAt("CreateKidsInfo", kFormLabel), one.boy);
+    app->Tap(std::string(kFormGender) + "BOY");
+    EXPECT_EQ(TextAt("CreateKidsInfo", kFormLabel), one.neutral);
+  }
 }
 
 }  // namespace
