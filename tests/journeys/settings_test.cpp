@@ -467,6 +467,29 @@ TEST_F(ParentSettings, TheLanguageChosenOnTheOptionsPageSpeaksFromTheNextStartsF
   EXPECT_EQ(LocalizedTextManager::systemLanguage, SystemLanguage::English);
 }
 
+TEST_F(ParentSettings, TheOptionsPageKeepsItsWordsWholeAndClearOfTheirPillsInEveryLanguage) {
+  // The pills' ends that a word keeps free, at the least.
+  constexpr float kRoomToTheEnd = 16;
+  const auto layout = [](const std::string& path) -> const TextLayout& {
+    return Scenes::FindObject("option_cleardownload")
+        ->FindChild(path)
+        ->Get<Text>()
+        ->CurrentLayout();
+  };
+  Boot();
+  OpenMenu();
+  OpenPage("Options", "Settings_Options");
+  for (const char* language : {"Korean", "French", "Spanish", "ChineseSimplified", "English"}) {
+    app->Tap(std::string("Lang_") + language);
+    app->Step(0.5);
+    // The clear button's word is as large as the name of its row.
+    EXPECT_EQ(layout("Clear/Label").fontSize, layout("Label").fontSize) << language;
+    Object& pill = *Scenes::FindObject(std::string("Lang_") + language);
+    const float word = pill.FindChild("CheckText")->Get<Text>()->CurrentLayout().size.x;
+    EXPECT_LE(word, pill.Size().x - 2 * kRoomToTheEnd) << language;
+  }
+}
+
 TEST_F(ParentSettings, AParentJoinsOpenAndSecuredNetworksByTheirRealNames) {
   Configure(R"({"optionRows": {"wifi": true}})");
   SetDevice(R"({"language": "en", "id": "device-1", "wifi": {"joined": "Home", "networks": [
