@@ -13,6 +13,9 @@
 namespace tesslo {
 namespace {
 
+/// The beginning of a filled-in text that a journey's text must share with it to stand for it.
+constexpr size_t kLeastTellingBeginning = 12;
+
 /// What the app fills in: "{0}", "{1}" and so on.
 const std::regex kPlaceholder(R"(\{(\d)\})");
 
@@ -105,8 +108,13 @@ std::vector<std::string> InPresentLanguage(const std::string& english) {
   std::set<std::string> holders;
   for (const Row& row : Rows()) {
     const std::vector<std::string> parts = LiteralParts(row.texts.at("en"));
-    if (std::ranges::any_of(parts,
-                            [&](const std::string& part) { return Contains(part, english); })) {
+    const bool isPart = std::ranges::any_of(
+        parts, [&](const std::string& part) { return Contains(part, english); });
+    // The beginning of a filled-in text, up to and past its first filled-in value.
+    const bool beginsFilled = row.filled && !parts.empty() &&
+                              parts.front().size() >= kLeastTellingBeginning &&
+                              english.starts_with(parts.front());
+    if (isPart || beginsFilled) {
       holders.insert(row.texts.at("en"));
       readings.insert(LongestLiteralPart(row.texts.at(code)));
     }
