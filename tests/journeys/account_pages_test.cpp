@@ -282,7 +282,7 @@ TEST_F(AccountPages, TheSignUpChecksRunInTheirOrderAndSendNothing) {
   const Case cases[] = {
       {"ada@", "garden", "other", "Please enter a valid e-mail address."},
       {"ada@example.com", "Garden123", "Garden124", "The two passwords are not the same."},
-      {"ada@example.com", "Gard3n", "Gard3n", "The password needs at least 8 characters."},
+      {"ada@example.com", "Gard3n", "Gard3n", "The password needs at least 8\u00a0characters."},
       {"ada@example.com", "Gardening", "Gardening", "The password needs at least one number."},
       {"ada@example.com", "garden123", "garden123",
        "The password needs at least one capital letter."},

@@ -63,7 +63,7 @@ class ProfileSyncJourney : public AppTest {
     OpenOptions();
     app->WaitAndTap("option_profilesync/Open");
     app->WaitText(
-        "7 profiles differ between this tablet and the launcher. Choose what to do with "
+        "7\u00a0profiles differ between this tablet and the launcher. Choose what to do with "
         "each.");
     app->Tap("Single/Ok");
     app->WaitScene("ProfileSync");
@@ -380,7 +380,7 @@ TEST_F(ProfileSyncJourney, TheCheckingPopupsCancelEndsAHangingListAndTheSyncCanS
   // list reading only, which never comes back.
   app->WaitAndTap("option_profilesync/Open");
   app->WaitText(
-      "7 profiles differ between this tablet and the launcher. Choose what to do with each.");
+      "7\u00a0profiles differ between this tablet and the launcher. Choose what to do with each.");
   app->Tap("Single/Ok");
   app->WaitScene("ProfileSync");
 }
