@@ -66,8 +66,10 @@ TEST_F(Intro, AFirstStartPlaysTheClipAsksToDownloadAndTapsIntoTheTopicScreen) {
   // Each page's row is its tick box, the words as well as the square.
   app->Tap(WithinRow("Terms", 0.8f));
   app->WaitText("1. Who we are");
+  Shot("privacy");
   app->Tap(WithinRow("Privacy", 0.5f));
   app->WaitTappable("Data/Agree/Box");
+  Shot("learning_data");
   app->Tap(WithinRow("Data", 0.9f));
   app->Step(0.2);
   EXPECT_TRUE(app->CanTap("PrivacyPolicy_Canvas/Dialog/Panel/Start"));
