@@ -144,8 +144,6 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
   if (isFilled_ && store.source == Source::Picture) return;
   store.FinishDecoding();
   const size_t rowBytes = store.PixelBytes() * size_.x;
-  // A damaged picture has no bytes, and shows as nothing.
-  store.bytes.resize(rowBytes * size_.y);
   const int from = isFilled_ ? store.changedFrom : 0;
   const int to = isFilled_ ? store.changedTo : size_.y;
   const GLenum format = store.PixelBytes() == 1 ? GL_RED : GL_RGBA;
@@ -153,7 +151,9 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (const std::shared_ptr<PictureBuffer> shown = std::exchange(store.shownBuffer, {})) {
     Show(*shown, format, readBy);
-  } else {
+  } else if (from < to) {
+    // A damaged picture has no bytes, and shows as nothing, as does a blank one never updated.
+    store.bytes.resize(store.PictureBytes());
     const std::span<const uint8_t> rows(store.bytes.data() + rowBytes * from,
                                         rowBytes * (to - from));
     size_t offset = 0;
@@ -169,13 +169,18 @@ void GlTexture::Upload(TextureStore& store, const std::shared_ptr<GlFence>& read
     if (isStaged) glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
   }
   if (store.lendsPictures && !ring_ && GlPictureRing::IsSupported()) {
-    ring_ = std::make_shared<GlPictureRing>(store.bytes.size());
+    ring_ = std::make_shared<GlPictureRing>(store.PictureBytes());
     store.lender = ring_;
   }
+  // The driver may still read a buffer that it was told to copy: it frees it after that.
+  if (!store.lendsPictures && ring_ && !ring_->IsLent()) ring_.reset();
   if (store.options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   isFilled_ = true;
   store.changedFrom = store.changedTo = 0;
-  if (store.source == Source::Picture) FreeOffTheFrame(std::move(store.bytes));
+  // Whole pictures come in buffers to such a texture, so its own bytes are not needed again.
+  if (store.source == Source::Picture || store.lendsPictures) {
+    FreeOffTheFrame(std::move(store.bytes));
+  }
 }
 
 void GlTexture::Show(const PictureBuffer& shown, unsigned format,

@@ -97,7 +97,6 @@ std::shared_ptr<Texture> Texture::Blank(int width, int height, TextureOptions op
   std::shared_ptr<Texture> texture(new Texture);
   texture->store_ =
       std::make_shared<TextureStore>(Source::Updates, glm::ivec2(width, height), options);
-  texture->store_->bytes.resize(texture->store_->PixelBytes() * width * height);
   return texture;
 }
 
@@ -119,6 +118,7 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
       x + width > store.size.x || y + height > store.size.y || rows.size() < rowBytes * height) {
     throw std::invalid_argument("the region does not fit the texture");
   }
+  store.bytes.resize(store.PictureBytes());
   for (int row = 0; row < height; ++row) {
     const size_t start = store.PixelBytes() * (size_t(y + row) * store.size.x + x);
     std::copy_n(rows.data() + rowBytes * row, rowBytes, store.bytes.data() + start);
@@ -130,9 +130,10 @@ void Texture::Update(int x, int y, int width, int height, std::span<const uint8_
 
 void Texture::Replace(std::vector<uint8_t>& pixels) {
   TextureStore& store = *Store();
-  if (store.source != Source::Updates || pixels.size() != store.bytes.size()) {
+  if (store.source != Source::Updates || pixels.size() != store.PictureBytes()) {
     throw std::invalid_argument("the picture does not fit the texture");
   }
+  // Of one that holds no picture yet, what comes back is empty.
   store.bytes.swap(pixels);
   store.changedFrom = 0;
   store.changedTo = store.size.y;
@@ -148,17 +149,25 @@ std::shared_ptr<PictureBuffer> Texture::LendPictureBuffer() {
   }
   // Until the texture is drawn, or while the driver holds all of its buffers.
   auto buffer = std::make_shared<PictureBuffer>();
-  buffer->own.resize(store.bytes.size());
+  buffer->own.resize(store.PictureBytes());
   buffer->pixels = buffer->own;
   return buffer;
 }
 
 void Texture::Show(std::shared_ptr<PictureBuffer> buffer) {
   TextureStore& store = *Store();
-  if (!buffer || buffer->pixels.size() != store.bytes.size()) {
+  if (!buffer || buffer->pixels.size() != store.PictureBytes()) {
     throw std::invalid_argument("the picture does not fit the texture");
   }
   store.shownBuffer = std::move(buffer);
+  ++store.revision;
+}
+
+void Texture::StopLending() {
+  TextureStore& store = *Store();
+  if (!std::exchange(store.lendsPictures, false)) return;
+  store.lender.reset();
+  // The renderer lets its buffers go as it next takes the texture's contents.
   ++store.revision;
 }
 

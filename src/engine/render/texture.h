@@ -59,7 +59,7 @@ class Texture : public Asset {
   /// without a copy. Throws when they do not fill the size.
   static std::shared_ptr<Texture> FromPixels(glm::ivec2 size, std::vector<uint8_t> pixels,
                                              TextureOptions options = {});
-  /// All zero, to be filled through Update.
+  /// All zero, to be filled through Update. Its memory is taken only as it is updated.
   static std::shared_ptr<Texture> Blank(int width, int height, TextureOptions options = {});
 
   int Width() const;
@@ -80,8 +80,12 @@ class Texture : public Asset {
   /// which a worker may fill while the app's thread goes on. Once the texture has been drawn, it is
   /// the driver's own memory, so that showing the picture costs the app's thread no copy.
   std::shared_ptr<PictureBuffer> LendPictureBuffer();
-  /// Shows a buffer that this texture lent, once it is filled. Throws when it does not fit.
+  /// Shows a buffer that this texture lent, once it is filled, or one of its own. Throws when it
+  /// does not fit.
   void Show(std::shared_ptr<PictureBuffer> buffer);
+  /// For a texture that lent its pictures and gets no more: it keeps showing the last, and the
+  /// driver's buffers for the next ones go once it is drawn. Lending again makes them anew.
+  void StopLending();
 
   /// What the renderer draws from; it may outlive the texture by a frame.
   virtual const std::shared_ptr<TextureStore>& Store() const { return store_; }

@@ -40,6 +40,9 @@ struct TextureStore {
   /// Makes `bytes`, four a pixel as decoded, what the driver takes: opaque or premultiplied.
   void PrepareBytes();
   size_t PixelBytes() const { return options.format == PixelFormat::Alpha8 ? 1 : sizeof(Pixel); }
+  /// Those of one whole picture, which `bytes` may not hold: a blank texture has none until it is
+  /// updated, and one that lends its pictures lets them go once the driver has them.
+  size_t PictureBytes() const { return PixelBytes() * size.x * size.y; }
 
   const Source source;
   const glm::ivec2 size;

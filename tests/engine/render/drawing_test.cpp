@@ -246,10 +246,13 @@ TEST_F(Drawing, AWholePictureComesInTheDriversMemoryOnceItNoLongerReadsIt) {
     EXPECT_THAT(Renderer::Capture().At(1, 0), IsColor(color));
     return isDrivers;
   };
-  // Before the texture is first drawn, the driver has no memory for it.
+  // Before the texture is first drawn, the driver has no memory for it. The texture keeps no
+  // copy of its own, blank or shown.
+  EXPECT_TRUE(screen->Store()->bytes.empty());
   EXPECT_FALSE(show("#ff0000", {255, 0, 0, 255}));
   EXPECT_TRUE(show("#00ff00", {0, 255, 0, 255}));
   EXPECT_TRUE(show("#0000ff", {0, 0, 255, 255}));
+  EXPECT_TRUE(screen->Store()->bytes.empty());
 
   // The driver may still be copying the blue picture, so that buffer is not lent again yet.
   std::vector<std::shared_ptr<PictureBuffer>> lent(3);
