@@ -16,10 +16,18 @@ PictureFeed::PictureFeed(std::shared_ptr<VideoDecoder> decoder, VideoPicture fir
       onFailure_(std::move(onFailure)),
       texture_(Texture::Blank(first.size.x, first.size.y, {.format = PixelFormat::Rgb24})),
       decoded_(std::make_shared<VideoPicture>(std::move(first))) {
-  texture_->Replace(decoded_->pixels);
-  decoded_->pixels = {};
+  // The first picture's own memory goes to the driver as it is, and is freed once it has it.
+  auto shown = std::make_shared<PictureBuffer>();
+  shown->own = std::exchange(decoded_->pixels, {});
+  shown->pixels = shown->own;
+  texture_->Show(std::move(shown));
   shownStart_ = decoded_->start;
   shownEnd_ = decoded_->end;
+}
+
+std::shared_ptr<Texture> PictureFeed::TakeStill() && {
+  texture_->StopLending();
+  return std::move(texture_);
 }
 
 void PictureFeed::Follow(double time) {

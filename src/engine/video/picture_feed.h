@@ -23,6 +23,8 @@ class PictureFeed : public Referable {
   /// Shows the picture for `time`, and no worker holds the decoder.
   bool IsResting(double time) const { return !isDecoding_ && Shows(time); }
   const std::shared_ptr<VideoDecoder>& Decoder() const { return decoder_; }
+  /// Ends the feed, keeping the picture that it shows as a texture that changes no more.
+  std::shared_ptr<Texture> TakeStill() &&;
 
  private:
   bool Shows(double time) const { return shownStart_ <= time && time < shownEnd_; }

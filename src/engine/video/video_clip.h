@@ -18,8 +18,10 @@ class VideoClip : public Asset {
   double Length() const { return length_; }
   const std::shared_ptr<const std::string>& Bytes() const { return bytes_; }
   /// The clip's first picture, which a player shows until its decoder has opened; none when the
-  /// file does not carry it as JPEG in a top-level box of the type `kFirstPictureBox`.
+  /// file does not carry it as JPEG in a top-level box of the type `kFirstPictureBox`, and none
+  /// once a player's decoder has shown its own: a clip opens with it only the first time.
   const std::shared_ptr<Texture>& FirstPicture() const { return firstPicture_; }
+  void ForgetFirstPicture() { firstPicture_.reset(); }
 
   static constexpr std::string_view kFirstPictureBox = "fpic";
 

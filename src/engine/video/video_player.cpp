@@ -98,6 +98,8 @@ Task VideoPlayer::Open() {
   feed_ = std::make_unique<PictureFeed>(std::move(media->decoder), std::move(media->first),
                                         Bind(this, &VideoPlayer::Fail));
   still_.reset();
+  // The decoder's own first picture shows now, and the clip's is not wanted again.
+  if (source == Source::Clip && clip) clip->ForgetFirstPicture();
   SetTime(time_);
   onPrepared.Invoke();
 }
@@ -124,7 +126,6 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
   Pause();
   opening_.Stop();
-  releasing_.Stop();
   releaseIsDue_ = false;
   media_.reset();
   feed_.reset();
@@ -175,7 +176,7 @@ void VideoPlayer::OnLateUpdate() {
     if (IsPlaying()) releaseIsDue_ = false;
     if (releaseIsDue_ && feed_->IsResting(time_)) {
       releaseIsDue_ = false;
-      releasing_ = StartTask(ReleaseKeepingStill());
+      ReleaseKeepingStill();
     }
   }
   if (const Texture* picture = ShownPicture(); picture && targetTexture) {
@@ -183,33 +184,20 @@ void VideoPlayer::OnLateUpdate() {
   }
 }
 
-Task VideoPlayer::ReleaseKeepingStill() {
-  // The feed's own picture shows until the still is made. The feed rests, so no worker holds the
-  // decoder, which goes to the worker alone and is freed there before the still is handed over.
+void VideoPlayer::ReleaseKeepingStill() {
+  // The feed rests on its last picture, so no worker holds the decoder, which goes to a worker
+  // alone to be freed there.
   std::shared_ptr<VideoDecoder> decoder = feed_->Decoder();
-  still_ = feed_->Picture();
+  still_ = std::move(*feed_).TakeStill();
   feed_.reset();
   media_.reset();
-  auto made = std::make_shared<std::shared_ptr<Texture>>();
-  Completion<> decoded;
-  Workers::Run([decoder = std::move(decoder), made, decoded, time = time_]() mutable -> Action {
-    try {
-      VideoPicture picture;
-      decoder->PictureAt(time, picture);
-      // Its pictures were allocated from the heaps of the threads that decoded them, which keep
-      // the pages of what is freed until told.
-      decoder.reset();
-      Heap::GiveBackFreed();
-      *made = Texture::FromPixels(picture.size, std::move(picture.pixels),
-                                  {.format = PixelFormat::Rgb24});
-    } catch (const std::exception& error) {
-      Log::Warning("The last picture of a video cannot be kept: {}", error.what());
-    }
+  Workers::Run([decoder = std::move(decoder)]() mutable -> Action {
     decoder.reset();
-    return decoded;
+    // Its pictures were allocated from the heaps of the threads that decoded them, which keep
+    // the pages of what is freed until told.
+    Heap::GiveBackFreed();
+    return {};
   });
-  co_await decoded;
-  if (*made) still_ = std::move(*made);
 }
 
 const Texture* VideoPlayer::ShownPicture() const {

@@ -82,8 +82,8 @@ class VideoPlayer : public Drawable {
   /// Makes time and sound go on from `time_`, if it is playing.
   void Run();
   void Fail(const std::string& reason);
-  /// Swaps the feed for a still of the picture at `time_`, decoded on a worker.
-  Task ReleaseKeepingStill();
+  /// Lets the feed and its decoder go, keeping the picture that it shows as a still.
+  void ReleaseKeepingStill();
   /// The feed's picture, else the still, else the clip's own first picture while it opens.
   const Texture* ShownPicture() const;
   bool HoldsCurrentSource() const;
@@ -94,7 +94,6 @@ class VideoPlayer : public Drawable {
   std::unique_ptr<PictureFeed> feed_;
   /// What shows while no feed does: the last picture of a released player.
   std::shared_ptr<Texture> still_;
-  TaskHandle releasing_;
   bool releaseIsDue_ = false;
   std::optional<Voice> voice_;
   bool wantsToPlay_ = false;

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
 #include "engine/store/files.h"
 #include "engine/video/ffmpeg.h"
 #include "engine/video/picture_feed.h"
@@ -100,6 +101,9 @@ TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureLetsFfmpegGoAndOpensAnewT
   player->releaseAtEnd = true;
   player->Play();
   StepFrames();
+  Renderer::Capture(*player->targetTexture);
+  const std::weak_ptr<TextureStore> fed = player->targetTexture->Store();
+  const std::weak_ptr<PictureLender> ring = fed.lock()->lender;
   Step(2.5);
   StepFrames(2);
   EXPECT_THAT(events, ElementsAre("prepared", fmt::format("end at {}", player->Length())));
@@ -107,6 +111,11 @@ TEST_F(VideoTest, ReleasedAtItsEndItShowsItsLastPictureLetsFfmpegGoAndOpensAnewT
   EXPECT_FALSE(Ffmpeg::IsLoaded());
   EXPECT_EQ(NumberOf(Renderer::Capture(*player->targetTexture)), 19);
   EXPECT_EQ(NumberOf(Renderer::Capture()), 19);
+  // The still is the picture that the driver already has: nothing is decoded again, and neither
+  // the buffers for the next pictures nor a copy of the last stay.
+  ASSERT_EQ(player->targetTexture->Store(), fed.lock());
+  EXPECT_TRUE(ring.expired());
+  EXPECT_TRUE(fed.lock()->bytes.empty());
 
   player->Play();
   EXPECT_EQ(NumberOf(Renderer::Capture()), 19);
@@ -152,6 +161,8 @@ TEST_F(VideoTest, AClipShowsTheFirstPictureThatItCarriesUntilItsDecoderHasOpened
   StepFrames();
   EXPECT_EQ(NumberOf(Renderer::Capture()), 0);
   EXPECT_GT(Renderer::Capture().At(640, 100).b, 240);
+  // Once the decoder shows its own, the clip's first picture is let go.
+  EXPECT_EQ(player->clip->FirstPicture(), nullptr);
 }
 
 TEST_F(VideoTest, TheFeedKeepsUpFromAWorkerAndFollowsASeek) {
