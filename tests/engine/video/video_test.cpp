@@ -155,8 +155,6 @@ TEST_F(VideoTest, AClipShowsTheFirstPictureThatItCarriesUntilItsDecoderHasOpened
   player->clip = Assets::Load<VideoClip>("Marked");
   EXPECT_EQ(Renderer::Capture().At(640, 100), (Pixel{0, 255, 0, 255}));
   player->Prepare();
-  // A texture that a capture meets for the first time shows from the next capture on.
-  Renderer::Capture();
   EXPECT_EQ(Renderer::Capture().At(640, 100), (Pixel{255, 0, 255, 255}));
   StepFrames();
   EXPECT_EQ(NumberOf(Renderer::Capture()), 0);
